@@ -1,0 +1,47 @@
+# Helpers shared by every module: test executables, benchmarks and fuzz targets.
+
+# duvidu_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable registered with CTest test by test.
+function(duvidu_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "DUVIDU_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# duvidu_add_gtest_dir(<name> <dir> LIBS <targets...>): every *.cpp of <dir> in one test executable.
+function(duvidu_add_gtest_dir name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(sources)
+    duvidu_add_gtest(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+  endif()
+endfunction()
+
+# duvidu_add_benchmark(<name> SOURCES <files...> LIBS <targets...>): built, never run by CTest.
+function(duvidu_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT DUVIDU_BENCHMARKS)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# duvidu_add_fuzz(<name> SOURCE <file> CORPUS <dir> LIBS <targets...>)
+# The source defines LLVMFuzzerTestOneInput. It is always built as a replay program that runs
+# every file of the corpus (registered as a test); with DUVIDU_LIBFUZZER it is also built as a
+# libFuzzer program <name>_fuzzer.
+function(duvidu_add_fuzz name)
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LIBS" ${ARGN})
+  add_executable(${name}_replay ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+  target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
+  add_test(NAME ${name}_corpus COMMAND ${name}_replay ${ARG_CORPUS})
+  if(DUVIDU_LIBFUZZER)
+    add_executable(${name}_fuzzer ${ARG_SOURCE})
+    target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBS})
+  endif()
+endfunction()
