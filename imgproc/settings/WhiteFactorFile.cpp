@@ -1,5 +1,6 @@
 #include "settings/WhiteFactorFile.h"
 
+#include <algorithm>
 #include <climits>
 #include <new>
 #include <string>
