@@ -17,22 +17,35 @@ inline constexpr int32_t kBlankDriftDown = 0x950000;    // 149.0
 inline constexpr uint32_t kNoiseMask = kNoiseThresholdCount - 1;
 inline constexpr uint32_t kStartResidualMask = kStartResidualCount - 1;
 
+// Both rules end in one comparison of the new residual n with a limit and one of two
+// adjustments, worked out from the sample before n is known: the chain from one pixel's residual
+// to the next stays short. The choices are made with masks rather than branches, since whether a
+// pixel dots is as good as random.
+
+// All bits set when `condition` holds, else none.
+inline int32_t MaskOf(bool condition) { return -static_cast<int32_t>(condition); }
+
+inline int32_t Choose(int32_t mask, int32_t ifSet, int32_t ifClear) { return (ifSet & mask) | (ifClear & ~mask); }
+
 // Type 6: the neighbour weights lean on the previous pixel as the ink gets lighter, the threshold
 // rises with the ink, and a blank pixel's residual drifts instead of being replaced.
 struct AdaptiveRule {
   uint32_t k;
   uint32_t Apply(int32_t h, int32_t p, int32_t u, int32_t& n) {
+    // (p + u) >> 1, (3p + u) >> 2 or (7p + u) >> 3.
     const int32_t shift = h > 512 ? 1 : (h > 32 ? 2 : 3);
-    const int32_t s = (p * ((1 << shift) - 1) + u) >> shift;
-    n = h * 256 + s;
+    const int32_t full = MaskOf(h == kFullInk);
+    const int32_t blank = MaskOf(h == 0);
     const int32_t threshold = (kNoiseThresholds[k] + h / 320) * 65536;
-    const bool full = h == kFullInk;
-    const bool blank = h == 0;
-    const bool dot = full || (!blank && n >= threshold);
-    k = (k + (full || blank ? 0u : 1u)) & kNoiseMask;
-    const int32_t drifted = n < kBlankDriftLimit ? n + kBlankDriftUp : n - kBlankDriftDown;
-    n = blank ? drifted : (dot ? n - kDotEnergy : n);
-    return dot ? 1u : 0u;
+    const int32_t limit = Choose(blank, kBlankDriftLimit, Choose(full, INT32_MIN, threshold));
+    const int32_t above = Choose(blank, kBlankDriftDown, kDotEnergy);
+    const int32_t below = blank & -kBlankDriftUp;
+    k = (k + 1 + static_cast<uint32_t>(full | blank)) & kNoiseMask;
+    const int32_t weighted = static_cast<int32_t>(static_cast<uint32_t>(p) << shift) - p + u;
+    n = h * 256 + (weighted >> shift);
+    const int32_t over = MaskOf(n >= limit);
+    n -= Choose(over, above, below);
+    return static_cast<uint32_t>(over & ~blank) & 1u;
   }
 };
 
@@ -41,16 +54,16 @@ struct EvenRule {
   uint32_t k;
   uint32_t z;
   uint32_t Apply(int32_t h, int32_t p, int32_t u, int32_t& n) {
-    n = h * 256 + ((p + u) >> 1);
-    const int32_t threshold = kNoiseThresholds[k] * 65536;
-    const bool full = h == kFullInk;
-    const bool blank = h == 0;
-    const bool dot = full || (!blank && n >= threshold);
-    k = (k + (full ? 0u : 1u)) & kNoiseMask;
+    const int32_t full = MaskOf(h == kFullInk);
+    const int32_t blank = MaskOf(h == 0);
+    const int32_t limit = Choose(full, INT32_MIN, kNoiseThresholds[k] * 65536);
+    k = (k + 1 + static_cast<uint32_t>(full)) & kNoiseMask;
     const int32_t fresh = kStartResiduals[z] * 65536;
-    z = (z + (blank ? 1u : 0u)) & kStartResidualMask;
-    n = blank ? fresh : (dot ? n - kDotEnergy : n);
-    return dot ? 1u : 0u;
+    z = (z - static_cast<uint32_t>(blank)) & kStartResidualMask;
+    n = h * 256 + ((p + u) >> 1);
+    const int32_t over = MaskOf(n >= limit);
+    n = Choose(blank, fresh, n - (over & kDotEnergy));
+    return static_cast<uint32_t>(over & ~blank) & 1u;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct GroupCase {
   int32_t type;
   bool doubled;
 };
+
+std::string CaseName(const testing::TestParamInfo<GroupCase>& info) {
+  return "type" + std::to_string(info.param.type) + (info.param.doubled ? "_doubled" : "");
+}
 
 class HalftoneGroups : public testing::TestWithParam<GroupCase> {
  protected:
@@ -86,9 +91,11 @@ TEST_P(HalftoneGroups, ThreeThreadsGiveTheBytesOfTheThreeGroupsRunInTurn) {
   }
 }
 
-TEST_P(HalftoneGroups, StatelessMethodsGiveTheSameBytesAsWholeLines) {
-  const int32_t type = GetParam().type;
-  if (type != 0 && type != 4) GTEST_SKIP() << "the error diffusion draws from other generators for whole lines";
+// The error diffusion draws from other generators for whole lines than for groups, so only the
+// stateless methods give the same bytes both ways.
+class StatelessHalftoneGroups : public HalftoneGroups {};
+
+TEST_P(StatelessHalftoneGroups, GroupsGiveTheSameBytesAsWholeLines) {
   auto groupEngine = Engine();
   auto wholeEngine = Engine();
   std::vector<PlaneLine> groups = Outputs(), whole = Outputs();
@@ -105,9 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Types, HalftoneGroups,
                          testing::Values(GroupCase{0, false}, GroupCase{0, true}, GroupCase{1, false},
                                          GroupCase{1, true}, GroupCase{4, false}, GroupCase{4, true},
                                          GroupCase{6, false}, GroupCase{6, true}),
-                         [](const auto& info) {
-                           return "type" + std::to_string(info.param.type) + (info.param.doubled ? "_doubled" : "");
-                         });
+                         CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Types, StatelessHalftoneGroups,
+                         testing::Values(GroupCase{0, false}, GroupCase{0, true}, GroupCase{4, false},
+                                         GroupCase{4, true}),
+                         CaseName);
 
 // Share of dots of each plane over many lines of one constant level.
 std::array<double, 5> DotShares(int32_t type, uint16_t level) {
