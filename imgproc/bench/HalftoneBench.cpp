@@ -29,7 +29,8 @@ std::vector<PlaneLine> Band() {
       uint16_t* row = lines[y].Samples(plane);
       for (int32_t x = 0; x < kWidth; ++x) {
         noise = noise * 1664525u + 1013904223u;
-        const int32_t ramp = (x * 65280 / kWidth + static_cast<int32_t>(y) * 700 + plane * 9000) % 80000 - 7000;
+        const int32_t ramp =
+            (x * 65280 / kWidth + static_cast<int32_t>(y) * 700 + plane * 9000) % 80000 - 7000;
         const int32_t grain = static_cast<int32_t>(noise >> 24) - 128;
         row[x] = static_cast<uint16_t>(std::clamp(ramp + grain * 16, 0, 65280));
       }
@@ -47,7 +48,8 @@ void BM_Halftone(benchmark::State& state, int32_t type, bool doubled, Call call)
   HalftoneEngine* engine =
       CreateHalftoneEngine(type, doubled ? 3 : 0, 0, kWidth, 5, 0, "", groups, 2, &result);
   if (engine == nullptr || engine == InvalidHalftoneEngine()) {
-    state.SkipWithError(("type " + std::to_string(type) + " cannot be created: " + std::to_string(result)).c_str());
+    state.SkipWithError(
+        ("type " + std::to_string(type) + " cannot be created: " + std::to_string(result)).c_str());
     return;
   }
   const std::vector<PlaneLine> band = Band();
@@ -80,15 +82,15 @@ void BM_Halftone(benchmark::State& state, int32_t type, bool doubled, Call call)
 }
 
 void RegisterAll() {
-  const char* methods[] = {"OrderedScreen", "EvenDiffusion",       "MaskDiffusion1Bit",   "MaskDiffusion2Bit",
+  const char* methods[] = {"OrderedScreen", "EvenDiffusion",        "MaskDiffusion1Bit", "MaskDiffusion2Bit",
                            "DirectLevels",  "MaskDiffusionColour2", "AdaptiveDiffusion"};
   const std::pair<Call, const char*> calls[] = {
       {Call::WhitePlane, "WhitePlane"}, {Call::PairA, "PairA"}, {Call::WholeLine, "WholeLine"}};
   for (int32_t type = 0; type <= 6; ++type) {
     for (bool doubled : {false, true}) {
       for (const auto& [call, callName] : calls) {
-        const std::string name = std::string("Halftone/type") + std::to_string(type) + "_" + methods[type] + "/" +
-                                 callName + (doubled ? "/doubled" : "");
+        const std::string name = std::string("Halftone/type") + std::to_string(type) + "_" + methods[type] +
+                                 "/" + callName + (doubled ? "/doubled" : "");
         benchmark::RegisterBenchmark(name.c_str(), BM_Halftone, type, doubled, call);
       }
     }

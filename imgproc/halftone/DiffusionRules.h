@@ -13,7 +13,7 @@ namespace imgproc::diffusion {
 inline constexpr int32_t kDotEnergy = 0xFF0000;        // 255.0
 inline constexpr int32_t kBlankDriftLimit = -0x30000;  // -3.0
 inline constexpr int32_t kBlankDriftUp = 0x40000;      // 4.0
-inline constexpr int32_t kBlankDriftDown = 0x950000;    // 149.0
+inline constexpr int32_t kBlankDriftDown = 0x950000;   // 149.0
 inline constexpr uint32_t kNoiseMask = kNoiseThresholdCount - 1;
 inline constexpr uint32_t kStartResidualMask = kStartResidualCount - 1;
 
@@ -25,7 +25,9 @@ inline constexpr uint32_t kStartResidualMask = kStartResidualCount - 1;
 // All bits set when `condition` holds, else none.
 inline int32_t MaskOf(bool condition) { return -static_cast<int32_t>(condition); }
 
-inline int32_t Choose(int32_t mask, int32_t ifSet, int32_t ifClear) { return (ifSet & mask) | (ifClear & ~mask); }
+inline int32_t Choose(int32_t mask, int32_t ifSet, int32_t ifClear) {
+  return (ifSet & mask) | (ifClear & ~mask);
+}
 
 // Type 6: the neighbour weights lean on the previous pixel as the ink gets lighter, the threshold
 // rises with the ink, and a blank pixel's residual drifts instead of being replaced.

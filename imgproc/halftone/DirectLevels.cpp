@@ -31,8 +31,8 @@ void DoubledRow(const uint16_t* in, uint8_t* out, size_t width) {
 
 }  // namespace
 
-void DirectLevelsPass(const PlaneLine& input, PlaneLine& output, size_t inputWidth, bool doubled, int firstPlane,
-                      int endPlane) {
+void DirectLevelsPass(const PlaneLine& input, PlaneLine& output, size_t inputWidth, bool doubled,
+                      int firstPlane, int endPlane) {
   for (int plane = firstPlane; plane < endPlane; ++plane) {
     if (doubled) {
       DoubledRow(input.Samples(plane), output.Bytes(plane), inputWidth);

@@ -10,7 +10,7 @@ namespace imgproc {
 
 // Writes planes [firstPlane, endPlane) of one line of `inputWidth` samples; with `doubled` every
 // level is written twice. The caller has checked the rows.
-void DirectLevelsPass(const PlaneLine& input, PlaneLine& output, size_t inputWidth, bool doubled, int firstPlane,
-                      int endPlane);
+void DirectLevelsPass(const PlaneLine& input, PlaneLine& output, size_t inputWidth, bool doubled,
+                      int firstPlane, int endPlane);
 
 }  // namespace imgproc

@@ -63,8 +63,8 @@ void DiffuseRowIn(bool forward, bool doubled, const uint16_t* samples, uint8_t* 
   }
 }
 
-void DiffusePlane(ErrorDiffusionState& state, int plane, LineStartGenerator& generator, const PlaneLine& input,
-                  PlaneLine& output) {
+void DiffusePlane(ErrorDiffusionState& state, int plane, LineStartGenerator& generator,
+                  const PlaneLine& input, PlaneLine& output) {
   DiffusionPlane& d = state.planes[plane];
   const uint32_t start = generator.Draw() >> 3;
   // Colour planes begin forward after a reset, the white plane backward; each then alternates.
@@ -89,7 +89,8 @@ void DiffusePlane(ErrorDiffusionState& state, int plane, LineStartGenerator& gen
 
 void FillPlane(DiffusionPlane& d, size_t outputWidth) {
   const size_t entries = 2 * (outputWidth + 8);
-  for (size_t j = 0; j < entries; ++j) d.store[j] = kStartResiduals[j & diffusion::kStartResidualMask] * 65536;
+  for (size_t j = 0; j < entries; ++j)
+    d.store[j] = kStartResiduals[j & diffusion::kStartResidualMask] * 65536;
   d.currentSlot = 4;
   d.previousSlot = 5;
   d.directionFlag = 1;
@@ -123,7 +124,8 @@ void DiffuseColourPlanes(ErrorDiffusionState& state, const PlaneLine& input, Pla
   }
 }
 
-void DiffuseGroup(ErrorDiffusionState& state, HalftoneGroup group, const PlaneLine& input, PlaneLine& output) {
+void DiffuseGroup(ErrorDiffusionState& state, HalftoneGroup group, const PlaneLine& input,
+                  PlaneLine& output) {
   switch (group) {
     case HalftoneGroup::PairA:
       DiffusePlane(state, 0, state.generators[0], input, output);

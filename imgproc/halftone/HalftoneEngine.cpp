@@ -56,7 +56,8 @@ bool RowsReady(const HalftoneEngine& engine, const PlaneLine& input, const Plane
          output.bytePlanes[index].size() >= PackedRowBytes(pixels, BitsPerPixel(engine.type, plane));
 }
 
-bool RangeReady(const HalftoneEngine& engine, const PlaneLine& input, const PlaneLine& output, int first, int end) {
+bool RangeReady(const HalftoneEngine& engine, const PlaneLine& input, const PlaneLine& output, int first,
+                int end) {
   for (int plane = first; plane < end; ++plane) {
     if (!RowsReady(engine, input, output, plane)) return false;
   }
@@ -82,19 +83,20 @@ int32_t BuildMethodState(HalftoneEngine& engine, int32_t halftoneFileOn, const c
       return engine.screen ? 0 : kHalftoneMethodStateFailed;
     case 1:
     case 6:
-      engine.diffusion = CreateErrorDiffusion(engine.type, engine.inputWidth, engine.planeCount, engine.doubled);
+      engine.diffusion =
+          CreateErrorDiffusion(engine.type, engine.inputWidth, engine.planeCount, engine.doubled);
       return engine.diffusion ? 0 : kHalftoneMethodStateFailed;
     case kDirectLevelsType:
       return 0;
     default:
-      engine.mask = CreateMaskDiffusion(engine.type, engine.inputWidth, engine.doubled, engine.whiteSwitch != 0,
-                                        halftoneFileOn, halftoneFilePath);
+      engine.mask = CreateMaskDiffusion(engine.type, engine.inputWidth, engine.doubled,
+                                        engine.whiteSwitch != 0, halftoneFileOn, halftoneFilePath);
       return engine.mask != nullptr ? 0 : kHalftoneMethodStateFailed;
   }
 }
 
-int32_t HalftoneOneGroup(HalftoneEngine* engine, HalftoneGroup group, const PlaneLine& input, PlaneLine& output,
-                         uint32_t lineNumber) {
+int32_t HalftoneOneGroup(HalftoneEngine* engine, HalftoneGroup group, const PlaneLine& input,
+                         PlaneLine& output, uint32_t lineNumber) {
   if (!IsEngine(engine)) return 0;
   if (!HasSampleRows(input)) return kHalftoneNoSampleRows;
   const uint32_t bit = GroupBit(group);
@@ -113,8 +115,8 @@ int32_t HalftoneOneGroup(HalftoneEngine* engine, HalftoneGroup group, const Plan
   switch (engine->type) {
     case 0: {
       const int first = group == HalftoneGroup::PairA ? 0 : group == HalftoneGroup::PairB ? 2 : kWhitePlane;
-      const int32_t rc = ScreenPass(engine->screen.get(), input, output, engine->inputWidth, lineNumber, first,
-                                    first + g.count);
+      const int32_t rc = ScreenPass(engine->screen.get(), input, output, engine->inputWidth, lineNumber,
+                                    first, first + g.count);
       if (rc < 0) return rc;
       break;
     }
@@ -142,8 +144,8 @@ HalftoneEngine* InvalidHalftoneEngine() { return reinterpret_cast<HalftoneEngine
 
 HalftoneEngine* CreateHalftoneEngine(int32_t halftoneMode, int32_t horizontalResolution, int32_t rawInputOn,
                                      int32_t inputWidth, int32_t planeCount, int32_t halftoneFileOn,
-                                     const char* halftoneFilePath, const PlaneGroup* groups, int32_t groupCount,
-                                     int32_t* result) {
+                                     const char* halftoneFilePath, const PlaneGroup* groups,
+                                     int32_t groupCount, int32_t* result) {
   int32_t ignored = 0;
   int32_t& code = result != nullptr ? *result : ignored;
   code = 0;
@@ -163,8 +165,8 @@ HalftoneEngine* CreateHalftoneEngine(int32_t halftoneMode, int32_t horizontalRes
   engine->planeCount = planeCount;
   engine->inputWidth = inputWidth > 0 ? static_cast<size_t>(inputWidth) : 0;
 
-  const int32_t built =
-      inputWidth < 0 ? kHalftoneMethodStateFailed : BuildMethodState(*engine, halftoneFileOn, halftoneFilePath);
+  const int32_t built = inputWidth < 0 ? kHalftoneMethodStateFailed
+                                       : BuildMethodState(*engine, halftoneFileOn, halftoneFilePath);
   if (built != 0) {
     delete engine;
     code = built;
@@ -173,7 +175,8 @@ HalftoneEngine* CreateHalftoneEngine(int32_t halftoneMode, int32_t horizontalRes
   return engine;
 }
 
-int32_t HalftonePlanes(HalftoneEngine* engine, const PlaneLine& input, PlaneLine& output, uint32_t lineNumber) {
+int32_t HalftonePlanes(HalftoneEngine* engine, const PlaneLine& input, PlaneLine& output,
+                       uint32_t lineNumber) {
   if (!IsEngine(engine)) return 0;
   if (!HasSampleRows(input)) return kHalftoneNoSampleRows;
   if (input.blank) {
@@ -203,7 +206,8 @@ int32_t HalftonePlanes(HalftoneEngine* engine, const PlaneLine& input, PlaneLine
       break;
     case kDirectLevelsType:
       if (colour) DirectLevelsPass(input, output, engine->inputWidth, engine->doubled, 0, kColourPlaneCount);
-      if (white) DirectLevelsPass(input, output, engine->inputWidth, engine->doubled, kWhitePlane, kWhitePlane + 1);
+      if (white)
+        DirectLevelsPass(input, output, engine->inputWidth, engine->doubled, kWhitePlane, kWhitePlane + 1);
       break;
     default:
       if (colour && white && engine->type != 5) {
@@ -229,7 +233,8 @@ int32_t HalftoneColourPairB(HalftoneEngine* engine, const PlaneLine& input, Plan
   return HalftoneOneGroup(engine, HalftoneGroup::PairB, input, output, lineNumber);
 }
 
-int32_t HalftoneWhitePlane(HalftoneEngine* engine, const PlaneLine& input, PlaneLine& output, uint32_t lineNumber) {
+int32_t HalftoneWhitePlane(HalftoneEngine* engine, const PlaneLine& input, PlaneLine& output,
+                           uint32_t lineNumber) {
   return HalftoneOneGroup(engine, HalftoneGroup::White, input, output, lineNumber);
 }
 

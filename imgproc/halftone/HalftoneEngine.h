@@ -38,7 +38,8 @@ HalftoneEngine* CreateHalftoneEngine(int32_t halftoneMode, int32_t horizontalRes
 // into the rows of `output`. `lineNumber` is the page's running count of halftoned lines. An input
 // line marked blank marks the output blank and resets a dirty engine. -142 when the line records
 // lack the rows this call reads or writes (or their rows are too short).
-int32_t HalftonePlanes(HalftoneEngine* engine, const PlaneLine& input, PlaneLine& output, uint32_t lineNumber);
+int32_t HalftonePlanes(HalftoneEngine* engine, const PlaneLine& input, PlaneLine& output,
+                       uint32_t lineNumber);
 
 // The three groups that may run at once on three threads for the same line: pair A (planes 0 and
 // 1; 0 and 2 for types 2, 3 and 5), pair B (planes 2 and 3; 3 and 1 for types 2, 3 and 5) and the

@@ -3,6 +3,7 @@
 
 namespace imgproc {
 
+// clang-format off
 const int16_t kStartResiduals[kStartResidualCount] = {
     1, 4, -3, -10, -15, -36, -15, -26, 3, 0, 3, -12, -25, -25, -25, -13,
     -18, -22, -13, -8, -7, -8, -15, -13, -15, -20, 1, -21, -23, 6, -23, -17,
@@ -280,5 +281,6 @@ const uint8_t kNoiseThresholds[kNoiseThresholdCount] = {
     158, 185, 221, 105, 2, 2, 2, 168, 2, 2, 100, 2, 2, 2, 2, 203,
     160, 122, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
 };
+// clang-format on
 
 }  // namespace imgproc

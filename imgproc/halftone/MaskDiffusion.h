@@ -22,7 +22,8 @@ MaskDiffusionState* CreateMaskDiffusion(int32_t type, size_t inputWidth, bool do
 // or one group. Pair A writes planes 0 and 2, pair B planes 3 and 1, white plane 4.
 void MaskDiffuseColourPlanes(MaskDiffusionState& state, const PlaneLine& input, PlaneLine& output);
 void MaskDiffuseAllPlanes(MaskDiffusionState& state, const PlaneLine& input, PlaneLine& output);
-void MaskDiffuseGroup(MaskDiffusionState& state, HalftoneGroup group, const PlaneLine& input, PlaneLine& output);
+void MaskDiffuseGroup(MaskDiffusionState& state, HalftoneGroup group, const PlaneLine& input,
+                      PlaneLine& output);
 
 // The reset of every plane, and the reset of one group's planes and counters only.
 void ResetMaskDiffusion(MaskDiffusionState& state);

@@ -3,6 +3,7 @@
 namespace imgproc {
 namespace {
 
+// clang-format off
 const uint8_t kScreenCellsK[12 * 24] = {
     // row 0
     248, 247, 211, 151, 51, 9, 5, 12, 55, 154, 204, 240,
@@ -122,15 +123,16 @@ const uint8_t kScreenCellsM[4 * 68] = {
     95, 121, 117, 83, 26, 11, 4, 38, 71, 147, 178, 193, 155, 65, 87, 103, 185,
     238, 253, 245, 214, 175, 130, 115, 137, 198, 228, 217, 202, 150, 44, 14, 29, 52,
 };
+// clang-format on
 
 }  // namespace
 
 const ScreenMatrix kScreenMatrices[5] = {
-    {kScreenCellsK, 12, 24, 12, 0},
-    {kScreenCellsY, 16, 16, 0, 0},
-    {kScreenCellsC, 4, 68, 16, 0},
-    {kScreenCellsM, 4, 68, 52, 0},
-    {kScreenCellsK, 12, 24, 12, 6},
+    {kScreenCellsK, 12, 24, 12, 0},  // K
+    {kScreenCellsY, 16, 16, 0, 0},   // Y
+    {kScreenCellsC, 4, 68, 16, 0},   // C
+    {kScreenCellsM, 4, 68, 52, 0},   // M
+    {kScreenCellsK, 12, 24, 12, 6},  // W
 };
 
 }  // namespace imgproc

@@ -247,7 +247,11 @@ TEST_P(DiffusionLines, EngineFollowsThePlainModelThroughManyLines) {
     }
     static constexpr int kGroupGenerator[5] = {0, 0, 1, 1, 2};
     for (int plane = 0; plane < 5; ++plane) {
-      model.Line(plane, groups ? kGroupGenerator[plane] : plane == 4 ? 2 : 1, in.Samples(plane), expected.data());
+      model.Line(plane,
+                 groups       ? kGroupGenerator[plane]
+                 : plane == 4 ? 2
+                              : 1,
+                 in.Samples(plane), expected.data());
       const size_t used = ((c.doubled ? 2 : 1) * c.width + 7) / 8;
       ASSERT_TRUE(std::equal(expected.begin(), expected.begin() + used, out.bytePlanes[plane].begin()))
           << "line " << line << " plane " << plane;
@@ -279,8 +283,8 @@ TEST(HalftoneDiffusion, ColourPlanesStartForwardAndWhiteBackwardThenAlternate) {
     const int32_t s = (7 * p + u) >> 3;
     return s < -3 * kOne ? s + 4 * kOne : s - 149 * kOne;
   };
-  const int32_t r2 = kStartResiduals[2] * kOne, r5 = kStartResiduals[5] * kOne, r6 = kStartResiduals[6] * kOne,
-                r7 = kStartResiduals[7] * kOne;
+  const int32_t r2 = kStartResiduals[2] * kOne, r5 = kStartResiduals[5] * kOne,
+                r6 = kStartResiduals[6] * kOne, r7 = kStartResiduals[7] * kOne;
 
   ASSERT_EQ(HalftonePlanes(engine.get(), in, out, 0), 0);
   const int32_t colourFirst = blankResidual(r2, r5);  // forward: P = entry 2
@@ -335,7 +339,8 @@ TEST(HalftoneDiffusion, ResetRestoresTheStartingStateButNotTheGenerators) {
       EXPECT_EQ(d.previousSlot, 5);
       EXPECT_EQ(d.directionFlag, 1);
       EXPECT_EQ(d.blankIndex, 0u);
-      for (size_t j = 0; j < 2 * (20 + 8); ++j) ASSERT_EQ(d.store[j], kStartResiduals[j] * kOne) << plane << " " << j;
+      for (size_t j = 0; j < 2 * (20 + 8); ++j)
+        ASSERT_EQ(d.store[j], kStartResiduals[j] * kOne) << plane << " " << j;
     }
     EXPECT_EQ(state.generators[1].state, g2);
     EXPECT_EQ(state.generators[2].state, g3);

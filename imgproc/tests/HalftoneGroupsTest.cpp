@@ -60,7 +60,8 @@ class HalftoneGroups : public testing::TestWithParam<GroupCase> {
 using GroupOp = int32_t (*)(HalftoneEngine*, const PlaneLine&, PlaneLine&, uint32_t);
 
 // What one pipeline thread does: one group over every line of the band.
-void RunGroup(GroupOp op, HalftoneEngine* engine, const std::vector<PlaneLine>& in, std::vector<PlaneLine>& out) {
+void RunGroup(GroupOp op, HalftoneEngine* engine, const std::vector<PlaneLine>& in,
+              std::vector<PlaneLine>& out) {
   for (size_t line = 0; line < in.size(); ++line) {
     ASSERT_EQ(op(engine, in[line], out[line], static_cast<uint32_t>(line)), 0);
   }
@@ -73,8 +74,10 @@ TEST_P(HalftoneGroups, ThreeThreadsGiveTheBytesOfTheThreeGroupsRunInTurn) {
 
   // Two bands, so that state carries over from one to the next.
   for (int band = 0; band < 2; ++band) {
-    std::thread a(RunGroup, HalftoneColourPairA, threadedEngine.get(), std::cref(inputs_), std::ref(threaded));
-    std::thread b(RunGroup, HalftoneColourPairB, threadedEngine.get(), std::cref(inputs_), std::ref(threaded));
+    std::thread a(RunGroup, HalftoneColourPairA, threadedEngine.get(), std::cref(inputs_),
+                  std::ref(threaded));
+    std::thread b(RunGroup, HalftoneColourPairB, threadedEngine.get(), std::cref(inputs_),
+                  std::ref(threaded));
     RunGroup(HalftoneWhitePlane, threadedEngine.get(), inputs_, threaded);
     a.join();
     b.join();
@@ -86,7 +89,8 @@ TEST_P(HalftoneGroups, ThreeThreadsGiveTheBytesOfTheThreeGroupsRunInTurn) {
     }
     for (int line = 0; line < kLines; ++line) {
       EXPECT_EQ(threaded[line].blank, inputs_[line].blank);
-      EXPECT_EQ(threaded[line].bytePlanes, sequential[line].bytePlanes) << "band " << band << " line " << line;
+      EXPECT_EQ(threaded[line].bytePlanes, sequential[line].bytePlanes)
+          << "band " << band << " line " << line;
     }
   }
 }
@@ -134,7 +138,8 @@ std::array<double, 5> DotShares(int32_t type, uint16_t level) {
     }
   }
   std::array<double, 5> shares{};
-  for (int plane = 0; plane < 5; ++plane) shares[plane] = static_cast<double>(dots[plane]) / (kWidth * kLines);
+  for (int plane = 0; plane < 5; ++plane)
+    shares[plane] = static_cast<double>(dots[plane]) / (kWidth * kLines);
   return shares;
 }
 

@@ -10,7 +10,8 @@ namespace imgproc {
 namespace {
 
 TEST(HalftoneNoiseTables, StartResidualsHoldTheirLeadingValuesRangeAndMean) {
-  const std::array<int16_t, 16> leading = {1, 4, -3, -10, -15, -36, -15, -26, 3, 0, 3, -12, -25, -25, -25, -13};
+  const std::array<int16_t, 16> leading = {1, 4, -3, -10, -15, -36, -15, -26,
+                                           3, 0, 3,  -12, -25, -25, -25, -13};
   EXPECT_TRUE(std::equal(leading.begin(), leading.end(), kStartResiduals));
 
   const auto* end = kStartResiduals + kStartResidualCount;
@@ -21,7 +22,7 @@ TEST(HalftoneNoiseTables, StartResidualsHoldTheirLeadingValuesRangeAndMean) {
 }
 
 TEST(HalftoneNoiseTables, NoiseThresholdsHoldTheirLeadingValuesAndEvenSpread) {
-  const std::array<uint8_t, 32> leading = {2, 2, 2,   2, 2, 2,   2,   221, 2, 2, 2,   2, 111, 2, 160, 171,
+  const std::array<uint8_t, 32> leading = {2, 2, 2, 2,   2, 2, 2,   221, 2, 2,   2, 2, 111, 2, 160, 171,
                                            2, 2, 2, 108, 2, 2, 201, 2,   2, 175, 2, 2, 164, 2, 2,   2};
   EXPECT_TRUE(std::equal(leading.begin(), leading.end(), kNoiseThresholds));
 

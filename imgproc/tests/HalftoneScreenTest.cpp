@@ -26,7 +26,9 @@ TEST(HalftoneScreen, MatricesHaveTheirSizesShiftsAndKnownCells) {
     // No cell exceeds 254, so full ink dots everywhere.
     EXPECT_LE(*std::max_element(m.cells, m.cells + m.rows * m.columns), 254) << b;
   }
-  const auto cell = [](int b, int r, int k) { return kScreenMatrices[b].cells[r * kScreenMatrices[b].columns + k]; };
+  const auto cell = [](int b, int r, int k) {
+    return kScreenMatrices[b].cells[r * kScreenMatrices[b].columns + k];
+  };
   EXPECT_EQ(cell(0, 0, 0), 248);
   EXPECT_EQ(cell(0, 11, 23), 243);
   EXPECT_EQ(cell(1, 3, 3), 0);
