@@ -1,4 +1,4 @@
-// The life of an image-processing context (Part 1.101): open with its -25 rule, band calls that
+// The life of an image-processing context: open with its -25 rule, band calls that
 // mark the context failed, the page end that a failed context skips, and the close with its order
 // of release codes.
 #pragma once

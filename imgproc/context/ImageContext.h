@@ -1,4 +1,4 @@
-// The image-processing context (Part 1.101): the copies of the call records, the plane groups, one
+// The image-processing context: the copies of the call records, the plane groups, one
 // job-stream writer per stream, one raster output per group, the failed flag. The stages that later
 // issues build (pipeline, thumbnail, transfer reader) keep their objects here too.
 #pragma once
@@ -25,7 +25,7 @@ struct ImageContext {
   PlaneConfiguration configuration;  // groups, n and c of the lookup
   int groupCount = 0;                // n as the output sees it: 0 in transferMode 1 (setup step 6)
 
-  std::vector<std::unique_ptr<JobStreamWriter>> writers;  // writer i writes stream i
+  std::vector<std::unique_ptr<JobStreamWriter>> writers;     // writer i writes stream i
   std::vector<std::unique_ptr<RasterOutput>> rasterOutputs;  // one per plane group
 
   size_t thumbnailRecordSize = 0;  // bytes of record 0x65 as written, for the job end

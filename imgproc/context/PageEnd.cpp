@@ -40,8 +40,8 @@ int WritePageEnd(ImageContext& c, int alternateChannels) {
   // Every writer after the first holds a temporary stream that the caller appends now, in order.
   const int lastFlushed = thumbnailMode == 1 ? n : n - 1;
   for (int k = 1; k <= lastFlushed && result >= 0; ++k) {
-    result = WriteFlushRequest(static_cast<size_t>(k) < c.writers.size() ? c.writers[static_cast<size_t>(k)].get()
-                                                                       : nullptr);
+    result = WriteFlushRequest(
+        static_cast<size_t>(k) < c.writers.size() ? c.writers[static_cast<size_t>(k)].get() : nullptr);
   }
   if (n > 0 && result >= 0) {
     std::vector<const JobStreamWriter*> groupWriters;

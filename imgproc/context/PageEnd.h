@@ -1,4 +1,4 @@
-// The page end of ZkEndPage (Part 1.103) after the drain, and the job end of the close.
+// The page end of ZkEndPage after the drain, and the job end of the close.
 #pragma once
 
 #include <cstdint>

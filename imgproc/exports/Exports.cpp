@@ -1,4 +1,4 @@
-// The nine exports of lumimgproc (Part 1.101). They check the handles, call the context's life
+// The nine exports of lumimgproc. They check the handles, call the context's life
 // cycle and let no exception out.
 #include <memory>
 #include <new>
@@ -17,8 +17,8 @@ ImageContext* ContextOf(ZkImgProcessHandle handle) {
   return IsInvalidHandle(handle) ? nullptr : reinterpret_cast<ImageContext*>(handle);
 }
 
-int Band(ZkImgProcessHandle handle, const uint8_t* pixels, imgproc::PixelFormat format, const ZkBandInfo* band,
-         int firstLine, int alternateChannels, int directSeparation) {
+int Band(ZkImgProcessHandle handle, const uint8_t* pixels, imgproc::PixelFormat format,
+         const ZkBandInfo* band, int firstLine, int alternateChannels, int directSeparation) {
   ImageContext* context = ContextOf(handle);
   if (context == nullptr) return ZK_E_PROCESS_INVALID_CONTEXT;
   try {
@@ -35,7 +35,8 @@ int Band(ZkImgProcessHandle handle, const uint8_t* pixels, imgproc::PixelFormat 
 extern "C" {
 
 ZkImgProcessHandle OpenZkImgProcessParam(ZkImgProcessDescriptor descriptor, const ZkImgProcessParams* params,
-                                         int pageWidth, void* userData, ZkWriteCallback callback, int* error) {
+                                         int pageWidth, void* userData, ZkWriteCallback callback,
+                                         int* error) {
   int result;
   std::unique_ptr<ImageContext> context;
   try {
@@ -55,7 +56,8 @@ int ZkImgProcess(ZkImgProcessHandle context, const uint8_t* rgb, const ZkBandInf
 
 int ZkImgProcess_RGBA(ZkImgProcessHandle context, const uint8_t* rgba, const ZkBandInfo* band, int firstLine,
                       int alternateChannels, int directSeparation) {
-  return Band(context, rgba, imgproc::PixelFormat::Rgba, band, firstLine, alternateChannels, directSeparation);
+  return Band(context, rgba, imgproc::PixelFormat::Rgba, band, firstLine, alternateChannels,
+              directSeparation);
 }
 
 int ZkEndPage(ZkImgProcessHandle handle, int alternateChannels) {
@@ -81,8 +83,8 @@ int CloseZkImgProcessParam(ZkImgProcessHandle handle) {
 
 int GetInfoVersion(void) { return ZK_INTERFACE_VERSION; }
 
-ZkTransferHandle OpenZkMakeTransFileParam(ZkImgProcessHandle handle, int width, int headerByte1, int headerByte2,
-                                          int* error) {
+ZkTransferHandle OpenZkMakeTransFileParam(ZkImgProcessHandle handle, int width, int headerByte1,
+                                          int headerByte2, int* error) {
   int result = 0;
   ZkTransferContext* transfer = nullptr;
   ImageContext* context = ContextOf(handle);

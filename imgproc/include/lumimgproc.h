@@ -33,32 +33,32 @@ typedef struct ZkImgProcessDescriptor {
   int32_t compressionPercent; /* a compressed line is used only below this share of the raw size */
   int32_t copies;             /* clamped to 999 in record 0x05 */
   uint8_t reserved68[129];
-  char jobName[128];          /* UTF-8, NUL-terminated unless all 128 bytes are name */
+  char jobName[128]; /* UTF-8, NUL-terminated unless all 128 bytes are name */
   uint8_t reserved325[3];
-  int32_t option08Value;      /* 0 or 1 */
+  int32_t option08Value; /* 0 or 1 */
   int32_t reserved332;
   int32_t uniDirection;
-  int32_t debugCopy;          /* 1: debug copy of the job stream with check records */
+  int32_t debugCopy; /* 1: debug copy of the job stream with check records */
   int32_t headerFlag;
-  int32_t configKey;          /* key of the plane-configuration table */
+  int32_t configKey; /* key of the plane-configuration table */
   int32_t materialBlack;
   int32_t multiple;
-  int32_t whiteEnhance;       /* 0..3 */
+  int32_t whiteEnhance; /* 0..3 */
   int32_t whiteGroupOverride;
-  int32_t printMethod;        /* 0, 1 or 2 */
-  int32_t inkVolumeCode;      /* 254 means none */
+  int32_t printMethod;   /* 0, 1 or 2 */
+  int32_t inkVolumeCode; /* 254 means none */
 } ZkImgProcessDescriptor;
 
 /* The last 76 bytes of the parameter block, copied into records 0x70 and 0x71. */
 typedef struct ZkHostInformation {
   uint8_t kind;
   uint8_t reserved1789[3];
-  uint32_t versions[3];   /* three version numbers */
-  uint8_t value1804[4];   /* a 32-bit value, copied as stored */
-  uint8_t text1808[48];   /* copied as given */
+  uint32_t versions[3]; /* three version numbers */
+  uint8_t value1804[4]; /* a 32-bit value, copied as stored */
+  uint8_t text1808[48]; /* copied as given */
   uint16_t value1856;
   uint16_t value1858;
-  uint32_t value1860;     /* its low 16 bits are written */
+  uint32_t value1860; /* its low 16 bits are written */
 } ZkHostInformation;
 
 /* The parameter block, 1864 bytes, passed by pointer to OpenZkImgProcessParam; the library works
@@ -68,27 +68,27 @@ typedef struct ZkImgProcessParams {
   int32_t verticalResolution;   /* 3: 1200 dpi down the page, other: 600 dpi */
   int32_t qualityCode;
   int32_t pageOption;
-  int32_t thumbnailMode;        /* 0 none, 1 thumbnail first with groups on streams 1-3, 2 at the end */
-  int32_t autoSettingFiles;     /* non-zero: the library chooses its setting files */
+  int32_t thumbnailMode;    /* 0 none, 1 thumbnail first with groups on streams 1-3, 2 at the end */
+  int32_t autoSettingFiles; /* non-zero: the library chooses its setting files */
   int32_t whiteInk;
-  uint8_t resolutionOption;     /* non-zero: record 0x24 */
+  uint8_t resolutionOption; /* non-zero: record 0x24 */
   uint8_t reserved29[3];
-  int32_t colourMode;           /* with white: 1 WCMY, 2 WCMYK, 3 white from a gray image */
+  int32_t colourMode; /* with white: 1 WCMY, 2 WCMYK, 3 white from a gray image */
   int32_t whiteLayers;
   int32_t chokeWidth;
   int32_t chokeHeight;
   int32_t chokeColourOnly;
   int32_t whiteCurveLevel;
-  int32_t inkCurveOption1;      /* ink-curve settings; low bytes enter record 0x2D */
+  int32_t inkCurveOption1; /* ink-curve settings; low bytes enter record 0x2D */
   int32_t inkCurveOption2;
   int32_t whiteFactorLevel;
-  int32_t whiteMaximum;         /* written by the plane-configuration lookup */
-  int32_t whiteMinimum;         /* written by the plane-configuration lookup */
-  int32_t whiteFactorOn;        /* written by the plane-configuration lookup */
+  int32_t whiteMaximum;  /* written by the plane-configuration lookup */
+  int32_t whiteMinimum;  /* written by the plane-configuration lookup */
+  int32_t whiteFactorOn; /* written by the plane-configuration lookup */
   int32_t whiteAmount;
-  int32_t minWhiteIndex;        /* 0..6 into the white-limit values */
-  int32_t whitePassKey;         /* 0..4 */
-  int32_t whiteCapacity;        /* written by the plane-configuration lookup */
+  int32_t minWhiteIndex; /* 0..6 into the white-limit values */
+  int32_t whitePassKey;  /* 0..4 */
+  int32_t whiteCapacity; /* written by the plane-configuration lookup */
   int32_t whiteEcoScale;
   int32_t ecoMode;
   int32_t fastMode;
@@ -107,7 +107,7 @@ typedef struct ZkImgProcessParams {
   int32_t magentaBalance;
   int32_t yellowBalance;
   int32_t blackBalance;
-  int32_t maskLevel;            /* 0..9 */
+  int32_t maskLevel; /* 0..9 */
   char calibrationPath[260];
   char lookUpTablePath[260];
   char improvementPath[260];
@@ -115,10 +115,10 @@ typedef struct ZkImgProcessParams {
   int32_t inkLimitFlag;
   int32_t halftoneMode;
   int32_t rawInputCurvesOn;
-  float inkLimitDivisor;        /* single precision (the ink processing reads it as such) */
+  float inkLimitDivisor; /* single precision (the ink processing reads it as such) */
   int32_t reserved968;
   int32_t whiteOff;
-  int32_t transferMode;         /* 1 make transfer data, 2 print with the transfer file */
+  int32_t transferMode; /* 1 make transfer data, 2 print with the transfer file */
   char transferPath[260];
   int32_t whiteFloorOff;
   int32_t rawInputOn;
@@ -176,8 +176,8 @@ enum ZkResultCode {
   ZK_E_PROCESS_INVALID_CONTEXT = -21,
   ZK_E_END_PAGE_INVALID_CONTEXT = -23,
   ZK_E_CONTEXT_NO_MEMORY = -24,
-  ZK_E_CONTEXT_INCOMPLETE = -25,        /* no stream-0 writer or no first raster output */
-  ZK_E_NO_PLANE_CONFIGURATION = -26,    /* reported by the open as -25 */
+  ZK_E_CONTEXT_INCOMPLETE = -25,     /* no stream-0 writer or no first raster output */
+  ZK_E_NO_PLANE_CONFIGURATION = -26, /* reported by the open as -25 */
 
   /* pipeline */
   ZK_E_PIPELINE_INVALID_AT_RELEASE = -40,

@@ -5,7 +5,9 @@
 
 namespace imgproc {
 
-std::filesystem::path DebugCopyPath() { return platform::CommonAppDataDirectory() / "Quorvel" / "prndata.dat"; }
+std::filesystem::path DebugCopyPath() {
+  return platform::CommonAppDataDirectory() / "Quorvel" / "prndata.dat";
+}
 
 void AppendToDebugCopy(const uint8_t* first, size_t firstLength, const uint8_t* second, size_t secondLength) {
   platform::SharedAppendFile file(DebugCopyPath());

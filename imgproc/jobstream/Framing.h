@@ -1,4 +1,4 @@
-// Record framing of the job stream (Part 1.103): "##", a big-endian 16-bit code, a big-endian
+// Record framing of the job stream: "##", a big-endian 16-bit code, a big-endian
 // 32-bit payload length, the payload, zero padding to a multiple of 4 bytes.
 #pragma once
 

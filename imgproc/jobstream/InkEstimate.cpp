@@ -64,7 +64,8 @@ std::array<uint8_t, 136> InkRecordPayload(const InkEstimate& e, bool alternateCh
   if (alternateChannels) {
     entries = {&e.totals[0], &e.totals[3], &e.totals[2], &e.totals[1], &zero, &zero, &zero, &zero};
   } else {
-    entries = {&whiteSum, &whiteSum, &whiteSum, &whiteSum, &e.totals[0], &e.totals[3], &e.totals[2], &e.totals[1]};
+    entries = {&whiteSum,    &whiteSum,    &whiteSum,    &whiteSum,
+               &e.totals[0], &e.totals[3], &e.totals[2], &e.totals[1]};
   }
   for (uint32_t i = 0; i < 8; ++i) {
     uint8_t* entry = out.data() + 16 * i;

@@ -1,4 +1,4 @@
-// The page's ink estimate, carried by record 0x53 (Part 1.103): the raster outputs' dot counters
+// The page's ink estimate, carried by record 0x53: the raster outputs' dot counters
 // weighted by group, turned into millilitres in single precision.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The job header of a writer (Part 1.103): on stream 0 the leading padding, the job-start escape and
+// The job header of a writer: on stream 0 the leading padding, the job-start escape and
 // the job records; on every plane-group writer the page header and the compression record.
 #pragma once
 

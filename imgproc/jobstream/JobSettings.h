@@ -1,5 +1,5 @@
 // What the job-stream records read of a context: the descriptor, the context's copy of the
-// parameter block, the plane-group count n and the colour-group count c (Part 1.102).
+// parameter block, the plane-group count n and the colour-group count c.
 #pragma once
 
 #include "lumimgproc.h"

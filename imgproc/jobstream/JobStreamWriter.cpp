@@ -7,7 +7,11 @@ namespace imgproc {
 
 JobStreamWriter::JobStreamWriter(void* userData, ZkWriteCallback callback, int stream, bool debugCopy,
                                  bool headerFlag)
-    : userData_(userData), callback_(callback), stream_(stream), debugCopy_(debugCopy), headerFlag_(headerFlag) {}
+    : userData_(userData),
+      callback_(callback),
+      stream_(stream),
+      debugCopy_(debugCopy),
+      headerFlag_(headerFlag) {}
 
 int JobStreamWriter::Send(const uint8_t* data, size_t length, int pad) const {
   return callback_(data, length, userData_, pad, stream_, 0);

@@ -1,4 +1,4 @@
-// The job-stream writer of one output stream (Part 1.103): it sends bytes through the caller's
+// The job-stream writer of one output stream: it sends bytes through the caller's
 // callback and keeps the running sums, the sizes, the page state and the optional debug copy.
 #pragma once
 
@@ -42,14 +42,14 @@ class JobStreamWriter {
   void StartDebugCopy() const;
 
   // State read by the records and the summaries.
-  uint32_t jobTime = 0;               // seconds since 1970, taken at the job-start escape
-  uint32_t checkSequence = 0;         // sequence number of the last check record
-  uint32_t wordSumTotal = 0;          // running total of word sums
-  uint32_t byteSum = 0;               // bytes since the last page header
-  uint32_t sizeA = 0;                 // bytes since the last page header, each call rounded up to 4
-  uint64_t sizeB = 0;                 // all bytes of this writer, each call rounded up to 4
-  uint32_t bandRecordCount = 0;       // band-start records since the last page header
-  int32_t lastBandLine = 0;           // line number of the last band-start record
+  uint32_t jobTime = 0;          // seconds since 1970, taken at the job-start escape
+  uint32_t checkSequence = 0;    // sequence number of the last check record
+  uint32_t wordSumTotal = 0;     // running total of word sums
+  uint32_t byteSum = 0;          // bytes since the last page header
+  uint32_t sizeA = 0;            // bytes since the last page header, each call rounded up to 4
+  uint64_t sizeB = 0;            // all bytes of this writer, each call rounded up to 4
+  uint32_t bandRecordCount = 0;  // band-start records since the last page header
+  int32_t lastBandLine = 0;      // line number of the last band-start record
   bool pageOpen = false;
   std::array<uint8_t, 16> lastPageHeader{};  // payload of the last page header
 

@@ -23,10 +23,14 @@ uint8_t PageMode(const JobSettings& s, const PlaneGroup& group) {
   }
   if (d.printMethod == 1) {
     switch (d.inkVolumeCode) {
-      case 2: return 2;
-      case 3: return 10;
-      case 4: return 3;
-      default: return 0;
+      case 2:
+        return 2;
+      case 3:
+        return 10;
+      case 4:
+        return 3;
+      default:
+        return 0;
     }
   }
   return printsWithMultiple ? 2 : Low(q.pageOption);

@@ -1,4 +1,4 @@
-// The page header 0x50 that opens the page of every plane group (Part 1.103).
+// The page header 0x50 that opens the page of every plane group.
 #pragma once
 
 #include <array>
@@ -12,7 +12,8 @@ namespace imgproc {
 
 // The 16 payload bytes for a group; `groupIndex` is the writer's stream number minus 1 when
 // thumbnailMode is 1.
-std::array<uint8_t, 16> PageHeaderPayload(const JobSettings& settings, const PlaneGroup& group, int groupIndex);
+std::array<uint8_t, 16> PageHeaderPayload(const JobSettings& settings, const PlaneGroup& group,
+                                          int groupIndex);
 
 // The white code of byte 1 without the override: 0 no white plane, 1 one plane once, 2 one plane
 // twice, 3 two planes.

@@ -1,4 +1,4 @@
-// The records of a page after its header (Part 1.103): compression switch, band start, raster
+// The records of a page after its header: compression switch, band start, raster
 // records, page end, thumbnail, plane-group summaries, ink estimate, flush requests, job end.
 #pragma once
 
@@ -16,7 +16,7 @@ int WriteCompressionRecord(JobStreamWriter* writer, int method);
 // 0x56 band start with the plane group's output line number; counts band records.
 int WriteBandStart(JobStreamWriter* writer, int32_t line);
 
-// A raster record (Part 1.104): code, left and right blank in pixels, the line data.
+// A raster record: code, left and right blank in pixels, the line data.
 int WriteRasterRecord(JobStreamWriter* writer, uint16_t code, int32_t leftBlank, int32_t rightBlank,
                       const uint8_t* data, size_t length);
 

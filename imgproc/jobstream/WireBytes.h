@@ -1,5 +1,5 @@
 // Byte helpers of the job stream: the big-endian stores shared with the communication library,
-// the Part's BE16 of a signed value, and the word sum that the check records carry.
+// the job stream's BE16 of a signed value, and the word sum that the check records carry.
 #pragma once
 
 #include <cstddef>

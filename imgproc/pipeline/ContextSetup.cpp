@@ -49,7 +49,8 @@ int SetUpContext(ImageContext& c) {
     if (int result = ChooseSettingFiles(c); result < 0) return result;
   }
   // Step 1.
-  if (int result = LookUpPlaneConfiguration(c.descriptor, c.params, c.configuration); result < 0) return result;
+  if (int result = LookUpPlaneConfiguration(c.descriptor, c.params, c.configuration); result < 0)
+    return result;
   c.groupCount = c.configuration.groupCount;
   // Step 2.
   if (int result = CreateBandPipeline(c); result < 0) return result;

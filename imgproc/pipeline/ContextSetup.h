@@ -1,4 +1,4 @@
-// The setup of a new context inside OpenZkImgProcessParam (Parts 1.101 and 1.102), in the Part's
+// The setup of a new context inside OpenZkImgProcessParam, in this
 // order: setting files, plane configuration, band pipeline, writers, raster outputs, thumbnail,
 // transferMode 1, job headers, raw input.
 #pragma once

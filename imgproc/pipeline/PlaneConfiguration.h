@@ -1,4 +1,4 @@
-// The plane-configuration lookup of setup step 1 (Part 1.102): from the descriptor and the
+// The plane-configuration lookup of setup step 1: from the descriptor and the
 // parameter block it picks a row of the 124-row table, writes the white limits into the context's
 // copy of the parameter block and makes the plane groups.
 #pragma once
@@ -24,8 +24,8 @@ struct ConfigurationRow {
   int divide;
   int pause;
   int capacity;
-  int passKey;     // whitePassKey
-  int stored;      // whiteFactorOn
+  int passKey;  // whitePassKey
+  int stored;   // whiteFactorOn
   int groupCount;
   ConfigurationGroup groups[2];
 };
@@ -34,9 +34,9 @@ constexpr int kConfigurationRows = 124;
 extern const std::array<ConfigurationRow, kConfigurationRows> kConfigurationTable;
 
 struct PlaneConfiguration {
-  int row = -1;                 // index into the table
-  int groupCount = 0;           // n
-  int colourGroupCount = 0;     // c, for the job-start escape
+  int row = -1;              // index into the table
+  int groupCount = 0;        // n
+  int colourGroupCount = 0;  // c, for the job-start escape
   std::array<PlaneGroup, kMaxPlaneGroups> groups{};
 };
 

@@ -1,4 +1,4 @@
-// The raster output of one plane group (Part 1.104): its group, its job-stream writer, the output
+// The raster output of one plane group: its group, its job-stream writer, the output
 // line counter, the lowest and highest line written and the dot counters of the ink estimate. The
 // line output itself is the raster issue's (see pipeline/Seams.h, OutputRasterLine).
 #pragma once
@@ -22,12 +22,12 @@ struct RasterOutput {
   int32_t lowestLine = INT_MAX;       // lowest line number written
   int32_t highestLine = INT_MIN;      // highest line number written
   int halftoneMode = 0;
-  int compression = 0;                // the descriptor's method
+  int compression = 0;  // the descriptor's method
   int compressionPercent = 0;
   int planeMask = 0;
   int levelMask = 0;
-  int compressionState = 1;           // 1: the stream is in the descriptor's method, 0: uncompressed
-  std::array<DotCounts, 6> dots{};    // per plane type 0-5: large, medium, small
+  int compressionState = 1;         // 1: the stream is in the descriptor's method, 0: uncompressed
+  std::array<DotCounts, 6> dots{};  // per plane type 0-5: large, medium, small
 };
 
 // Creates the raster output of a group; null when memory runs out (-246).

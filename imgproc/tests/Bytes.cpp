@@ -20,14 +20,16 @@ std::vector<uint8_t> Hex(std::string_view text) {
       ++i;
       continue;
     }
-    if (i + 1 >= text.size() || digit(c) < 0 || digit(text[i + 1]) < 0) throw std::invalid_argument("bad hex");
+    if (i + 1 >= text.size() || digit(c) < 0 || digit(text[i + 1]) < 0)
+      throw std::invalid_argument("bad hex");
     uint8_t byte = static_cast<uint8_t>(digit(c) * 16 + digit(text[i + 1]));
     i += 2;
     size_t count = 1;
     if (i < text.size() && text[i] == '*') {
       ++i;
       count = 0;
-      while (i < text.size() && text[i] >= '0' && text[i] <= '9') count = count * 10 + static_cast<size_t>(text[i++] - '0');
+      while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        count = count * 10 + static_cast<size_t>(text[i++] - '0');
     }
     out.insert(out.end(), count, byte);
   }

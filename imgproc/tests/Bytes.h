@@ -18,7 +18,7 @@ std::vector<uint8_t> Concat(std::initializer_list<std::vector<uint8_t>> parts);
 uint32_t LoadBe32(const uint8_t* p);
 uint16_t LoadBe16(const uint8_t* p);
 
-// The word sum of Part 1.103, computed the plain way: the bytes read as big-endian 32-bit words.
+// The word sum of the check records, computed the plain way: the bytes read as big-endian 32-bit words.
 uint32_t ReferenceWordSum(const std::vector<uint8_t>& bytes);
 
 }  // namespace imgproc::test

@@ -2,7 +2,8 @@
 
 namespace imgproc::test {
 
-int CaptureStreams::Callback(const void* data, uint64_t length, void* userData, int pad, int stream, int flush) {
+int CaptureStreams::Callback(const void* data, uint64_t length, void* userData, int pad, int stream,
+                             int flush) {
   auto& self = *static_cast<CaptureStreams*>(userData);
   CapturedCall call;
   call.stream = stream;

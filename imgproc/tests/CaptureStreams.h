@@ -30,7 +30,7 @@ class CaptureStreams {
 
   std::array<std::vector<uint8_t>, 4> streams;
   std::vector<CapturedCall> calls;
-  std::vector<int> flushes;  // streams flushed, in order
+  std::vector<int> flushes;   // streams flushed, in order
   std::string protocolError;  // first misuse of the callback contract seen
 
   // When set and returning true for a call, the callback stores nothing and returns -1.

@@ -1,4 +1,4 @@
-// Debug mode (Part 1.103): every accounted record is followed on its stream by a check record 0x31
+// Debug mode: every accounted record is followed on its stream by a check record 0x31
 // whose sequence number counts from 1 per writer and which carries the record's word sum; the debug
 // copy "Quorvel/prndata.dat" in the common application-data folder holds every byte string written
 // since the last writer's job header began, each padded to 4 bytes. Shared-folder rules of D4.
@@ -63,10 +63,11 @@ TEST_F(DebugCopyTest, CheckRecordsFollowEveryAccountedRecordWithSequenceAndWordS
       bool zeros = std::all_of(s.begin(), s.end(), [](uint8_t b) { return b == 0; });
       bool jobEnd = s.size() == 16 && s[0] == 0x1B && s[4] == 0x24;
       bool summaries = s.size() == 8 + 32 && s[0] == '#' && s[3] == 0x54;  // 0x54 header, then summary 0
-      bool summaryOnly = stream == 0 && s.size() == 32 && s[0] <= 1;  // starts with the colour flag
+      bool summaryOnly = stream == 0 && s.size() == 32 && s[0] <= 1;       // starts with the colour flag
       bool ink = s.size() == 144 && s[3] == 0x53;
       if (zeros || jobEnd || summaries || summaryOnly || ink) {
-        EXPECT_TRUE(i + 1 >= list.size() || !IsCheckRecord(list[i + 1])) << "stream " << stream << " string " << i;
+        EXPECT_TRUE(i + 1 >= list.size() || !IsCheckRecord(list[i + 1]))
+            << "stream " << stream << " string " << i;
         continue;
       }
       ASSERT_LT(i + 1, list.size()) << "stream " << stream << ": no check record after the last string";

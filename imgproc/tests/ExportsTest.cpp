@@ -1,4 +1,4 @@
-// The exports' contract (Part 1.101): the interface version, invalid handles of every export, the
+// The exports' contract: the interface version, invalid handles of every export, the
 // open's failure codes and what a failed context skips.
 #include <gtest/gtest.h>
 
@@ -87,8 +87,8 @@ TEST_F(OpenFailures, NoParameterBlockReportsMinus25) {
   ReferenceJob job = ReferenceJobA();
   CaptureStreams capture;
   int error = 0;
-  ZkImgProcessHandle context =
-      OpenZkImgProcessParam(job.descriptor, nullptr, job.pageWidth, &capture, &CaptureStreams::Callback, &error);
+  ZkImgProcessHandle context = OpenZkImgProcessParam(job.descriptor, nullptr, job.pageWidth, &capture,
+                                                     &CaptureStreams::Callback, &error);
   EXPECT_EQ(context, ZK_INVALID_HANDLE);
   EXPECT_EQ(error, -25);
   EXPECT_TRUE(capture.calls.empty());
@@ -146,8 +146,8 @@ TEST(Lifecycle, ErrorOutArgumentMayBeNull) {
   ReferenceJob job = ReferenceJobA();
   job.descriptor.option08Value = 7;
   CaptureStreams capture;
-  EXPECT_EQ(OpenZkImgProcessParam(job.descriptor, &job.params, job.pageWidth, &capture, &CaptureStreams::Callback,
-                                  nullptr),
+  EXPECT_EQ(OpenZkImgProcessParam(job.descriptor, &job.params, job.pageWidth, &capture,
+                                  &CaptureStreams::Callback, nullptr),
             ZK_INVALID_HANDLE);
 }
 

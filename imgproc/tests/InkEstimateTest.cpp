@@ -1,4 +1,4 @@
-// The ink estimate of record 0x53 (Part 1.103): weighted page totals, millilitres in single
+// The ink estimate of record 0x53: weighted page totals, millilitres in single
 // precision, the two figures and the entry layout with and without alternate channels.
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(InkEstimate, FiguresAt600Dpi) {
   InkEstimate e = EstimateInk({g}, 0, false);
   float white = 100000 * 3.8e-5f * 4.0f;  // 15.2
   float colour = 1000 * 3.8e-5f;
-  EXPECT_EQ(e.whiteFigure, static_cast<int32_t>((white + 200.0f + 5.0f) / 10.0f));  // 22
+  EXPECT_EQ(e.whiteFigure, static_cast<int32_t>((white + 200.0f + 5.0f) / 10.0f));   // 22
   EXPECT_EQ(e.colourFigure, static_cast<int32_t>((colour + 60.0f + 5.0f) / 10.0f));  // 6
   EXPECT_EQ(e.whiteFigure, 22);
   EXPECT_EQ(e.colourFigure, 6);
@@ -59,21 +59,26 @@ TEST(InkEstimate, At1200DpiWhiteAndColourHaveTheirOwnVolumesAndEcoScaleDividesWh
 
 TEST(InkEstimate, EntriesWithoutAlternateChannels) {
   InkEstimate e;
-  for (int p = 0; p < 6; ++p) e.totals[p] = {uint32_t(p * 100 + 1), uint32_t(p * 100 + 2), uint32_t(p * 100 + 3)};
+  for (int p = 0; p < 6; ++p)
+    e.totals[p] = {uint32_t(p * 100 + 1), uint32_t(p * 100 + 2), uint32_t(p * 100 + 3)};
   e.whiteFigure = 0x01020304;
   e.colourFigure = 5;
   auto payload = InkRecordPayload(e, false);
-  auto entry = [&](int i) { return std::vector<uint8_t>(payload.begin() + 16 * i, payload.begin() + 16 * i + 16); };
+  auto entry = [&](int i) {
+    return std::vector<uint8_t>(payload.begin() + 16 * i, payload.begin() + 16 * i + 16);
+  };
   // Entries 0-3: planes 4 + 5 (401+501, 402+502, 403+503).
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(test::ToHex(entry(i)), test::ToHex(test::Concat({{uint8_t(i), 0, 0, 0},
-                                                               test::Hex("00 00 03 86 00 00 03 88 00 00 03 8A")})));
+    EXPECT_EQ(
+        test::ToHex(entry(i)),
+        test::ToHex(test::Concat({{uint8_t(i), 0, 0, 0}, test::Hex("00 00 03 86 00 00 03 88 00 00 03 8A")})));
   }
   EXPECT_EQ(test::ToHex(entry(4)), "04 00 00 00 00 00 00 01 00 00 00 02 00 00 00 03");  // plane 0
   EXPECT_EQ(test::ToHex(entry(5)), "05 00 00 00 00 00 01 2D 00 00 01 2E 00 00 01 2F");  // plane 3
   EXPECT_EQ(test::ToHex(entry(6)), "06 00 00 00 00 00 00 C9 00 00 00 CA 00 00 00 CB");  // plane 2
   EXPECT_EQ(test::ToHex(entry(7)), "07 00 00 00 00 00 00 65 00 00 00 66 00 00 00 67");  // plane 1
-  EXPECT_EQ(test::ToHex(std::vector<uint8_t>(payload.begin() + 128, payload.end())), "01 02 03 04 00 00 00 05");
+  EXPECT_EQ(test::ToHex(std::vector<uint8_t>(payload.begin() + 128, payload.end())),
+            "01 02 03 04 00 00 00 05");
 }
 
 TEST(InkEstimate, EntriesWithAlternateChannels) {

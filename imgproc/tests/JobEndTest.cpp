@@ -1,4 +1,4 @@
-// The job end (Part 1.103): the escape with t = 32 n + 152 (plus the padded thumbnail record in
+// The job end: the escape with t = 32 n + 152 (plus the padded thumbnail record in
 // thumbnailMode 2), then 2048 zero bytes and 10240 - r more when r = (S + 2048) mod 10240 > 0, S being
 // the sum of size B of every writer, the escape included.
 #include <gtest/gtest.h>

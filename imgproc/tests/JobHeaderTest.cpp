@@ -32,7 +32,7 @@ const std::string k08 = "23 23 00 08 00 00 00 08 01 00*7";
 struct HeaderCase {
   std::string job;
   ReferenceJob (*make)();
-  std::vector<std::string> streamZeroHeader;          // items after the 2432 zeros, check records left out
+  std::vector<std::string> streamZeroHeader;           // items after the 2432 zeros, check records left out
   std::vector<std::vector<std::string>> groupHeaders;  // page header and 0x0B of each group writer
 };
 
@@ -136,7 +136,8 @@ TEST_P(JobHeaderTest, StreamZeroHeaderIsByteExact) {
   EXPECT_EQ(items[0].kind, StreamItem::Kind::Zeros);
   EXPECT_EQ(items[0].size, 2432u);
   for (size_t i = 0; i < c.streamZeroHeader.size(); ++i) {
-    EXPECT_EQ(ToHex(items[i + 1].bytes), ToHex(Hex(c.streamZeroHeader[i]))) << "job " << c.job << " item " << i + 1;
+    EXPECT_EQ(ToHex(items[i + 1].bytes), ToHex(Hex(c.streamZeroHeader[i])))
+        << "job " << c.job << " item " << i + 1;
   }
 }
 

@@ -15,9 +15,9 @@ struct StreamItem {
   enum class Kind { Zeros, JobStart, JobEnd, Record };
   Kind kind = Kind::Zeros;
   size_t offset = 0;
-  size_t size = 0;             // bytes taken in the stream, padding included
-  uint16_t code = 0;           // records only
-  std::vector<uint8_t> bytes;  // the item without padding (zero runs: empty)
+  size_t size = 0;               // bytes taken in the stream, padding included
+  uint16_t code = 0;             // records only
+  std::vector<uint8_t> bytes;    // the item without padding (zero runs: empty)
   std::vector<uint8_t> payload;  // records: the payload; escapes: all bytes
 
   bool IsRecord(uint16_t c) const { return kind == Kind::Record && code == c; }

@@ -1,4 +1,4 @@
-// The rules of page header 0x50 (Part 1.103) one by one, on a plain white-and-colour job.
+// The rules of page header 0x50 one by one, on a plain white-and-colour job.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,11 +34,13 @@ std::vector<PageHeaderCase> Cases() {
        "00 02 00 01 00 00 02 58 02 58 00 00 00 00 00 00"},
       {"TwoPlanes", [](D&, P&, G& g, int&) { g.whitePlaneB = 5, g.doubleMode = 2; },
        "00 03 00 01 00 00 02 58 02 58 00 00 00 00 00 00"},
-      {"OverrideMarksWhiteGroup", [](D& d, P& p, G& g, int&) { d.whiteGroupOverride = 1, p.whiteInk = 0, g.colour = 1; },
+      {"OverrideMarksWhiteGroup",
+       [](D& d, P& p, G& g, int&) { d.whiteGroupOverride = 1, p.whiteInk = 0, g.colour = 1; },
        "00 01 00 01 00 00 02 58 02 58 00 00 00 00 00 00"},
       {"PassKey4Codes", [](D&, P& p, G& g, int&) { p.whitePassKey = 4, g.passIndex = 3, g.weight = 2; },
        "00 01 0C 02 00 00 02 58 02 58 00 00 00 00 00 00"},
-      {"PassKey4NeedsWhiteCode", [](D&, P& p, G& g, int&) { p.whitePassKey = 4, g.passIndex = 3, g.whitePlaneA = kNoPlane; },
+      {"PassKey4NeedsWhiteCode",
+       [](D&, P& p, G& g, int&) { p.whitePassKey = 4, g.passIndex = 3, g.whitePlaneA = kNoPlane; },
        "00 00 00 01 00 00 02 58 02 58 00 00 00 00 00 00"},
       {"Byte2Is3BForFilmQuality1", [](D& d, P& p, G&, int&) { d.printMethod = 2, p.qualityCode = 1; },
        "00 01 3B 01 00 00 02 58 02 58 00 00 00 00 00 00"},
@@ -47,10 +49,13 @@ std::vector<PageHeaderCase> Cases() {
       {"RunLengthCompressionAndResolutions",
        [](D& d, P& p, G&, int&) { d.compression = 1, p.horizontalResolution = 3, p.verticalResolution = 3; },
        "00 01 00 01 01 00 04 B0 04 B0 00 00 00 00 00 00"},
-      {"PageOption", [](D&, P& p, G&, int&) { p.pageOption = 7; }, "00 01 00 01 00 00 02 58 02 58 07 00 00 00 00 00"},
-      {"MultipleWithColourGivesMode2", [](D& d, P& p, G& g, int&) { d.multiple = 1, p.pageOption = 7, g.colour = 1; },
+      {"PageOption", [](D&, P& p, G&, int&) { p.pageOption = 7; },
+       "00 01 00 01 00 00 02 58 02 58 07 00 00 00 00 00"},
+      {"MultipleWithColourGivesMode2",
+       [](D& d, P& p, G& g, int&) { d.multiple = 1, p.pageOption = 7, g.colour = 1; },
        "01 01 00 01 00 00 02 58 02 58 02 00 00 00 00 00"},
-      {"MultipleWithWhiteOnlyInkSetGivesMode2", [](D& d, P& p, G&, int&) { d.multiple = 1, p.pageOption = 7, d.inkSet = 1; },
+      {"MultipleWithWhiteOnlyInkSetGivesMode2",
+       [](D& d, P& p, G&, int&) { d.multiple = 1, p.pageOption = 7, d.inkSet = 1; },
        "00 01 00 01 00 00 02 58 02 58 02 00 00 00 00 00"},
       {"Method2Multiple", [](D& d, P&, G& g, int&) { d.printMethod = 2, d.multiple = 1, g.colour = 1; },
        "01 01 00 01 00 00 02 58 02 58 03 00 00 00 00 00"},
@@ -62,13 +67,19 @@ std::vector<PageHeaderCase> Cases() {
        "00 01 00 01 00 00 02 58 02 58 03 00 00 00 00 00"},
       {"PauseOnColourGroup", [](D&, P& p, G& g, int&) { p.pauseOn = 1, p.pauseSpan = 12, g.colour = 1; },
        "01 01 00 01 00 00 02 58 02 58 00 01 0C 00 00 00"},
-      {"DivideOnLaterWhiteGroup", [](D&, P& p, G&, int& index) { p.divideOn = 1, p.divideSpan = 6, index = 1; },
+      {"DivideOnLaterWhiteGroup",
+       [](D&, P& p, G&, int& index) { p.divideOn = 1, p.divideSpan = 6, index = 1; },
        "00 01 00 01 00 00 02 58 02 58 00 01 06 00 00 00"},
       {"DivideNotOnFirstGroup", [](D&, P& p, G&, int&) { p.divideOn = 1, p.divideSpan = 6; },
        "00 01 00 01 00 00 02 58 02 58 00 00 00 00 00 00"},
-      {"HalftoneMode5", [](D&, P& p, G&, int&) { p.halftoneMode = 5; }, "00 01 00 01 00 00 02 58 02 58 00 00 00 01 00 00"},
-      {"HalftoneMode4", [](D&, P& p, G&, int&) { p.halftoneMode = 4; }, "00 01 00 01 00 00 02 58 02 58 00 00 00 05 00 00"},
-      {"WhiteEnhanceOnColourJob", [](D& d, P& p, G& g, int&) { d.inkSet = 0, d.whiteEnhance = 2, p.whiteInk = 0, g.colour = 1, g.whitePlaneA = kNoPlane; },
+      {"HalftoneMode5", [](D&, P& p, G&, int&) { p.halftoneMode = 5; },
+       "00 01 00 01 00 00 02 58 02 58 00 00 00 01 00 00"},
+      {"HalftoneMode4", [](D&, P& p, G&, int&) { p.halftoneMode = 4; },
+       "00 01 00 01 00 00 02 58 02 58 00 00 00 05 00 00"},
+      {"WhiteEnhanceOnColourJob",
+       [](D& d, P& p, G& g, int&) {
+         d.inkSet = 0, d.whiteEnhance = 2, p.whiteInk = 0, g.colour = 1, g.whitePlaneA = kNoPlane;
+       },
        "01 00 00 01 00 00 02 58 02 58 00 01 2D 00 01 00"},
       {"PassKey3Steps", [](D&, P& p, G& g, int&) { p.whitePassKey = 3, g.passIndex = 1; },
        "00 01 00 01 00 00 02 58 02 58 00 00 00 00 0A 00"},
@@ -95,9 +106,11 @@ TEST_P(PageHeaderRules, Payload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PageHeaderRules, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<PageHeaderCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<PageHeaderCase>& info) {
+                           return info.param.name;
+                         });
 
-TEST(SignedBe16, AsThePartDefinesIt) {
+TEST(SignedBe16, ByteThenSignedRemainder) {
   uint8_t out[2];
   auto be16 = [&](int v) {
     StoreBe16Signed(out, v);

@@ -1,4 +1,4 @@
-// Failing callback results (Part 1.103): each record reports its own code; a failing job-header
+// Failing callback results: each record reports its own code; a failing job-header
 // record does not stop the following ones; the open returns the first failure.
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ namespace {
 struct FailureCase {
   std::string name;
   ReferenceJob (*make)();
-  int code;         // record code whose call fails; 0x1000 the job-start escape, 0x2000 the 2432 zeros
-  bool payload;     // fail the payload call of a two-call record instead of its header
+  int code;      // record code whose call fails; 0x1000 the job-start escape, 0x2000 the 2432 zeros
+  bool payload;  // fail the payload call of a two-call record instead of its header
   int expected;
 };
 
@@ -90,9 +90,12 @@ TEST(RecordFailure, FirstOfSeveralFailuresIsReported) {
   TempDataDir data;
   ReferenceJob job = ReferenceJobC();
   CaptureStreams capture;
-  capture.failWhen = [](const CapturedCall& call) { return IsHeaderOf(call, 0x05) || IsHeaderOf(call, 0x2B); };
+  capture.failWhen = [](const CapturedCall& call) {
+    return IsHeaderOf(call, 0x05) || IsHeaderOf(call, 0x2B);
+  };
   int error = 0;
-  OpenZkImgProcessParam(job.descriptor, &job.params, job.pageWidth, &capture, &CaptureStreams::Callback, &error);
+  OpenZkImgProcessParam(job.descriptor, &job.params, job.pageWidth, &capture, &CaptureStreams::Callback,
+                        &error);
   EXPECT_EQ(error, -476);
 }
 
@@ -103,8 +106,8 @@ TEST(RecordFailure, LaterWriterFailureStillFailsTheOpen) {
   CaptureStreams capture;
   capture.failWhen = [](const CapturedCall& call) { return call.stream == 2; };
   int error = 0;
-  ZkImgProcessHandle context =
-      OpenZkImgProcessParam(job.descriptor, &job.params, job.pageWidth, &capture, &CaptureStreams::Callback, &error);
+  ZkImgProcessHandle context = OpenZkImgProcessParam(job.descriptor, &job.params, job.pageWidth, &capture,
+                                                     &CaptureStreams::Callback, &error);
   EXPECT_EQ(context, ZK_INVALID_HANDLE);
   EXPECT_EQ(error, -473);
 }

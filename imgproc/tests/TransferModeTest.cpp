@@ -1,4 +1,4 @@
-// transferMode 1 (Part 1.102 setup step 6): n becomes 0 after the writers exist and before the job
+// transferMode 1 (setup step 6): n becomes 0 after the writers exist and before the job
 // headers, so no group writes a page header, page end or job end.
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ TEST_F(TransferModeOne, WithThumbnailModeOneOnlyTheStreamZeroHeaderWithNoGroups)
   auto items = WithoutCheckRecords(walk.items);
   ASSERT_GE(items.size(), 2u);
   ASSERT_EQ(items[1].kind, StreamItem::Kind::JobStart);
-  EXPECT_EQ(items[1].bytes[13], 0);  // n
-  EXPECT_EQ(items[1].bytes[14], 2);  // c keeps the lookup's count
+  EXPECT_EQ(items[1].bytes[13], 0);    // n
+  EXPECT_EQ(items[1].bytes[14], 2);    // c keeps the lookup's count
   EXPECT_EQ(items.back().code, 0x08);  // the job records end the stream: no page header, page end, job end
   EXPECT_TRUE(FindRecords(items, 0x50).empty());
   EXPECT_TRUE(FindRecords(items, 0x65).empty());

@@ -1,5 +1,3 @@
-#include "platform/SharedFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "platform/SharedFile.h"
 
 namespace {
 

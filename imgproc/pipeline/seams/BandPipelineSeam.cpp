@@ -1,4 +1,4 @@
-// Seam: the band pipeline (Part 1.102 setup step 2, band processing, page drain, raw input), built
+// Seam: the band pipeline (setup step 2, band processing, page drain, raw input), built
 // by the band-pipeline issue.
 #include "pipeline/Seams.h"
 

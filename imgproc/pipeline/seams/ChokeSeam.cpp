@@ -1,4 +1,4 @@
-// Seam: the white-outline filter of the choke (Part 1.142), built by the ink and white issue.
+// Seam: the white-outline filter of the choke, built by the ink and white issue.
 #include "pipeline/Seams.h"
 
 namespace imgproc {

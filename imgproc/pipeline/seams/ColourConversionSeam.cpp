@@ -1,4 +1,4 @@
-// Seam: the colour conversion (Parts 1.140, 1.141), built by the colour-table issue.
+// Seam: the colour conversion, built by the colour-table issue.
 #include "pipeline/Seams.h"
 
 namespace imgproc {

@@ -1,4 +1,4 @@
-// Seam: the halftone engine (Part 1.120), built by the halftone-engine issue.
+// Seam: the halftone engine, built by the halftone-engine issue.
 #include "pipeline/Seams.h"
 
 namespace imgproc {

@@ -1,4 +1,4 @@
-// Seam: the ink context (Parts 1.143, 1.144), built by the ink and white issue.
+// Seam: the ink context, built by the ink and white issue.
 #include "pipeline/Seams.h"
 
 namespace imgproc {

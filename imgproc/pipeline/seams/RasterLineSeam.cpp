@@ -1,4 +1,4 @@
-// Seam: the line output of a raster output (Part 1.104), built by the raster and transfer issue.
+// Seam: the line output of a raster output, built by the raster and transfer issue.
 #include "pipeline/Seams.h"
 
 namespace imgproc {

@@ -1,4 +1,4 @@
-// Seam: setting-file selection (Part 1.106), built by the setting-files issue.
+// Seam: setting-file selection, built by the setting-files issue.
 #include "pipeline/Seams.h"
 
 namespace imgproc {

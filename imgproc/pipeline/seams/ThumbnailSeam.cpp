@@ -1,4 +1,4 @@
-// Seam: the thumbnail accumulator and its PNG (Part 1.102), built by the band-pipeline issue.
+// Seam: the thumbnail accumulator and its PNG, built by the band-pipeline issue.
 #include "pipeline/Seams.h"
 
 namespace imgproc {

@@ -1,4 +1,4 @@
-// Seam: the transfer-file reader of transferMode 2 (Part 1.105), built by the raster and transfer
+// Seam: the transfer-file reader of transferMode 2, built by the raster and transfer
 // issue.
 #include "pipeline/Seams.h"
 

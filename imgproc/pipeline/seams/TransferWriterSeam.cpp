@@ -1,4 +1,4 @@
-// Seam: the transfer context behind the transfer exports (Part 1.105), built by the raster and
+// Seam: the transfer context behind the transfer exports, built by the raster and
 // transfer issue.
 #include "pipeline/Seams.h"
 
