@@ -130,7 +130,8 @@ struct RowPacker {
   // Going forward the last, partly used byte is still open; going backward it was the first.
   void Finish(size_t pixels) {
     const size_t used = pixels % kPerByte;
-    if (Forward && used != 0) out[pixels / kPerByte] = static_cast<uint8_t>(acc << (Bits * (kPerByte - used)));
+    if (Forward && used != 0)
+      out[pixels / kPerByte] = static_cast<uint8_t>(acc << (Bits * (kPerByte - used)));
   }
 };
 

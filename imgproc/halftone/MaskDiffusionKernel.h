@@ -19,7 +19,9 @@ constexpr int32_t kFullLevel = 1023;
 extern const std::array<int16_t, kFullInk + 1> kLevels;
 
 // Amounts above full ink would read past the level table; they count as full ink.
-inline int32_t LevelOf(uint16_t sample) { return kLevels[static_cast<size_t>(std::min<int32_t>(sample, kFullInk))]; }
+inline int32_t LevelOf(uint16_t sample) {
+  return kLevels[static_cast<size_t>(std::min<int32_t>(sample, kFullInk))];
+}
 
 inline int16_t Wrap16(int32_t v) { return static_cast<int16_t>(v); }
 

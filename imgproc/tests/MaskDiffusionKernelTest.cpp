@@ -11,7 +11,7 @@ namespace {
 using namespace maskdiffusion;
 
 const MaskPlaneParameters kDefaults = DefaultMaskDiffusionParameters().planes[0];  // WB 388
-const MaskBandParameters kBands = DefaultMaskDiffusionParameters().bands;         // 128, 80, 3, 5
+const MaskBandParameters kBands = DefaultMaskDiffusionParameters().bands;          // 128, 80, 3, 5
 
 TEST(MaskDiffusionKernel, SamplesRoundToTheLevelScale) {
   struct Case {
@@ -31,15 +31,15 @@ TEST(MaskDiffusionKernel, ThresholdBaseFollowsTheBandOfB1) {
     int16_t oneBit, twoBit;
   };
   const Case cases[] = {
-      {0, -256, kBands, -24, 2},                  // lower band: o = -8 + 2 = -6
-      {79, 255, kBands, 36, 36},                  // lower band: o = 7 + 2
-      {80, 255, kBands, 644, 644},                // upper band: o = 31 + 128 + 2
-      {80, -256, kBands, 392, 392},               // upper band: o = -32 + 130
-      {80, 0, {1000, 80, 3, 5}, 1020, 1020},      // o above 255 is capped at 255 × 4
-      {80, -256, {-200, 80, 3, 5}, 8, 8},         // o below 2 is raised to 2
-      {0, 64, {128, 80, 3, 37}, 16, 16},          // shift 37 acts as 5
-      {200, -1, {128, 80, 35, 5}, 516, 516},      // shift 35 acts as 3: -1 >> 3 = -1
-      {0, -256, {128, 80, 3, 0}, -1016, 2},       // o = -254
+      {0, -256, kBands, -24, 2},              // lower band: o = -8 + 2 = -6
+      {79, 255, kBands, 36, 36},              // lower band: o = 7 + 2
+      {80, 255, kBands, 644, 644},            // upper band: o = 31 + 128 + 2
+      {80, -256, kBands, 392, 392},           // upper band: o = -32 + 130
+      {80, 0, {1000, 80, 3, 5}, 1020, 1020},  // o above 255 is capped at 255 × 4
+      {80, -256, {-200, 80, 3, 5}, 8, 8},     // o below 2 is raised to 2
+      {0, 64, {128, 80, 3, 37}, 16, 16},      // shift 37 acts as 5
+      {200, -1, {128, 80, 35, 5}, 516, 516},  // shift 35 acts as 3: -1 >> 3 = -1
+      {0, -256, {128, 80, 3, 0}, -1016, 2},   // o = -254
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ThresholdBase(c.b1, c.b2, c.bands, false), c.oneBit) << c.b1 << " " << c.b2;
@@ -80,7 +80,7 @@ TEST(MaskDiffusionKernel, TwoBitLevelsFollowTheirThresholds) {
   const Case cases[] = {
       {720, 5, 3, 720 - 1023}, {719, 5, 2, 719 - 682}, {370, 5, 2, 370 - 682}, {369, 5, 1, 369 - 341},
       {120, 5, 1, 120 - 341},  {119, 5, 0, 119},       {-98, 0, 1, -98 - 388}, {-30, 0, 1, -30 - 341},
-      {-98, 1, 0, -98},  // a sparse position of the one-bit kernel only
+      {-98, 1, 0, -98},    // a sparse position of the one-bit kernel only
       {2500, 5, 3, 1023},  // the error never exceeds c
   };
   for (const Case& k : cases) {

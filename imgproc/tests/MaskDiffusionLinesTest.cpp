@@ -34,7 +34,9 @@ class ReferenceDiffusion {
       errors_[plane].resize(3 * (pixels_ + 4));
       for (size_t j = 0; j < errors_[plane].size(); ++j) {
         const size_t r = j % 256;
-        errors_[plane][j] = plane == 1 ? kStartResiduals[r] : plane == 4 && r < 128 ? kStartResiduals[2 * r] : 0;
+        errors_[plane][j] = plane == 1              ? kStartResiduals[r]
+                            : plane == 4 && r < 128 ? kStartResiduals[2 * r]
+                                                    : 0;
       }
     }
   }
@@ -53,7 +55,9 @@ class ReferenceDiffusion {
         const bool twoBit = type_ == 3 || (type_ == 5 && plane != 4);
         const uint16_t v = in.samplePlanes[kLineOf[plane]][static_cast<size_t>(doubled_ ? x / 2 : x)];
         const int c = (std::min<int>(v, 65280) * 2046 + 65280) / 130560;
-        auto e = [&](int slot, long at) -> int16_t& { return errors_[plane][static_cast<size_t>(3 * (at + 2) + slot)]; };
+        auto e = [&](int slot, long at) -> int16_t& {
+          return errors_[plane][static_cast<size_t>(3 * (at + 2) + slot)];
+        };
         const auto s = static_cast<int16_t>(2 * (e(prev, x) + e(cur, x - d)) + e(prev2, x) + e(prev, x + 1) +
                                             e(prev, x - 1) + e(cur, x - 2 * d));
         auto t = static_cast<int16_t>(c + (s >> 3));

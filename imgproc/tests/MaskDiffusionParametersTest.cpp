@@ -34,10 +34,11 @@ TEST_F(MaskDiffusionParameterFiles, SixLinesFillFivePlanesAndTheBands) {
       "31,32,33,34,35,36,37,38\n-1,-2,-3,-4,-5,-6,-7,-8\n128,80,3,5\n9,9,9,9,9,9,9,9\n");
   for (int plane = 0; plane < 4; ++plane) {
     const auto b = static_cast<int16_t>(10 * plane);
-    EXPECT_TRUE((p.planes[plane] == MaskPlaneParameters{static_cast<int16_t>(b + 1), static_cast<int16_t>(b + 2),
-                                                         static_cast<int16_t>(b + 3), static_cast<int16_t>(b + 4),
-                                                         static_cast<int16_t>(b + 5), static_cast<int16_t>(b + 6),
-                                                         static_cast<int16_t>(b + 7), static_cast<int16_t>(b + 8)}))
+    EXPECT_TRUE(
+        (p.planes[plane] == MaskPlaneParameters{static_cast<int16_t>(b + 1), static_cast<int16_t>(b + 2),
+                                                static_cast<int16_t>(b + 3), static_cast<int16_t>(b + 4),
+                                                static_cast<int16_t>(b + 5), static_cast<int16_t>(b + 6),
+                                                static_cast<int16_t>(b + 7), static_cast<int16_t>(b + 8)}))
         << plane;
   }
   EXPECT_TRUE((p.planes[4] == MaskPlaneParameters{-1, -2, -3, -4, -5, -6, -7, -8}));
