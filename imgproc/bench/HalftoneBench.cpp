@@ -1,10 +1,12 @@
 // Halftone throughput in plane pixels per second (items_per_second): output pixels of one plane
 // halftoned per second on one thread, for each halftone type and each way the pipeline calls the
-// engine.
+// engine. Types 3 and 5 read their parameter files from DUVIDU_DRIVER_DIR, or from the build's
+// driver directory when it is not set.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +84,7 @@ void BM_Halftone(benchmark::State& state, int32_t type, bool doubled, Call call)
 }
 
 void RegisterAll() {
+  ::setenv("DUVIDU_DRIVER_DIR", DUVIDU_BUILD_DRIVER_DIR, 0);
   const char* methods[] = {"OrderedScreen", "EvenDiffusion",        "MaskDiffusion1Bit", "MaskDiffusion2Bit",
                            "DirectLevels",  "MaskDiffusionColour2", "AdaptiveDiffusion"};
   const std::pair<Call, const char*> calls[] = {
