@@ -51,7 +51,8 @@ std::vector<uint8_t> Page() {
       }
       for (int c = 0; c < 3; ++c) {
         noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
-        const double wave = std::sin(static_cast<double>(x) / (350.0 + 90 * c) + static_cast<double>(y) / 40.0 + c);
+        const double wave =
+            std::sin(static_cast<double>(x) / (350.0 + 90 * c) + static_cast<double>(y) / 40.0 + c);
         const int grain = static_cast<int>(noise % 7) - 3;
         pixel[c] = static_cast<uint8_t>(std::clamp(static_cast<int>(128 + 110 * wave) + grain, 0, 255));
       }
@@ -71,9 +72,10 @@ std::unique_ptr<ColourTable> Table(bool withWhite) {
         auto byte = [](size_t n) { return n == 16 ? 255 : static_cast<int>(16 * n); };
         const int c = 255 - byte(i), m = 255 - byte(j), y = 255 - byte(k);
         const int black = std::min({c, m, y});
-        const uint16_t values[5] = {static_cast<uint16_t>(16 * black), static_cast<uint16_t>(16 * (y - black)),
-                                    static_cast<uint16_t>(16 * (c - black)), static_cast<uint16_t>(16 * (m - black)),
-                                    static_cast<uint16_t>(16 * std::max({c, m, y}))};
+        const uint16_t values[5] = {
+            static_cast<uint16_t>(16 * black), static_cast<uint16_t>(16 * (y - black)),
+            static_cast<uint16_t>(16 * (c - black)), static_cast<uint16_t>(16 * (m - black)),
+            static_cast<uint16_t>(16 * std::max({c, m, y}))};
         table->data.values.insert(table->data.values.end(), values, values + table->data.valuesPerNode);
       }
     }
@@ -82,7 +84,8 @@ std::unique_ptr<ColourTable> Table(bool withWhite) {
 }
 
 void SetRate(benchmark::State& state) {
-  state.counters[kRateCounter] = benchmark::Counter(kPagePixels, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters[kRateCounter] =
+      benchmark::Counter(kPagePixels, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 template <bool WithWhite>

@@ -13,8 +13,8 @@ constexpr std::array<std::array<double, 17>, 5> kBrightnessRows = {{
      211.9964, 225.7853, 238.0073, 248.0046, 255},
     {0, 19.6401, 39.0036, 57.9871, 77.01, 96.425, 116.0137, 135.2952, 153.9921, 171.9275, 188.9949, 205.0208,
      218.9901, 230.6217, 241.0061, 249.9961, 255},
-    {0, 20.5316, 41.0033, 61.3864, 82.0066, 103.0908, 123.9924, 144.0399, 163.0126, 180.7877, 196.9919, 211.3919,
-     224.0097, 234.8702, 243.9994, 250.9944, 255},
+    {0, 20.5316, 41.0033, 61.3864, 82.0066, 103.0908, 123.9924, 144.0399, 163.0126, 180.7877, 196.9919,
+     211.3919, 224.0097, 234.8702, 243.9994, 250.9944, 255},
 }};
 
 }  // namespace
@@ -42,7 +42,8 @@ CurveBlock LevelCurveOf(const LevelPositions& positions) {
 
 std::array<uint8_t, 17> LevelNodeBytes(const LevelPositions& positions) {
   std::array<uint8_t, 17> bytes;
-  for (size_t n = 0; n < bytes.size(); ++n) bytes[n] = static_cast<uint8_t>(std::trunc(positions[n] / 10 + 0.5));
+  for (size_t n = 0; n < bytes.size(); ++n)
+    bytes[n] = static_cast<uint8_t>(std::trunc(positions[n] / 10 + 0.5));
   return bytes;
 }
 

@@ -22,7 +22,8 @@ int PrepareTable(ColourTable& table, const ColourTableSettings& settings) {
     }
   }
   if (settings.brightness != 0) {
-    if (const int code = ApplyLevelToTable(&table, settings.whiteInk, settings.brightness); code < 0) return code;
+    if (const int code = ApplyLevelToTable(&table, settings.whiteInk, settings.brightness); code < 0)
+      return code;
   }
   return 0;
 }

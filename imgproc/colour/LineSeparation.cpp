@@ -29,7 +29,8 @@ uint32_t PixelKey(const uint8_t* pixel) {
 // the one looked up last and copies its amounts. White and black, the commonest colours, are
 // node values and need no interpolation.
 template <size_t Values, bool WhiteInkOnlyColour>
-void SeparatePixels(const ColourTable& table, const uint8_t* rgb, size_t count, size_t start, PlaneLine& line) {
+void SeparatePixels(const ColourTable& table, const uint8_t* rgb, size_t count, size_t start,
+                    PlaneLine& line) {
   std::array<uint16_t*, Values> planes;
   for (size_t c = 0; c < Values; ++c) planes[c] = line.Samples(static_cast<int>(c)) + start;
   const uint16_t* nodes = table.data.values.data();
@@ -87,7 +88,8 @@ int SeparateLineWithWhite(const ColourTable* table, const uint8_t* rgb, size_t c
   return 0;
 }
 
-int SeparateLineGrey(const ColourTable* table, const uint8_t* rgb, size_t count, size_t start, PlaneLine& planes) {
+int SeparateLineGrey(const ColourTable* table, const uint8_t* rgb, size_t count, size_t start,
+                     PlaneLine& planes) {
   if (table == nullptr) return kWhiteSeparationWithoutTable;
   if (!LineHolds(planes, 4, count, start)) return kPlaneLineMismatch;
   std::array<uint8_t, 256> input;

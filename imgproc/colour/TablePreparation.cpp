@@ -81,7 +81,8 @@ int ApplyChromaCurvesToTable(ColourTable* table, const CurveBlock* first, const 
       for (size_t c = 0; c < 3; ++c) bytes[c] = positions[c] / 4;
     }
     const std::array<uint16_t, 3> positions = ChromaPass(bytes, node, curve);
-    return std::array<uint8_t, 3>{static_cast<uint8_t>(positions[0] / 4), static_cast<uint8_t>(positions[1] / 4),
+    return std::array<uint8_t, 3>{static_cast<uint8_t>(positions[0] / 4),
+                                  static_cast<uint8_t>(positions[1] / 4),
                                   static_cast<uint8_t>(positions[2] / 4)};
   });
 }

@@ -66,7 +66,8 @@ constexpr std::array<TetrahedralWeights, kWeightEntries> BuildWeightTable() {
   std::array<TetrahedralWeights, kWeightEntries> table{};
   for (size_t fr = 0; fr < kFractionSteps; ++fr) {
     for (size_t fg = 0; fg < kFractionSteps; ++fg) {
-      for (size_t fb = 0; fb < kFractionSteps; ++fb) table[WeightEntryIndex(fr, fg, fb)] = WeightsOf(fr, fg, fb);
+      for (size_t fb = 0; fb < kFractionSteps; ++fb)
+        table[WeightEntryIndex(fr, fg, fb)] = WeightsOf(fr, fg, fb);
     }
   }
   return table;

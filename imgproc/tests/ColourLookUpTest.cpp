@@ -60,7 +60,8 @@ TEST(ColourWeightTable, KnownEntries) {
   // Equal fractions give one result whichever axis is taken first: (0, 9, 9) weights only
   // (0,0,0), (0,+1,+1) and (+1,+1,+1).
   const TetrahedralWeights& tie = table[WeightEntryIndex(0, 9, 9)];
-  EXPECT_EQ(tie.weights[1] + tie.weights[2] + tie.weights[4] + tie.weights[5] + tie.weights[6] + tie.weights[7], 0);
+  EXPECT_EQ(
+      tie.weights[1] + tie.weights[2] + tie.weights[4] + tie.weights[5] + tie.weights[6] + tie.weights[7], 0);
   EXPECT_EQ(tie.weights[0] + tie.weights[3], tie.divisor);
 }
 
@@ -73,7 +74,8 @@ TEST(ColourLookUp, MatchesTheEightCornerSumOfTheWeightTable) {
         const uint8_t rgb[3] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
         uint16_t out[5];
         LookUpTetrahedral(rgb, *table, out);
-        const TetrahedralWeights& entry = weights[WeightEntryIndex(ByteFraction(r), ByteFraction(g), ByteFraction(b))];
+        const TetrahedralWeights& entry =
+            weights[WeightEntryIndex(ByteFraction(r), ByteFraction(g), ByteFraction(b))];
         for (size_t c = 0; c < 5; ++c) {
           uint64_t sum = 0;
           for (size_t corner = 0; corner < 8; ++corner) {
@@ -119,7 +121,8 @@ TEST(ColourLookUp, BytesOnNodesReturnTheNodeExactly) {
     const uint8_t rgb[3] = {c.r, c.g, c.b};
     uint16_t out[5];
     LookUpTetrahedral(rgb, *table, out);
-    for (size_t v = 0; v < 5; ++v) EXPECT_EQ(out[v], table->Node(c.i, c.j, c.k)[v]) << int{c.r} << " value " << v;
+    for (size_t v = 0; v < 5; ++v)
+      EXPECT_EQ(out[v], table->Node(c.i, c.j, c.k)[v]) << int{c.r} << " value " << v;
   }
 }
 

@@ -29,7 +29,8 @@ CurveBlock Scaled(double factor) {
 // A curve that moves every chroma index i to i + (255 - i) · share: more saturation.
 CurveBlock Saturating(double share) {
   CurveBlock curve;
-  for (size_t i = 0; i < curve.size(); ++i) curve[i] = static_cast<uint16_t>(std::round(4 * (i + (255 - i) * share)));
+  for (size_t i = 0; i < curve.size(); ++i)
+    curve[i] = static_cast<uint16_t>(std::round(4 * (i + (255 - i) * share)));
   return curve;
 }
 
@@ -45,7 +46,8 @@ void ExpectLinearAtAxisBytes(const ColourTable& table, const std::array<uint8_t,
     for (size_t j = 0; j < 17; ++j) {
       for (size_t k = 0; k < 17; ++k) {
         for (size_t c = 0; c < table.data.valuesPerNode; ++c) {
-          ASSERT_NEAR(table.Node(i, j, k)[c], colour_test::LinearValueAtBytes(axis[i], axis[j], axis[k], c), 1.0)
+          ASSERT_NEAR(table.Node(i, j, k)[c], colour_test::LinearValueAtBytes(axis[i], axis[j], axis[k], c),
+                      1.0)
               << i << "," << j << "," << k << " value " << c;
         }
       }
@@ -59,13 +61,15 @@ TEST(ColourBrightnessLevel, LevelsBlendTheRowsByTenths) {
   EXPECT_NEAR(BlendBrightnessRows(40)[13], 2348.702, 1e-9);
   EXPECT_NEAR(BlendBrightnessRows(1)[13], 0.9 * 2080 + 218.828, 1e-9);
   EXPECT_NEAR(BlendBrightnessRows(15)[1], 5 * 17.0042 + 5 * 17.8696, 1e-9);
-  const std::array<uint8_t, 17> row1{0, 17, 34, 51, 68, 85, 102, 119, 136, 153, 171, 188, 204, 219, 233, 246, 255};
-  const std::array<uint8_t, 17> row4{0, 21, 41, 61, 82, 103, 124, 144, 163, 181, 197, 211, 224, 235, 244, 251, 255};
+  const std::array<uint8_t, 17> row1{0,   17,  34,  51,  68,  85,  102, 119, 136,
+                                     153, 171, 188, 204, 219, 233, 246, 255};
+  const std::array<uint8_t, 17> row4{0,   21,  41,  61,  82,  103, 124, 144, 163,
+                                     181, 197, 211, 224, 235, 244, 251, 255};
   EXPECT_EQ(LevelNodeBytes(BlendBrightnessRows(10)), row1);
   EXPECT_EQ(LevelNodeBytes(BlendBrightnessRows(40)), row4);
   const CurveBlock curve = LevelCurveOf(BlendBrightnessRows(10));
   EXPECT_EQ(curve[0], 2);
-  EXPECT_EQ(curve[208], 877);  // node 13 of row 1 (218.828) as a 10-bit position
+  EXPECT_EQ(curve[208], 877);   // node 13 of row 1 (218.828) as a 10-bit position
   EXPECT_EQ(curve[255], 1019);  // nonzero: the table holds a level curve
   for (size_t k = 1; k < curve.size(); ++k) EXPECT_GE(curve[k], curve[k - 1]) << k;
 }
@@ -129,7 +133,8 @@ TEST(ColourChromaStep, GreysStayAndOtherColoursChangeOnlyTheirChroma) {
            {200, 120, 100}, {90, 140, 160}, {120, 100, 180}, {230, 220, 120}, {60, 90, 60}}) {
     const LightnessChromaHue before = LightnessChromaHueOf(rgb[0], rgb[1], rgb[2]);
     const std::array<uint16_t, 3> same = ChromaStep(rgb[0], rgb[1], rgb[2], IdentityPositionCurve());
-    for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(same[c], 4 * rgb[c], 4) << "the identity curve keeps the colour";
+    for (size_t c = 0; c < 3; ++c)
+      EXPECT_NEAR(same[c], 4 * rgb[c], 4) << "the identity curve keeps the colour";
 
     const std::array<uint16_t, 3> moved = ChromaStep(rgb[0], rgb[1], rgb[2], stronger);
     const LightnessChromaHue after = LightnessChromaHueOf(moved[0] / 4, moved[1] / 4, moved[2] / 4);
@@ -157,7 +162,8 @@ TEST(ColourChroma, TableKeepsGreysAndFullChannels) {
     for (size_t j = 0; j < 17; ++j) {
       for (size_t k = 0; k < 17; ++k) {
         const std::array<size_t, 3> node{i, j, k};
-        const int nodeByte[3] = {i == 16 ? 255 : int(16 * i), j == 16 ? 255 : int(16 * j), k == 16 ? 255 : int(16 * k)};
+        const int nodeByte[3] = {i == 16 ? 255 : int(16 * i), j == 16 ? 255 : int(16 * j),
+                                 k == 16 ? 255 : int(16 * k)};
         const std::array<uint16_t, 3> step = ChromaStep(nodeByte[0], nodeByte[1], nodeByte[2], curve);
         for (size_t c = 0; c < 3; ++c) {
           if (node[c] != 16) continue;

@@ -24,9 +24,10 @@ std::vector<uint8_t> Bytes(const std::vector<Rgb>& pixels) {
 }
 
 // Runs, single pixels, white, black, and returns to a colour seen before a different one.
-const std::vector<Rgb> kMixedLine = {{10, 200, 30},  {10, 200, 30}, {10, 200, 30}, {255, 255, 255}, {0, 0, 0},
-                                     {0, 0, 0},      {10, 200, 30}, {11, 200, 30}, {254, 254, 254}, {11, 200, 30},
-                                     {253, 253, 253}, {254, 254, 254}, {254, 254, 254}, {77, 1, 250}};
+const std::vector<Rgb> kMixedLine = {{10, 200, 30},   {10, 200, 30}, {10, 200, 30},   {255, 255, 255},
+                                     {0, 0, 0},       {0, 0, 0},     {10, 200, 30},   {11, 200, 30},
+                                     {254, 254, 254}, {11, 200, 30}, {253, 253, 253}, {254, 254, 254},
+                                     {254, 254, 254}, {77, 1, 250}};
 
 TEST(ColourSeparation, EveryPixelGetsItsOwnLookUpWhateverItsNeighbours) {
   for (bool withWhite : {false, true}) {
@@ -35,8 +36,9 @@ TEST(ColourSeparation, EveryPixelGetsItsOwnLookUpWhateverItsNeighbours) {
     const size_t start = 3;
     const int planes = withWhite ? 5 : 4;
     PlaneLine line = MakeLine(planes, start + kMixedLine.size() + 2);
-    const int result = withWhite ? SeparateLineWithWhite(table.get(), rgb.data(), kMixedLine.size(), start, line)
-                                 : SeparateLineFourInks(table.get(), rgb.data(), kMixedLine.size(), start, line);
+    const int result = withWhite
+                           ? SeparateLineWithWhite(table.get(), rgb.data(), kMixedLine.size(), start, line)
+                           : SeparateLineFourInks(table.get(), rgb.data(), kMixedLine.size(), start, line);
     ASSERT_EQ(result, 0);
     for (size_t i = 0; i < kMixedLine.size(); ++i) {
       uint16_t expected[5] = {};
@@ -99,7 +101,11 @@ TEST(ColourSeparation, GreyFromTheLuminanceThroughTheTableCurves) {
       {"black", none, none, {0, 0, 0}, 4080},
       {"improvement halves", Halving(), none, {100, 50, 200}, (255 - (6 * 25 + 3 * 50 + 100) / 10) << 4},
       {"255 bypasses the curve", Halving(), none, {255, 255, 0}, (255 - (6 * 255 + 3 * 255) / 10) << 4},
-      {"improvement then level", Halving(), Halving(), {100, 52, 200}, (255 - (6 * 13 + 3 * 25 + 50) / 10) << 4},
+      {"improvement then level",
+       Halving(),
+       Halving(),
+       {100, 52, 200},
+       (255 - (6 * 13 + 3 * 25 + 50) / 10) << 4},
       {"curve beyond 1020", tooLarge, none, {3, 3, 3}, 0},
   };
   for (const Case& c : cases) {
@@ -128,7 +134,8 @@ TEST(ColourSeparation, HolderChoosesTheSeparationByItsFlags) {
       ASSERT_EQ(SeparateLineWithHolder(holder, pixel.data(), 1, 0, line), 0);
       uint16_t fromTable[5];
       LookUpTetrahedral(pixel.data(), *holder.table, fromTable);
-      const std::string name = std::string(white ? "white" : "four inks") + (monochrome ? ", monochrome" : "");
+      const std::string name =
+          std::string(white ? "white" : "four inks") + (monochrome ? ", monochrome" : "");
       EXPECT_EQ(line.Samples(0)[0], monochrome ? greyK : fromTable[0]) << name;
       EXPECT_EQ(line.Samples(2)[0], monochrome ? 0 : fromTable[2]) << name;
       if (white) {

@@ -29,7 +29,8 @@ std::unique_ptr<imgproc::ColourTable> MakeTable(bool withWhite, ValueOf valueOf)
 
 // Value c of node (i, j, k) is a_c·i + b_c·j + c_c·k, at most 4080.
 inline uint16_t LinearNodeValue(size_t i, size_t j, size_t k, size_t c) {
-  constexpr uint32_t kCoefficients[5][3] = {{100, 60, 95}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {85, 85, 85}};
+  constexpr uint32_t kCoefficients[5][3] = {
+      {100, 60, 95}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {85, 85, 85}};
   return static_cast<uint16_t>(kCoefficients[c][0] * i + kCoefficients[c][1] * j + kCoefficients[c][2] * k);
 }
 
@@ -37,7 +38,8 @@ inline uint16_t LinearNodeValue(size_t i, size_t j, size_t k, size_t c) {
 inline double LinearValueAtBytes(int r, int g, int b, size_t c) {
   auto position = [](int v) { return v == 255 ? 16.0 : v / 16.0; };
   constexpr double kCoefficients[5][3] = {{100, 60, 95}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {85, 85, 85}};
-  return kCoefficients[c][0] * position(r) + kCoefficients[c][1] * position(g) + kCoefficients[c][2] * position(b);
+  return kCoefficients[c][0] * position(r) + kCoefficients[c][1] * position(g) +
+         kCoefficients[c][2] * position(b);
 }
 
 // Irregular values 0..4080, so that a wrong node or corner shows.
