@@ -118,17 +118,17 @@ void ProcessLines(benchmark::State& state, bool warm) {
   if (warm) {
     for (const auto& row : rgb) run(row);
   }
-  size_t next = 0;
+  // One iteration is a band of 64 lines of random colours; cold, each band meets a fresh cache
+  // (the first touch of its pages included), warm, the cache already holds every colour.
   for (auto _ : state) {
-    run(rgb[next]);
-    next = (next + 1) % kLines;
-    if (next == 0 && !warm) {
+    if (!warm) {
       state.PauseTiming();
       newCache();
       state.ResumeTiming();
     }
+    for (const auto& row : rgb) run(row);
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kWidth));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kLines * kWidth));
 }
 
 void BM_LineInkProcessingColdCache(benchmark::State& state) { ProcessLines(state, false); }
