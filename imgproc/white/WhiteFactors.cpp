@@ -106,7 +106,7 @@ int ApplyWhiteFactors(WhiteFactorCache* cache, const uint8_t* rgb, uint16_t* whi
   uint8_t* entries = cache->entries.get();
   for (size_t i = 0; i < cache->count; ++i) {
     const uint8_t r = rgb[3 * i], g = rgb[3 * i + 1], b = rgb[3 * i + 2];
-    // The separation's own mark for white under a near-white pixel keeps its full white.
+    // (254, 254, 254) is the colour table's marker for full white; it keeps the white it was given.
     if (r == 254 && g == 254 && b == 254) continue;
     uint8_t* entry = entries + 2 * ((size_t{r} << 16) | (size_t{g} << 8) | b);
     std::atomic_ref<uint8_t> mark(entry[0]);
