@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "halftone/HalftoneEngine.h"
 #include "jobstream/JobSettings.h"
 #include "jobstream/JobStreamWriter.h"
 #include "lumimgproc.h"
@@ -27,6 +28,10 @@ struct ImageContext {
 
   std::vector<std::unique_ptr<JobStreamWriter>> writers;     // writer i writes stream i
   std::vector<std::unique_ptr<RasterOutput>> rasterOutputs;  // one per plane group
+
+  // Halftone engine: made by BuildHalftoneEngine, destroyed with the pipeline when the context is
+  // released. Null for a halftone type without an engine.
+  HalftoneEngine* halftoneEngine = nullptr;
 
   size_t thumbnailRecordSize = 0;  // bytes of record 0x65 as written, for the job end
   bool failed = false;
