@@ -12,6 +12,7 @@
 #include "lumimgproc.h"
 #include "pipeline/PlaneConfiguration.h"
 #include "raster/RasterOutput.h"
+#include "transfer/TransferReader.h"
 
 namespace imgproc {
 
@@ -27,6 +28,10 @@ struct ImageContext {
 
   std::vector<std::unique_ptr<JobStreamWriter>> writers;     // writer i writes stream i
   std::vector<std::unique_ptr<RasterOutput>> rasterOutputs;  // one per plane group
+
+  // The transfer-file reader of transferMode 2, open from the end of the setup until close; the band
+  // pipeline reads each band's mask rows from it.
+  std::unique_ptr<TransferReader> transferReader;
 
   size_t thumbnailRecordSize = 0;  // bytes of record 0x65 as written, for the job end
   bool failed = false;
