@@ -25,15 +25,6 @@ TEST_F(InterimSeams, AutomaticSettingFilesFailTheOpenWithMinus25) {
   EXPECT_TRUE(run.capture.calls.empty());
 }
 
-// Until the raster/transfer issue: the transfer file cannot be read.
-TEST_F(InterimSeams, TransferModeTwoFailsTheOpenWithMinus851) {
-  ReferenceJob job = ReferenceJobB();
-  job.params.transferMode = 2;
-  JobRun run = RunJob(job);
-  EXPECT_FALSE(run.opened);
-  EXPECT_EQ(run.openError, -851);
-}
-
 // Until the band-pipeline issue: a band finds no pipeline, returns -41 and the context fails, so the
 // page end writes nothing and the close writes no job end.
 TEST_F(InterimSeams, BandCallsReturnMinus41AndTheFailedContextSkipsPageEndAndJobEnd) {
