@@ -54,14 +54,16 @@ PlaneLine SampleLine(size_t y) {
   return std::move(lines[0]);
 }
 
-// The halftoned lines of the page, made once per depth.
-const std::vector<PlaneLine>& Page(const Depth& depth) {
+// The halftoned lines of the page, made once per depth; empty when the engine cannot be made.
+const std::vector<PlaneLine>& Page(size_t depthIndex) {
   static std::vector<PlaneLine> pages[std::size(kDepths)];
-  std::vector<PlaneLine>& page = pages[&depth - kDepths];
+  std::vector<PlaneLine>& page = pages[depthIndex];
   if (!page.empty()) return page;
+  const Depth& depth = kDepths[depthIndex];
   const PlaneGroup groups[] = {{1, kNoPlane, kNoPlane, 0, 1, 0}};
   int32_t result = 0;
   HalftoneEngine* engine = CreateHalftoneEngine(depth.halftoneType, 0, 0, kWidth, 5, 0, "", groups, 1, &result);
+  if (engine == nullptr || engine == InvalidHalftoneEngine()) return page;
   const size_t bytes = (static_cast<size_t>(kWidth) * static_cast<size_t>(depth.bitsPerPixel) + 7) / 8;
   for (size_t y = 0; y < kLines; ++y) {
     auto out = CreatePlaneLines(1, 5, bytes, PlaneKind::Bytes);
@@ -79,15 +81,19 @@ int Drop(const void*, uint64_t, void* userData, int, int, int flush) {
   return 0;
 }
 
-void BM_RasterOutput(benchmark::State& state, const Depth& depth, int compression) {
-  const std::vector<PlaneLine>& page = Page(depth);
+void BM_RasterOutput(benchmark::State& state, size_t depthIndex, int compression) {
+  const std::vector<PlaneLine>& page = Page(depthIndex);
+  if (page.empty()) {
+    state.SkipWithError("no halftone engine");
+    return;
+  }
   uint64_t calls = 0;
   JobStreamWriter writer(&calls, &Drop, 0, false, false);
   ZkImgProcessDescriptor descriptor{};
   descriptor.compression = compression;
   descriptor.compressionPercent = 99;
   ZkImgProcessParams params{};
-  params.halftoneMode = depth.halftoneType;
+  params.halftoneMode = kDepths[depthIndex].halftoneType;
   std::unique_ptr<RasterOutput> output;
   if (CreateRasterOutput({1, kNoPlane, kNoPlane, 0, 1, 0}, &writer, descriptor, params, page[0].width, output) !=
       0) {
@@ -104,8 +110,12 @@ void BM_RasterOutput(benchmark::State& state, const Depth& depth, int compressio
 
 enum class Coder { RunLength, LineDeflate, ZlibCompress2, Libdeflate };
 
-void BM_Plane(benchmark::State& state, const Depth& depth, Coder coder, int level) {
-  const std::vector<PlaneLine>& page = Page(depth);
+void BM_Plane(benchmark::State& state, size_t depthIndex, Coder coder, int level) {
+  const std::vector<PlaneLine>& page = Page(depthIndex);
+  if (page.empty()) {
+    state.SkipWithError("no halftone engine");
+    return;
+  }
   const size_t rowBytes = page[0].width;
   std::vector<uint8_t> out(rowBytes * 2 + 64);
   LineDeflater deflater;
@@ -145,8 +155,8 @@ void BM_Plane(benchmark::State& state, const Depth& depth, Coder coder, int leve
 }
 
 void RegisterAll() {
-  for (const Depth& depth : kDepths) {
-    const std::string d = depth.name;
+  for (size_t depth = 0; depth < std::size(kDepths); ++depth) {
+    const std::string d = kDepths[depth].name;
     for (int compression : {0, 1, 2}) {
       benchmark::RegisterBenchmark(("RasterOutput/" + d + "/compression" + std::to_string(compression)).c_str(),
                                    BM_RasterOutput, depth, compression);

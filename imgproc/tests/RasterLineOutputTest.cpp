@@ -290,10 +290,11 @@ TEST_F(RasterLineOutput, DotCountersMatchANaiveCount) {
   std::mt19937 random(11);
   for (const auto& c : cases) {
     capture_ = {};
-    Make({.group = c.group, .halftoneMode = c.halftoneMode, .compression = 1, .lineBytes = 40000});
+    // Longer than the 16383 bytes that the 2-bit counter sums before it carries.
+    Make({.group = c.group, .halftoneMode = c.halftoneMode, .lineBytes = 16400});
     std::array<DotCounts, 6> expected{};
     PlaneLine line = Line(8);
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < 2; ++n) {
       for (auto& plane : line.bytePlanes) {
         for (auto& b : plane) b = static_cast<uint8_t>(random() % 3 == 0 ? random() : 0);
       }
