@@ -62,7 +62,8 @@ const std::vector<PlaneLine>& Page(size_t depthIndex) {
   const Depth& depth = kDepths[depthIndex];
   const PlaneGroup groups[] = {{1, kNoPlane, kNoPlane, 0, 1, 0}};
   int32_t result = 0;
-  HalftoneEngine* engine = CreateHalftoneEngine(depth.halftoneType, 0, 0, kWidth, 5, 0, "", groups, 1, &result);
+  HalftoneEngine* engine =
+      CreateHalftoneEngine(depth.halftoneType, 0, 0, kWidth, 5, 0, "", groups, 1, &result);
   if (engine == nullptr || engine == InvalidHalftoneEngine()) return page;
   const size_t bytes = (static_cast<size_t>(kWidth) * static_cast<size_t>(depth.bitsPerPixel) + 7) / 8;
   for (size_t y = 0; y < kLines; ++y) {
@@ -95,8 +96,8 @@ void BM_RasterOutput(benchmark::State& state, size_t depthIndex, int compression
   ZkImgProcessParams params{};
   params.halftoneMode = kDepths[depthIndex].halftoneType;
   std::unique_ptr<RasterOutput> output;
-  if (CreateRasterOutput({1, kNoPlane, kNoPlane, 0, 1, 0}, &writer, descriptor, params, page[0].width, output) !=
-      0) {
+  if (CreateRasterOutput({1, kNoPlane, kNoPlane, 0, 1, 0}, &writer, descriptor, params, page[0].width,
+                         output) != 0) {
     state.SkipWithError("no raster output");
     return;
   }
@@ -119,7 +120,8 @@ void BM_Plane(benchmark::State& state, size_t depthIndex, Coder coder, int level
   const size_t rowBytes = page[0].width;
   std::vector<uint8_t> out(rowBytes * 2 + 64);
   LineDeflater deflater;
-  libdeflate_compressor* compressor = coder == Coder::Libdeflate ? libdeflate_alloc_compressor(level) : nullptr;
+  libdeflate_compressor* compressor =
+      coder == Coder::Libdeflate ? libdeflate_alloc_compressor(level) : nullptr;
   uint64_t outputBytes = 0;
   for (auto _ : state) {
     for (const PlaneLine& line : page) {
@@ -158,13 +160,15 @@ void RegisterAll() {
   for (size_t depth = 0; depth < std::size(kDepths); ++depth) {
     const std::string d = kDepths[depth].name;
     for (int compression : {0, 1, 2}) {
-      benchmark::RegisterBenchmark(("RasterOutput/" + d + "/compression" + std::to_string(compression)).c_str(),
-                                   BM_RasterOutput, depth, compression);
+      benchmark::RegisterBenchmark(
+          ("RasterOutput/" + d + "/compression" + std::to_string(compression)).c_str(), BM_RasterOutput,
+          depth, compression);
     }
     benchmark::RegisterBenchmark(("Plane/" + d + "/RunLength").c_str(), BM_Plane, depth, Coder::RunLength, 0);
-    benchmark::RegisterBenchmark(("Plane/" + d + "/LineDeflater").c_str(), BM_Plane, depth, Coder::LineDeflate, 0);
-    benchmark::RegisterBenchmark(("Plane/" + d + "/zlib_compress2").c_str(), BM_Plane, depth, Coder::ZlibCompress2,
-                                 0);
+    benchmark::RegisterBenchmark(("Plane/" + d + "/LineDeflater").c_str(), BM_Plane, depth,
+                                 Coder::LineDeflate, 0);
+    benchmark::RegisterBenchmark(("Plane/" + d + "/zlib_compress2").c_str(), BM_Plane, depth,
+                                 Coder::ZlibCompress2, 0);
     for (int level : {1, 6, 12}) {
       benchmark::RegisterBenchmark(("Plane/" + d + "/libdeflate_zlib_level" + std::to_string(level)).c_str(),
                                    BM_Plane, depth, Coder::Libdeflate, level);

@@ -9,7 +9,8 @@ LineDeflater::~LineDeflater() {
 }
 
 std::optional<size_t> LineDeflater::Compress(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-  if (n > std::numeric_limits<uInt>::max() || capacity > std::numeric_limits<uInt>::max()) return std::nullopt;
+  if (n > std::numeric_limits<uInt>::max() || capacity > std::numeric_limits<uInt>::max())
+    return std::nullopt;
   if (!ready_) {
     if (deflateInit(&stream_, Z_DEFAULT_COMPRESSION) != Z_OK) return std::nullopt;
     ready_ = true;

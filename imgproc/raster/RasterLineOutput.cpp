@@ -70,10 +70,12 @@ int WritePlanes(RasterOutput& output, const PlaneLine& line, bool alternateChann
     if (!LineHasPlane(line, plane, length)) return ZK_E_RASTER_INVALID;
     const MaskedPlane masked = Mask(output, type, line.Bytes(plane), length);
     counts[static_cast<size_t>(type)] = CountDots(output, type, masked);
-    if (int result = WritePlane(output, type, masked, alternateChannels, bandStarted); result < 0) return result;
+    if (int result = WritePlane(output, type, masked, alternateChannels, bandStarted); result < 0)
+      return result;
   }
   // A white plane printed twice from plane A is counted as type 5 too.
-  if (SourcePlane(output.group, kWhiteTypeB) == kNoPlane && CountedPlane(output.group, kWhiteTypeB) != kNoPlane) {
+  if (SourcePlane(output.group, kWhiteTypeB) == kNoPlane &&
+      CountedPlane(output.group, kWhiteTypeB) != kNoPlane) {
     counts[kWhiteTypeB] = counts[kWhiteTypeA];
   }
   for (size_t t = 0; t < counts.size(); ++t) {
@@ -108,8 +110,8 @@ int WriteEmptyLine(RasterOutput& output) {
   if (int result = WriteBandStart(output.writer, 0); result < 0) return result;
   const size_t pixels = PlaneTypeBytes(output.halftoneMode, type, output.lineBytes) *
                         static_cast<size_t>(PixelsPerByte(output.halftoneMode, type));
-  return WriteRasterRecord(output.writer, RasterRecordCode(type, false), static_cast<int32_t>(pixels), 0, nullptr,
-                           0);
+  return WriteRasterRecord(output.writer, RasterRecordCode(type, false), static_cast<int32_t>(pixels), 0,
+                           nullptr, 0);
 }
 
 }  // namespace imgproc

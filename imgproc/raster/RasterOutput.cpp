@@ -11,8 +11,9 @@ size_t HalftonedLineBytes(const ZkImgProcessParams& params, int pageWidth) {
   return bytes;
 }
 
-int CreateRasterOutput(const PlaneGroup& group, JobStreamWriter* writer, const ZkImgProcessDescriptor& descriptor,
-                       const ZkImgProcessParams& params, size_t lineBytes, std::unique_ptr<RasterOutput>& out) {
+int CreateRasterOutput(const PlaneGroup& group, JobStreamWriter* writer,
+                       const ZkImgProcessDescriptor& descriptor, const ZkImgProcessParams& params,
+                       size_t lineBytes, std::unique_ptr<RasterOutput>& out) {
   std::unique_ptr<RasterOutput> output(new (std::nothrow) RasterOutput);
   if (!output) return ZK_E_RASTER_NO_MEMORY;
   output->group = group;

@@ -33,9 +33,9 @@ struct RasterOutput {
   int compressionState = 1;         // 1: the stream is in the descriptor's method, 0: uncompressed
   std::array<DotCounts, 6> dots{};  // per plane type 0-5: large, medium, small
 
-  size_t lineBytes = 0;                 // bytes of a halftoned line of the page
-  std::vector<uint8_t> compressed;      // one line's bytes plus one
-  std::vector<uint8_t> maskedPlane;     // a plane after the level mask
+  size_t lineBytes = 0;              // bytes of a halftoned line of the page
+  std::vector<uint8_t> compressed;   // one line's bytes plus one
+  std::vector<uint8_t> maskedPlane;  // a plane after the level mask
   LineDeflater deflater;
 };
 
@@ -45,8 +45,9 @@ size_t HalftonedLineBytes(const ZkImgProcessParams& params, int pageWidth);
 
 // Creates the raster output of a group for lines of `lineBytes`: 0, -246 when memory runs out, -242
 // when the compression buffer cannot be made.
-int CreateRasterOutput(const PlaneGroup& group, JobStreamWriter* writer, const ZkImgProcessDescriptor& descriptor,
-                       const ZkImgProcessParams& params, size_t lineBytes, std::unique_ptr<RasterOutput>& out);
+int CreateRasterOutput(const PlaneGroup& group, JobStreamWriter* writer,
+                       const ZkImgProcessDescriptor& descriptor, const ZkImgProcessParams& params,
+                       size_t lineBytes, std::unique_ptr<RasterOutput>& out);
 
 // Releases a raster output: 0, or -240 for an invalid object.
 int ReleaseRasterOutput(std::unique_ptr<RasterOutput>& output);

@@ -38,7 +38,8 @@ int WriteRasterPlane(RasterOutput& output, uint16_t code, int32_t leftBlank, int
   if (output.compression == kRunLength || output.compression == kDeflate) {
     if (std::optional<size_t> encoded = Compress(output, data, n)) {
       if (int result = SwitchCompression(output, 1); result < 0) return result;
-      return WriteRasterRecord(output.writer, code, leftBlank, rightBlank, output.compressed.data(), *encoded);
+      return WriteRasterRecord(output.writer, code, leftBlank, rightBlank, output.compressed.data(),
+                               *encoded);
     }
     if (int result = SwitchCompression(output, 0); result < 0) return result;
   }

@@ -207,7 +207,8 @@ TEST_F(RasterLineOutput, RunLengthLinesAndTheCompressionSwitches) {
   EXPECT_EQ(output(std::vector<uint8_t>(100, 0x77)), (std::vector<std::string>{"57: 00 00 00 E0 9D 77"}));
   EXPECT_EQ(output(distinct),
             (std::vector<std::string>{"0B: 00 00 00 00 00 00 00 00", "57: 00 00 00 E0 " + ToHex(distinct)}));
-  EXPECT_EQ(output(Hex("01 01 02 02 02 03")), (std::vector<std::string>{"57: 00 00 03 D0 01 01 02 02 02 03"}));
+  EXPECT_EQ(output(Hex("01 01 02 02 02 03")),
+            (std::vector<std::string>{"57: 00 00 03 D0 01 01 02 02 02 03"}));
   EXPECT_EQ(output(std::vector<uint8_t>(128, 0x33)),
             (std::vector<std::string>{"0B: 01 00 00 00 00 00 00 00", "57: 00 00 00 00 82 33 00 33"}));
 }
@@ -285,8 +286,8 @@ TEST_F(RasterLineOutput, DotCountersMatchANaiveCount) {
     PlaneGroup group;
     int halftoneMode;
   };
-  const Case cases[] = {{kEverything, 6}, {kEverything, 3}, {kColourAndWhite, 5}, {kWhiteTwiceFromA, 4},
-                        {kWhiteTwiceFromA, 0}};
+  const Case cases[] = {
+      {kEverything, 6}, {kEverything, 3}, {kColourAndWhite, 5}, {kWhiteTwiceFromA, 4}, {kWhiteTwiceFromA, 0}};
   std::mt19937 random(11);
   for (const auto& c : cases) {
     capture_ = {};
@@ -300,7 +301,8 @@ TEST_F(RasterLineOutput, DotCountersMatchANaiveCount) {
       }
       ASSERT_EQ(OutputLine(*output_, line, 0), 0);
       for (int t = 0; t < 6; ++t) {
-        int plane = t < 4 ? (c.group.colour == 1 ? t : -1) : (t == 4 ? c.group.whitePlaneA : c.group.whitePlaneB);
+        int plane =
+            t < 4 ? (c.group.colour == 1 ? t : -1) : (t == 4 ? c.group.whitePlaneA : c.group.whitePlaneB);
         if (t == 5 && plane < 0 && c.group.doubleMode == 2) plane = c.group.whitePlaneA;
         if (plane < 0) continue;
         const bool twoBit = c.halftoneMode == 3 || c.halftoneMode == 4 || (c.halftoneMode == 5 && t < 4);

@@ -139,7 +139,8 @@ TEST(RunLengthCoder, DecoderKeepsToItsInputAndItsLength) {
     const bool ok = RunLengthDecode(in.data(), in.size(), out.get(), c.expected);
     EXPECT_EQ(ok, c.ok) << c.name;
     if (ok) {
-      EXPECT_EQ(ToHex(std::vector<uint8_t>(out.get(), out.get() + c.expected)), ToHex(Hex(c.output))) << c.name;
+      EXPECT_EQ(ToHex(std::vector<uint8_t>(out.get(), out.get() + c.expected)), ToHex(Hex(c.output)))
+          << c.name;
     }
   }
 }

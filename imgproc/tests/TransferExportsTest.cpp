@@ -44,8 +44,8 @@ class TransferExports : public ::testing::Test {
   }
   std::filesystem::path Save(const std::vector<uint8_t>& bytes) {
     std::filesystem::path path = data_.path() / "page.zktr";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
 
@@ -85,8 +85,8 @@ TEST_F(TransferExports, MakingThenPrintingWithTheFile) {
   ReferenceJob printing = PrintingJob(Save(file));
   CaptureStreams capture;
   int error = 1;
-  ZkImgProcessHandle context = OpenZkImgProcessParam(printing.descriptor, &printing.params, printing.pageWidth,
-                                                     &capture, &CaptureStreams::Callback, &error);
+  ZkImgProcessHandle context = OpenZkImgProcessParam(
+      printing.descriptor, &printing.params, printing.pageWidth, &capture, &CaptureStreams::Callback, &error);
   ASSERT_EQ(error, 0);
   TransferReader* reader = reinterpret_cast<ImageContext*>(context)->transferReader.get();
   ASSERT_NE(reader, nullptr);

@@ -52,8 +52,8 @@ class TransferFile : public ::testing::Test {
     *result = TransferReader::Open(file, reader);
     return reader;
   }
-  static std::vector<std::vector<uint8_t>> ReadRows(TransferReader& reader, int width, int firstLine, int lines,
-                                                    int* result) {
+  static std::vector<std::vector<uint8_t>> ReadRows(TransferReader& reader, int width, int firstLine,
+                                                    int lines, int* result) {
     std::vector<uint8_t> rows(static_cast<size_t>(width * lines), 0x11);
     *result = reader.ReadBand(width, firstLine, lines, rows.data());
     std::vector<std::vector<uint8_t>> out;
@@ -132,7 +132,8 @@ TEST_F(TransferFile, RandomMasksRoundTripBandByBand) {
         const size_t span = 1 + random() % 20;
         const auto value = static_cast<uint8_t>(random() % 4 == 0 ? kKeep : random());
         const bool run = random() % 2 == 0;
-        for (size_t k = 0; k < span && x < row.size(); ++k, ++x) row[x] = run ? value : static_cast<uint8_t>(random());
+        for (size_t k = 0; k < span && x < row.size(); ++k, ++x)
+          row[x] = run ? value : static_cast<uint8_t>(random());
       }
     }
     for (int first = 0; first < 50; first += 10) {
@@ -148,7 +149,8 @@ TEST_F(TransferFile, RandomMasksRoundTripBandByBand) {
       const int lines = std::min(7, 150 - first);
       auto rows = ReadRows(*reader, width, first, lines, &result);
       ASSERT_EQ(result, 0);
-      for (int y = 0; y < lines; ++y) ASSERT_EQ(rows[static_cast<size_t>(y)], masks[static_cast<size_t>(first - 100 + y)]);
+      for (int y = 0; y < lines; ++y)
+        ASSERT_EQ(rows[static_cast<size_t>(y)], masks[static_cast<size_t>(first - 100 + y)]);
     }
   }
 }
@@ -190,9 +192,10 @@ TEST_F(TransferFile, WriteFailuresGiveTheRecordsCodes) {
 // A valid file of width 8 with one line (line 2, left 1, right 1, 6 raw bytes) as the base of the
 // corruption cases.
 std::vector<uint8_t> ValidFile() {
-  return Hex("23 23 00 00 00 00 00 08 00 08 00 00 00 00 00 00"
-             "23 23 00 56 00 00 00 08 00 02 00 00 00 00 00 00"
-             "23 23 00 57 00 00 00 0A 00 01 00 01 10 20 30 40 50 60 00 00");
+  return Hex(
+      "23 23 00 00 00 00 00 08 00 08 00 00 00 00 00 00"
+      "23 23 00 56 00 00 00 08 00 02 00 00 00 00 00 00"
+      "23 23 00 57 00 00 00 0A 00 01 00 01 10 20 30 40 50 60 00 00");
 }
 
 TEST_F(TransferFile, ReaderRefusesCorruptFilesWithoutTouchingMemoryOutsideItsBuffers) {

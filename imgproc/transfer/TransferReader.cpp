@@ -93,7 +93,8 @@ int TransferReader::ReadLineRecord() {
 
 int TransferReader::ReadLineData() {
   uint8_t header[kTransferDataHeaderSize];
-  if (ReadBytes(file_.get(), header, sizeof header) != sizeof header || !StartsRecord(header, kTransferDataCode)) {
+  if (ReadBytes(file_.get(), header, sizeof header) != sizeof header ||
+      !StartsRecord(header, kTransferDataCode)) {
     return ZK_E_TRANSFER_BAD_DATA_RECORD;
   }
   const uint32_t length = ZubBidi::LoadBe32(header + 4);

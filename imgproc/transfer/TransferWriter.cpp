@@ -70,7 +70,8 @@ int TransferWriter::WriteLine(int32_t pageLine) {
   const auto keep = [](uint8_t v) { return v == kKeepInk; };
   const size_t left = static_cast<size_t>(std::find_if_not(line_.begin(), line_.end(), keep) - line_.begin());
   if (left == line_.size()) return 0;
-  const size_t right = static_cast<size_t>(std::find_if_not(line_.rbegin(), line_.rend(), keep) - line_.rbegin());
+  const size_t right =
+      static_cast<size_t>(std::find_if_not(line_.rbegin(), line_.rend(), keep) - line_.rbegin());
 
   if (!IsValidWriter(writer_)) return ZK_E_TRANSFER_LINE_INVALID_WRITER;
   uint8_t lineRecord[kTransferHeaderSize] = {};

@@ -13,7 +13,8 @@ ZkTransferContext* OpenTransferWriter(ImageContext& context, int width, int head
     *error = ZK_E_TRANSFER_CONTEXT_NO_MEMORY;
     return nullptr;
   }
-  *error = TransferWriter::Open(context.StreamZeroWriter(), width, headerByte1, headerByte2, transfer->writer);
+  *error =
+      TransferWriter::Open(context.StreamZeroWriter(), width, headerByte1, headerByte2, transfer->writer);
   return *error < 0 ? nullptr : transfer.release();
 }
 
