@@ -15,6 +15,7 @@
 #include "lumimgproc.h"
 #include "pipeline/PlaneConfiguration.h"
 #include "raster/RasterOutput.h"
+#include "transfer/TransferReader.h"
 
 namespace imgproc {
 
@@ -36,6 +37,9 @@ struct ImageContext {
   // Halftone engine: made by BuildHalftoneEngine, destroyed with the pipeline when the context is
   // released. Null for a halftone type without an engine.
   HalftoneEngine* halftoneEngine = nullptr;
+  // The transfer-file reader of transferMode 2, open from the end of the setup until close; the band
+  // pipeline reads each band's mask rows from it.
+  std::unique_ptr<TransferReader> transferReader;
 
   size_t thumbnailRecordSize = 0;  // bytes of record 0x65 as written, for the job end
   bool failed = false;

@@ -15,13 +15,6 @@ class InterimSeams : public ::testing::Test {
   TempDataDir data_;
 };
 
-// Until the raster/transfer issue: the transfer file cannot be read.
-TEST_F(InterimSeams, TransferModeTwoFailsTheOpenWithMinus851) {
-  ReferenceJob job = ReferenceJobB();
-  job.params.transferMode = 2;
-  JobRun run = RunJob(job);
-  EXPECT_FALSE(run.opened);
-  EXPECT_EQ(run.openError, -851);
 }
 
 // Until the band-pipeline issue: a band finds no pipeline, returns -41 and the context fails, so the
