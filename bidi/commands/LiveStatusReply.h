@@ -1,0 +1,24 @@
+// The reply data of the live-status queries of every model family: a result byte and the raw
+// live record, byte 0 included, so record offsets are reply offsets.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "status/SequenceRef.h"
+
+namespace ZubBidi {
+
+struct LiveStatusReply {
+  uint32_t result_code = 0;
+  std::vector<uint8_t> record;
+};
+
+// Under 4 bytes: the unexpected-reply error. The result code is not judged here.
+LiveStatusReply DecodeLiveStatusReply(SequenceRef payload);
+
+inline LiveStatusReply ParseLiveStatusRecordReply(SequenceRef payload) {
+  return DecodeLiveStatusReply(payload);
+}
+
+}  // namespace ZubBidi
