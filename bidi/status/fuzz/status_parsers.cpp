@@ -1,0 +1,71 @@
+// Runs every status decoder over the same bytes, as the reply data of each status query would
+// arrive, and writes what decodes as the library would. Only the documented failures may leave a
+// decoder: the unexpected-reply error for replies under their minimum, and std::out_of_range for
+// a live record that ends inside its last stage.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "commands/Identifiers.h"
+#include "commands/InkVersionsReply.h"
+#include "commands/LiveStatusReply.h"
+#include "commands/StatusRecordReply.h"
+#include "status/InkCartridge.h"
+#include "status/JsonText.h"
+#include "status/StatusRecord.h"
+
+namespace {
+
+using ZubBidi::SequenceRef;
+
+template <class Decode>
+void ExpectRefusedOnlyBelow(std::size_t minimum, SequenceRef bytes, Decode decode) {
+  try {
+    (void)ZubBidi::ToJsonText(decode(bytes));
+    if (bytes.size() < minimum) std::abort();
+  } catch (const std::runtime_error&) {
+    if (bytes.size() >= minimum) std::abort();
+  }
+}
+
+void ParseStatusRecords(SequenceRef bytes) {
+  bool ok = false;
+  auto core = ZubBidi::ParseRealtimeStatus(bytes, ok);
+  if (ok != (bytes.size() >= ZubBidi::kRealtimeStatusLength)) std::abort();
+  if (ok) (void)ZubBidi::ToJsonText(core);
+
+  auto ex = ZubBidi::ParseRealtimeStatusEx(bytes, ok);
+  if (ok != (bytes.size() >= ZubBidi::kRealtimeStatusExLength)) std::abort();
+  if (ok) (void)ZubBidi::ToJsonText(ex);
+
+  try {
+    auto live = ZubBidi::ParseLiveStatus(bytes, ok);
+    if (ok != (bytes.size() >= ZubBidi::kLiveStatusLength)) std::abort();
+    if (ok) (void)ZubBidi::ToJsonText(live);
+  } catch (const std::out_of_range&) {
+    if (bytes.size() < 856 || bytes.size() >= 860) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const SequenceRef bytes(data, size);
+  ParseStatusRecords(bytes);
+  (void)ZubBidi::ToJsonText(ZubBidi::DecodeInkCartridgeStatus(bytes));
+  ExpectRefusedOnlyBelow(4, bytes, [](SequenceRef b) {
+    return nlohmann::json(ZubBidi::ParseStatusRecordReply(b).record);
+  });
+  ExpectRefusedOnlyBelow(4, bytes, [](SequenceRef b) {
+    return nlohmann::json(ZubBidi::DecodeLiveStatusReply(b).record);
+  });
+  ExpectRefusedOnlyBelow(6, bytes, [](SequenceRef b) {
+    return nlohmann::json(ZubBidi::ParseInkVersionsReply(b).versions);
+  });
+  ExpectRefusedOnlyBelow(16, bytes, [](SequenceRef b) {
+    return nlohmann::json(ZubBidi::DecodeIdentifiers(b).identifiers);
+  });
+  return 0;
+}
