@@ -36,9 +36,7 @@ inline PrinterStatusFlags PrinterFlags(SequenceRef v) {
 
 inline PlatenStatus Platen(SequenceRef v) { return PlatenStatus::FromBits(ReadBe32OrZero(v)); }
 
-inline MaintainingStatus Maintaining(SequenceRef v) {
-  return MaintainingStatus::FromBits(ReadBe64OrZero(v));
-}
+inline MaintainingStatus Maintaining(SequenceRef v) { return MaintainingStatus::FromBits(ReadBe64OrZero(v)); }
 
 inline InkCartridgeStatus InkCartridges(SequenceRef v) { return DecodeInkCartridgeEntries(v); }
 

@@ -59,9 +59,7 @@ InkCartridge EntryAt(SequenceRef view, std::size_t offset) {
 InkCartridge DecodeInkCartridge(const uint8_t* entry, const uint8_t* end) {
   const SequenceRef bytes(entry, entry < end ? static_cast<std::size_t>(end - entry) : 0);
   // A field whose bytes run past the end reads as 0 through the OrZero readers.
-  const auto field = [&bytes](std::size_t offset) {
-    return bytes.substr(std::min(offset, bytes.size()));
-  };
+  const auto field = [&bytes](std::size_t offset) { return bytes.substr(std::min(offset, bytes.size())); };
   InkCartridge c;
   c.exists = ReadBe32OrZero(field(0)) != 0;
   c.status = static_cast<InkCartridgeState>(ReadBe32OrZero(field(4)));
@@ -96,8 +94,8 @@ void InkCartridgeToJson(nlohmann::json& j, const InkCartridge& c) {
 }
 
 void InkCartridgeStatusToJson(nlohmann::json& j, const InkCartridgeStatus& s) {
-  j = nlohmann::json{{"cyan", s.cyan},       {"magenta", s.magenta}, {"yellow", s.yellow},
-                     {"black", s.black},     {"white12", s.white12}, {"white34", s.white34}};
+  j = nlohmann::json{{"cyan", s.cyan},   {"magenta", s.magenta}, {"yellow", s.yellow},
+                     {"black", s.black}, {"white12", s.white12}, {"white34", s.white34}};
 }
 
 void to_json(nlohmann::json& j, InkCartridgeState v) { InkCartridgeStateToJson(j, v); }

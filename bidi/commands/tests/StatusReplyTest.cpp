@@ -51,8 +51,7 @@ TEST(StatusReplies, InkVersionsAreTheBytesAfterTheHeader) {
   EXPECT_EQ(v.versions, (Bytes{4, 2, 7, 1}));
 }
 
-Bytes IdentifierReply(uint32_t result, const std::string& code, const std::string& serial,
-                      const Bytes& mac) {
+Bytes IdentifierReply(uint32_t result, const std::string& code, const std::string& serial, const Bytes& mac) {
   Bytes b(46, 0);
   for (int i = 0; i < 4; ++i) b[static_cast<std::size_t>(i)] = static_cast<uint8_t>(result >> (24 - 8 * i));
   std::copy(code.begin(), code.end(), b.begin() + 4);
@@ -62,8 +61,8 @@ Bytes IdentifierReply(uint32_t result, const std::string& code, const std::strin
 }
 
 TEST(Identifiers, DecodesTextsAndMacAddress) {
-  const auto reply = ZubBidi::DecodeIdentifiers(ViewOf(IdentifierReply(
-      0, "123456789012345678", "ABCDEFGHIJKLMNOPQR", {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E})));
+  const auto reply = ZubBidi::DecodeIdentifiers(ViewOf(
+      IdentifierReply(0, "123456789012345678", "ABCDEFGHIJKLMNOPQR", {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E})));
   EXPECT_EQ(reply.result_code, 0u);
   EXPECT_EQ(reply.identifiers.digits_18_code, "123456789012345678");
   EXPECT_EQ(reply.identifiers.serial_number, "ABCDEFGHIJKLMNOPQR");
@@ -72,8 +71,7 @@ TEST(Identifiers, DecodesTextsAndMacAddress) {
             R"({"digits_18_code":"123456789012345678","mac_address":"00:1a:2b:3c:4d:5e",)"
             R"("serial_number":"ABCDEFGHIJKLMNOPQR"})");
 
-  const auto empty =
-      ZubBidi::DecodeIdentifiers(ViewOf(IdentifierReply(0x01020304, "12", "", {0xFF})));
+  const auto empty = ZubBidi::DecodeIdentifiers(ViewOf(IdentifierReply(0x01020304, "12", "", {0xFF})));
   EXPECT_EQ(empty.result_code, 0x01020304u);
   EXPECT_EQ(empty.identifiers.digits_18_code, "12");
   EXPECT_EQ(empty.identifiers.serial_number, "");

@@ -55,17 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const SequenceRef bytes(data, size);
   ParseStatusRecords(bytes);
   (void)ZubBidi::ToJsonText(ZubBidi::DecodeInkCartridgeStatus(bytes));
-  ExpectRefusedOnlyBelow(4, bytes, [](SequenceRef b) {
-    return nlohmann::json(ZubBidi::ParseStatusRecordReply(b).record);
-  });
-  ExpectRefusedOnlyBelow(4, bytes, [](SequenceRef b) {
-    return nlohmann::json(ZubBidi::DecodeLiveStatusReply(b).record);
-  });
-  ExpectRefusedOnlyBelow(6, bytes, [](SequenceRef b) {
-    return nlohmann::json(ZubBidi::ParseInkVersionsReply(b).versions);
-  });
-  ExpectRefusedOnlyBelow(16, bytes, [](SequenceRef b) {
-    return nlohmann::json(ZubBidi::DecodeIdentifiers(b).identifiers);
-  });
+  ExpectRefusedOnlyBelow(
+      4, bytes, [](SequenceRef b) { return nlohmann::json(ZubBidi::ParseStatusRecordReply(b).record); });
+  ExpectRefusedOnlyBelow(
+      4, bytes, [](SequenceRef b) { return nlohmann::json(ZubBidi::DecodeLiveStatusReply(b).record); });
+  ExpectRefusedOnlyBelow(
+      6, bytes, [](SequenceRef b) { return nlohmann::json(ZubBidi::ParseInkVersionsReply(b).versions); });
+  ExpectRefusedOnlyBelow(
+      16, bytes, [](SequenceRef b) { return nlohmann::json(ZubBidi::DecodeIdentifiers(b).identifiers); });
   return 0;
 }

@@ -52,7 +52,8 @@ TEST(InkCartridgeStatus, EntryValues) {
     const char* want;
   };
   const Case cases[] = {
-      {256, 4, 8, 1, R"({"capacity":"pouch_350cc","exists":true,"remain":1,"status":"bulk_pouch_life_is_over"})"},
+      {256, 4, 8, 1,
+       R"({"capacity":"pouch_350cc","exists":true,"remain":1,"status":"bulk_pouch_life_is_over"})"},
       {0, 5, 9, 0, R"({"capacity":"","exists":false,"remain":0,"status":""})"},
       {1, 3, 0, UINT64_MAX,
        R"({"capacity":"","exists":true,"remain":18446744073709551615,"status":"error"})"},
@@ -74,15 +75,14 @@ TEST(InkCartridgeStatus, BytesPastTheEndReadAsZero) {
   reply.U32(24, 1).U32(28, 2).U32(32, 3).U64(36, 4);
   const auto bytes = reply.Prefix(30);
   const auto s = ZubBidi::DecodeInkCartridgeStatus(ZubBidi::ViewOf(bytes));
-  EXPECT_EQ(s.black, (InkCartridge{true, InkCartridgeState::FilterPouch,
-                                   InkCartridgeCapacity::Pouch700cc, 4}));
+  EXPECT_EQ(s.black,
+            (InkCartridge{true, InkCartridgeState::FilterPouch, InkCartridgeCapacity::Pouch700cc, 4}));
   EXPECT_EQ(s.yellow, (InkCartridge{.exists = true}));
   EXPECT_EQ(s.cyan, InkCartridge{});
 
   for (std::size_t n : {0u, 3u, 4u, 7u}) {
     const auto cut = reply.Prefix(n);
-    EXPECT_EQ(ZubBidi::DecodeInkCartridgeStatus(ZubBidi::ViewOf(cut)), ZubBidi::InkCartridgeStatus{})
-        << n;
+    EXPECT_EQ(ZubBidi::DecodeInkCartridgeStatus(ZubBidi::ViewOf(cut)), ZubBidi::InkCartridgeStatus{}) << n;
   }
   EXPECT_EQ(ZubBidi::DecodeInkCartridge(nullptr, nullptr), InkCartridge{});
 }

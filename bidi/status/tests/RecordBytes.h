@@ -2,10 +2,11 @@
 // do not share the decoders' own field tables.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -45,8 +46,8 @@ class RecordBytes {
 
  private:
   RecordBytes& Be(std::size_t at, uint64_t v, int width) {
-    for (int i = width - 1; i >= 0; --i, v >>= 8) bytes_.at(at + static_cast<std::size_t>(i)) =
-        static_cast<uint8_t>(v);
+    for (int i = width - 1; i >= 0; --i, v >>= 8)
+      bytes_.at(at + static_cast<std::size_t>(i)) = static_cast<uint8_t>(v);
     return *this;
   }
 

@@ -31,8 +31,8 @@ RecordBytes FullRecord() {
   r.Bytes(296, {192, 168, 7, 21, 255, 255, 255, 0, 192, 168, 7, 1});
   r.U32(308, 123456);
   for (std::size_t k = 0; k < 7; ++k)
-    r.Bytes(312 + 4 * k, {static_cast<uint8_t>(k + 1), static_cast<uint8_t>(10 + k), 0x01,
-                          static_cast<uint8_t>(k)});
+    r.Bytes(312 + 4 * k,
+            {static_cast<uint8_t>(k + 1), static_cast<uint8_t>(10 + k), 0x01, static_cast<uint8_t>(k)});
   r.U16(340, 0xFFFF).U16(342, 100).U16(344, 200).U16(346, 300).U16(348, 0xFFFE).U16(350, 0);
   r.U32(352, 17).U32(356, 1 * kDay);  // auto cleaning: count, then time
   r.U32(360, 2 * kDay).U32(364, 3 * kDay);
@@ -48,7 +48,7 @@ RecordBytes FullRecord() {
   r.Text(564, "hoodie back").U32(692, 4343);
   // Live block
   r.U64(696, 0x5);
-  const uint64_t entries[6][4] = {{1, 0, 6, 1500},           {1, 1, 1, 200}, {0, 0, 0, 0},
+  const uint64_t entries[6][4] = {{1, 0, 6, 1500},         {1, 1, 1, 200}, {0, 0, 0, 0},
                                   {256, 4, 8, UINT64_MAX}, {1, 2, 4, 10},  {1, 5, 9, 7}};
   for (std::size_t i = 0; i < 6; ++i) {
     const std::size_t at = 704 + 20 * i;
@@ -108,10 +108,10 @@ struct LengthCase {
 TEST(StatusRecord, EachFormNeedsItsLength) {
   const RecordBytes bytes = FullRecord();
   const LengthCase cases[] = {
-      {0, false, false, false},     {427, false, false, false}, {428, true, false, false},
-      {431, true, false, false},    {691, true, false, false},  {692, true, true, false},
-      {695, true, true, false},     {855, true, true, false},   {860, true, true, true},
-      {862, true, true, true},      {864, true, true, true},
+      {0, false, false, false},  {427, false, false, false}, {428, true, false, false},
+      {431, true, false, false}, {691, true, false, false},  {692, true, true, false},
+      {695, true, true, false},  {855, true, true, false},   {860, true, true, true},
+      {862, true, true, true},   {864, true, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
@@ -200,8 +200,8 @@ json CoreDocument(const RecordBytes& r) {
 TEST(StatusRecord, AllZeroRecordStillHasEveryMember) {
   const json doc = CoreDocument(RecordBytes(428));
   EXPECT_EQ(doc.size(), 55u);
-  for (const char* key : {"errors_fatal", "errors_fatal_2", "errors_usual", "errors_wait_ok",
-                          "errors_wait_ok_2", "warnings"})
+  for (const char* key :
+       {"errors_fatal", "errors_fatal_2", "errors_usual", "errors_wait_ok", "errors_wait_ok_2", "warnings"})
     EXPECT_EQ(doc.at(key).size(), 20u) << key;
   EXPECT_EQ(doc.at("hostname"), "");
   EXPECT_EQ(doc.at("print_direction"), "bidirectional");
@@ -233,7 +233,9 @@ TEST(StatusRecord, PlatenWordStoppingLooksAtTheWholeWord) {
 
 TEST(StatusRecord, InvalidUtf8InPrinterTextsIsReplaced) {
   const RecordBytes r = RecordBytes(428).Bytes(264, {'a', 0xFF, 'b'});
-  EXPECT_NE(ToJsonText(CoreDocument(r)).find("\"hostname\":\"a\xEF\xBF\xBD" "b\""),
+  EXPECT_NE(ToJsonText(CoreDocument(r))
+                .find("\"hostname\":\"a\xEF\xBF\xBD"
+                      "b\""),
             std::string::npos);
 }
 
