@@ -45,7 +45,9 @@ struct RecordField {
 // member of a member: &Record::cap_wiper, &CleaningRecord::last_cleaned_at).
 template <auto Read, auto First, auto... Rest>
 void ReadInto(SequenceRef field, RecordOf<First>& record) {
-  ((record.*First).*....*Rest) = Read(field);
+  // clang-format off
+  ((record.*First) .* ... .* Rest) = Read(field);
+  // clang-format on
 }
 
 // Fills the record from the table in order; false as soon as a field's required length is not
