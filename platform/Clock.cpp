@@ -37,6 +37,12 @@ LocalTime NowLocal() {
   return t;
 }
 
+int64_t UnixSeconds() {
+  if (auto clock = CurrentTestClock(); clock.unixSeconds) return clock.unixSeconds();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 uint64_t MonotonicMilliseconds() {
   if (auto clock = CurrentTestClock(); clock.monotonicMilliseconds) return clock.monotonicMilliseconds();
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -10,12 +10,15 @@ TEST(Clock, TestClockReplacesAndRestores) {
   clock.nowLocal = [] { return platform::LocalTime{2026, 12, 16, 9, 30, 15, 0, 3}; };
   clock.monotonicMilliseconds = [&] { return now; };
   clock.sleepFor = [&](std::chrono::milliseconds d) { now += static_cast<uint64_t>(d.count()); };
+  clock.unixSeconds = [] { return int64_t{1781602215}; };
   platform::SetClockForTesting(clock);
   EXPECT_EQ(platform::NowLocal().minute, 30);
+  EXPECT_EQ(platform::UnixSeconds(), 1781602215);
   platform::SleepFor(std::chrono::milliseconds(250));
   EXPECT_EQ(platform::MonotonicMilliseconds(), 1250u);
   platform::ResetClockForTesting();
   EXPECT_GT(platform::NowLocal().year, 2000);
+  EXPECT_GT(platform::UnixSeconds(), int64_t{1700000000});
 }
 
 TEST(Clock, TimeoutScale) {

@@ -24,6 +24,9 @@ struct LocalTime {
 // The wall-clock time now, in local time.
 LocalTime NowLocal();
 
+// Seconds since 1970-01-01 00:00:00 UTC of the wall clock (job times in the printer's stream).
+int64_t UnixSeconds();
+
 // Milliseconds of a monotonic clock (for transaction identifiers and elapsed time).
 uint64_t MonotonicMilliseconds();
 
@@ -35,6 +38,7 @@ struct TestClock {
   std::function<LocalTime()> nowLocal;
   std::function<uint64_t()> monotonicMilliseconds;
   std::function<void(std::chrono::milliseconds)> sleepFor;
+  std::function<int64_t()> unixSeconds;
 };
 void SetClockForTesting(TestClock clock);
 void ResetClockForTesting();

@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Generates the two constant tables of the noise-threshold error diffusion.
+
+R (start residuals): 256 signed values from -45 to 6 with a mean of exactly -12.5. They fill the
+error stores at creation and reset and, in the even-weight method, give blank pixels their fresh
+residual.
+
+N (noise thresholds): 4096 thresholds on the 0..255 scale. 2869 of them are 2; the other 1227
+take every value of 94..222 nine or ten times, placed at random positions in random order.
+
+The leading entries of both tables are fixed values; everything else comes from a fixed-seed
+generator of our own (splitmix64), so the output is the same on every Python version.
+
+Usage:
+    halftone_noise_tables.py            write the table source next to the halftone engine
+    halftone_noise_tables.py --check    exit 1 when the committed source differs from the output
+    halftone_noise_tables.py --stdout   print the source
+"""
+
+import math
+import pathlib
+import sys
+
+SEED = 0x48414C46544F4E45  # "HALFTONE"
+
+R_SIZE = 256
+R_MIN, R_MAX = -45, 6
+R_SUM = -3200  # mean -12.5
+R_LEADING = [1, 4, -3, -10, -15, -36, -15, -26, 3, 0, 3, -12, -25, -25, -25, -13]
+
+N_SIZE = 4096
+N_LOW_VALUE = 2
+N_LOW_COUNT = 2869
+N_SPREAD_MIN, N_SPREAD_MAX = 94, 222
+N_LEADING = [2, 2, 2, 2, 2, 2, 2, 221, 2, 2, 2, 2, 111, 2, 160, 171,
+             2, 2, 2, 108, 2, 2, 201, 2, 2, 175, 2, 2, 164, 2, 2, 2]
+
+OUTPUT = (pathlib.Path(__file__).resolve().parents[2]
+          / "imgproc" / "halftone" / "HalftoneNoiseTables.cpp")
+
+
+class SplitMix64:
+    MASK = (1 << 64) - 1
+
+    def __init__(self, seed):
+        self.state = seed & self.MASK
+
+    def next(self):
+        self.state = (self.state + 0x9E3779B97F4A7C15) & self.MASK
+        z = self.state
+        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & self.MASK
+        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & self.MASK
+        return z ^ (z >> 31)
+
+    def below(self, n):
+        """Uniform integer in [0, n) without modulo bias."""
+        limit = (1 << 64) - ((1 << 64) % n)
+        while True:
+            v = self.next()
+            if v < limit:
+                return v % n
+
+    def unit(self):
+        """Uniform real in (0, 1)."""
+        return ((self.next() >> 11) + 0.5) / float(1 << 53)
+
+    def shuffle(self, items):
+        for i in range(len(items) - 1, 0, -1):
+            j = self.below(i + 1)
+            items[i], items[j] = items[j], items[i]
+
+
+def make_start_residuals(rng):
+    values = list(R_LEADING)
+    free = R_SIZE - len(values)
+    # A bell around the mean, cut to the range (draws outside it are drawn again).
+    while len(values) < R_SIZE:
+        u1, u2 = rng.unit(), rng.unit()
+        g = math.sqrt(-2.0 * math.log(u1)) * math.cos(2.0 * math.pi * u2)
+        v = int(round(-12.5 + 10.0 * g))
+        if R_MIN <= v <= R_MAX:
+            values.append(v)
+    # Both ends of the range occur at least once.
+    low = len(R_LEADING) + rng.below(free)
+    high = low
+    while high == low:
+        high = len(R_LEADING) + rng.below(free)
+    values[low], values[high] = R_MIN, R_MAX
+    pinned = set(range(len(R_LEADING))) | {low, high}
+    # Move single values by one step until the sum, and so the mean, is exact.
+    total = sum(values)
+    while total != R_SUM:
+        i = rng.below(R_SIZE)
+        if i in pinned:
+            continue
+        step = 1 if total < R_SUM else -1
+        if R_MIN <= values[i] + step <= R_MAX:
+            values[i] += step
+            total += step
+    return values
+
+
+def make_noise_thresholds(rng):
+    spread_values = list(range(N_SPREAD_MIN, N_SPREAD_MAX + 1))
+    spread_count = N_SIZE - N_LOW_COUNT
+    base, extra = divmod(spread_count, len(spread_values))
+    order = list(spread_values)
+    rng.shuffle(order)
+    counts = {v: base for v in spread_values}
+    for v in order[:extra]:
+        counts[v] += 1
+    for v in N_LEADING:
+        if v != N_LOW_VALUE:
+            counts[v] -= 1
+            assert counts[v] >= 0
+    pool = [v for v in spread_values for _ in range(counts[v])]
+    rng.shuffle(pool)
+
+    positions = list(range(len(N_LEADING), N_SIZE))
+    rng.shuffle(positions)
+    table = list(N_LEADING) + [N_LOW_VALUE] * (N_SIZE - len(N_LEADING))
+    for position, value in zip(positions, pool):
+        table[position] = value
+    return table
+
+
+def check(r, n):
+    assert len(r) == R_SIZE and r[:len(R_LEADING)] == R_LEADING
+    assert min(r) == R_MIN and max(r) == R_MAX and sum(r) == R_SUM
+    assert len(n) == N_SIZE and n[:len(N_LEADING)] == N_LEADING
+    assert n.count(N_LOW_VALUE) == N_LOW_COUNT
+    counts = [n.count(v) for v in range(N_SPREAD_MIN, N_SPREAD_MAX + 1)]
+    assert min(counts) >= 9 and max(counts) <= 10
+    assert sum(counts) == N_SIZE - N_LOW_COUNT
+
+
+def rows(values, per_line):
+    for i in range(0, len(values), per_line):
+        yield "    " + ", ".join(str(v) for v in values[i:i + per_line]) + ","
+
+
+def render(r, n):
+    lines = [
+        "// Generated by data/generators/halftone_noise_tables.py; do not edit by hand.",
+        '#include "halftone/HalftoneNoiseTables.h"',
+        "",
+        "namespace imgproc {",
+        "",
+        "// clang-format off",
+        "const int16_t kStartResiduals[kStartResidualCount] = {",
+        *rows(r, 16),
+        "};",
+        "",
+        "const uint8_t kNoiseThresholds[kNoiseThresholdCount] = {",
+        *rows(n, 16),
+        "};",
+        "// clang-format on",
+        "",
+        "}  // namespace imgproc",
+        "",
+    ]
+    return "\n".join(lines)
+
+
+def main(argv):
+    rng = SplitMix64(SEED)
+    r = make_start_residuals(rng)
+    n = make_noise_thresholds(rng)
+    check(r, n)
+    text = render(r, n)
+    if "--stdout" in argv:
+        sys.stdout.write(text)
+    elif "--check" in argv:
+        if not OUTPUT.exists() or OUTPUT.read_text() != text:
+            print(f"{OUTPUT} differs from the generator's output", file=sys.stderr)
+            return 1
+    else:
+        OUTPUT.write_text(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

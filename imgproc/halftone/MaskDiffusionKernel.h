@@ -1,0 +1,106 @@
+// The pixel arithmetic of the mask-modulated error diffusion: the level scale, the threshold base
+// that mask B gives a pixel, and the one-bit and two-bit dot rules. Errors and thresholds are
+// 16-bit values that wrap; files and printers rely on that, so every 16-bit step is spelled out.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "halftone/HalftoneFormat.h"
+#include "halftone/MaskDiffusionParameters.h"
+
+namespace imgproc::maskdiffusion {
+
+// One full dot on the level scale.
+constexpr int32_t kFullLevel = 1023;
+
+// Levels of the samples 0..0xFF00: round(v × 1023 / 65280).
+extern const std::array<int16_t, kFullInk + 1> kLevels;
+
+// Amounts above full ink would read past the level table; they count as full ink.
+inline int32_t LevelOf(uint16_t sample) {
+  return kLevels[static_cast<size_t>(std::min<int32_t>(sample, kFullInk))];
+}
+
+inline int16_t Wrap16(int32_t v) { return static_cast<int16_t>(v); }
+
+// The threshold base u of a pixel from b1 = B[Y][X] and b2 = B[Y][255 - X]. b1 picks the band:
+// the lower band centres the threshold near 0, the upper band near 4 × P1. Shift counts are taken
+// modulo 32, as a wider shift has no meaning.
+inline int16_t ThresholdBase(int16_t b1, int16_t b2, const MaskBandParameters& bands, bool twoBit) {
+  int16_t o;
+  if (b1 < bands.p2) {
+    o = Wrap16((b2 >> (bands.p4 & 31)) + 2);
+  } else {
+    o = std::max<int16_t>(Wrap16((b2 >> (bands.p3 & 31)) + bands.p1 + 2), 2);
+  }
+  if (!twoBit) return Wrap16(4 * std::min<int16_t>(o, 255));
+  if (o >= 255) return 1020;
+  return std::max<int16_t>(Wrap16(4 * o), 2);
+}
+
+// A blank pixel never dots; its error creeps up by one and bleeds off WB once it reaches the
+// threshold, so that blank areas do not store up error for the ink that follows.
+inline void BlankPixel(int16_t& t, int16_t u, const MaskPlaneParameters& q) {
+  t = Wrap16(t + 1);
+  if (t >= u + q.z) t = Wrap16(t - q.wb);
+}
+
+// Light ink leaves the error negative for long stretches. At the sparse positions of mask A a
+// strongly negative error still places a dot, so that highlights do not break up into empty
+// patches; the stronger the deficit, the more energy the dot takes.
+inline bool SparseDot(int16_t& t, const MaskPlaneParameters& q) {
+  if (t < -(q.wb / 4)) {
+    t = Wrap16(t - q.wb);
+    return true;
+  }
+  if (t < -(q.wb / 16)) {
+    t = Wrap16(t - q.e3);
+    return true;
+  }
+  return false;
+}
+
+// t = c + (S >> 3) on entry, the error to store on return. Returns the bit.
+inline uint32_t OneBitPixel(int32_t c, int16_t& t, int16_t u, int16_t a, const MaskPlaneParameters& q) {
+  if (c == 0) {
+    BlankPixel(t, u, q);
+    return 0;
+  }
+  uint32_t dot = 0;
+  if (t >= u + q.t1) {
+    dot = 1;
+    t = Wrap16(t - q.e1);
+  } else if (a < 2) {
+    dot = SparseDot(t, q) ? 1 : 0;
+  }
+  // The error never claims more ink than the pixel has.
+  t = static_cast<int16_t>(std::min<int32_t>(t, c));
+  return dot;
+}
+
+// As OneBitPixel, with three dot sizes; returns the level 0..3.
+inline uint32_t TwoBitPixel(int32_t c, int16_t& t, int16_t u, int16_t a, const MaskPlaneParameters& q) {
+  if (c == 0) {
+    BlankPixel(t, u, q);
+    return 0;
+  }
+  uint32_t level = 0;
+  if (t >= u + q.t1) {
+    level = 3;
+    t = Wrap16(t - q.e1);
+  } else if (t >= u + q.t2) {
+    level = 2;
+    t = Wrap16(t - q.e2);
+  } else if (t >= u + q.t3) {
+    level = 1;
+    t = Wrap16(t - q.e3);
+  } else if (a < 1) {
+    level = SparseDot(t, q) ? 1 : 0;
+  }
+  t = static_cast<int16_t>(std::min<int32_t>(t, c));
+  return level;
+}
+
+}  // namespace imgproc::maskdiffusion

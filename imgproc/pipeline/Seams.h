@@ -1,0 +1,104 @@
+// The stages of a context that later issues build. Each is one named function in a file of its own
+// under pipeline/seams/; the issue that builds a stage replaces that body, keeps its stage's objects
+// in ImageContext (or in the band pipeline it owns) and adds its own failure codes. The open calls
+// them in the order of the context setup (see ContextSetup.cpp).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "context/ImageContext.h"
+#include "lumimgproc.h"
+#include "pipeline/PlaneLine.h"
+#include "raster/RasterOutput.h"
+
+struct ZkTransferContext;
+
+namespace imgproc {
+
+enum class PixelFormat { Rgb, Rgba };
+
+// One call of ZkImgProcess or ZkImgProcess_RGBA, as the export received it.
+struct BandCall {
+  const uint8_t* pixels = nullptr;  // may be null: every line blank
+  PixelFormat format = PixelFormat::Rgb;
+  const ZkBandInfo* band = nullptr;
+  int firstLine = 0;
+  int alternateChannels = 0;
+  int directSeparation = 0;
+};
+
+// --- open, in setup order ---
+
+// Setting-file selection, called only when autoSettingFiles is non-zero, before the
+// plane-configuration lookup. Writes the chosen names and limits into context.params.
+// seams/SettingFilesSeam.cpp; until it is built: -25.
+int ChooseSettingFiles(ImageContext& context);
+
+// Setup step 2, the band pipeline (`BandPipeline`): line width, gray conversion, then the
+// four stage builders below in this order, the choke ring and the pipeline's halftoned line.
+// seams/BandPipelineSeam.cpp; until it is built it runs the four builders and makes nothing else.
+int CreateBandPipeline(ImageContext& context);
+// Colour conversion from the parameter block and the setting files.
+// seams/ColourConversionSeam.cpp; 0 until built.
+int BuildColourConversion(ImageContext& context);
+// Ink context: curves, ink limit, white generation. seams/InkContextSeam.cpp.
+int BuildInkContext(ImageContext& context);
+// Halftone engine from halftoneMode and the plane groups. seams/HalftoneSeam.cpp.
+int BuildHalftoneEngine(ImageContext& context);
+// White-outline filter of the choke. seams/ChokeSeam.cpp.
+int BuildWhiteChoke(ImageContext& context);
+
+// Setup step 5: the thumbnail accumulator, called when thumbnailMode is non-zero.
+// seams/ThumbnailSeam.cpp; 0 until built.
+int CreateThumbnail(ImageContext& context);
+
+// Setup step 8: raw input, called when rawInputOn is non-zero, after the job headers.
+// seams/BandPipelineSeam.cpp; 0 until built.
+int StartRawInput(ImageContext& context);
+
+// After a successful setup, when transferMode is 2: the transfer-file reader.
+// seams/TransferReaderSeam.cpp; until it is built: -851.
+int OpenTransferReader(ImageContext& context);
+
+// --- bands and page end ---
+
+// Band processing of ZkImgProcess and ZkImgProcess_RGBA. A negative result marks the context failed
+// (the export does that). seams/BandPipelineSeam.cpp; until it is built: -41, the pipeline is missing.
+int ProcessBand(ImageContext& context, const BandCall& call);
+
+// Page drain, first step of ZkEndPage. seams/BandPipelineSeam.cpp; 0 until built (no delayed lines).
+int DrainPage(ImageContext& context, int alternateChannels);
+
+// Output of one halftoned line by a raster output, called by band processing and the
+// drain. seams/RasterLineSeam.cpp; 0 until built.
+int OutputRasterLine(RasterOutput& output, const PlaneLine& line, int alternateChannels);
+
+// Empty-page line of a raster output, page end step 2. seams/RasterLineSeam.cpp; 0 until
+// built (writes nothing).
+int WriteEmptyPageLine(ImageContext& context, RasterOutput& output);
+
+// The thumbnail PNG for record 0x65. seams/ThumbnailSeam.cpp; until it is built the PNG
+// is empty and record 0x65 carries no data.
+int EncodeThumbnail(ImageContext& context, std::vector<uint8_t>& png);
+
+// --- close, in the order of CloseZkImgProcessParam's precedence ---
+
+// seams/TransferReaderSeam.cpp; 0 until built.
+int CloseTransferReader(ImageContext& context);
+// seams/ThumbnailSeam.cpp; 0 until built.
+int ReleaseThumbnail(ImageContext& context);
+// seams/BandPipelineSeam.cpp; 0 until built (-40 for an invalid pipeline once it exists).
+int ReleaseBandPipeline(ImageContext& context);
+
+// --- transfer exports; they check the handles first ---
+
+// Called for a valid image context that has a stream-0 writer. seams/TransferWriterSeam.cpp; until
+// it is built: null with -872 (no transfer header is written).
+ZkTransferContext* OpenTransferWriter(ImageContext& context, int width, int headerByte1, int headerByte2,
+                                      int* error);
+// Until built no transfer context exists, so these are never reached with one: -876 and -874.
+int MakeTransferBand(ZkTransferContext& transfer, const uint8_t* rgb, const ZkBandInfo* band, int firstLine);
+int CloseTransferWriter(ZkTransferContext& transfer);
+
+}  // namespace imgproc

@@ -1,0 +1,107 @@
+#include "printer_sim/CommandHandlers.h"
+
+#include <algorithm>
+
+namespace printer_sim {
+namespace {
+
+constexpr size_t kResultBlockSize = 16;
+constexpr uint8_t kFirmwareVersionSubCode = 5;
+
+std::vector<uint8_t> WithResult(const PrinterState& state, std::vector<uint8_t> body) {
+  std::vector<uint8_t> reply;
+  PutBe32(reply, static_cast<uint32_t>(state.resultCode));
+  reply.insert(reply.end(), body.begin(), body.end());
+  return reply;
+}
+
+uint32_t Be32At(const std::vector<uint8_t>& data, size_t offset) {
+  return data.size() >= offset + 4 ? ReadBe32(&data[offset]) : 0;
+}
+
+std::vector<uint8_t> UpdateHostname(const SimCommand& command, PrinterState& state) {
+  state.hostname.fill(0);
+  std::copy_n(command.data.begin(), std::min(command.data.size(), state.hostname.size()), state.hostname.begin());
+  return MakeResultBlock(state);
+}
+
+std::vector<uint8_t> FetchHostname(const SimCommand&, PrinterState& state) {
+  return WithResult(state, {state.hostname.begin(), state.hostname.end()});
+}
+
+std::vector<uint8_t> UpdateIpAddressConfiguration(const SimCommand& command, PrinterState& state) {
+  state.ipAddressConfiguration = Be32At(command.data, 0);
+  return MakeResultBlock(state);
+}
+
+std::vector<uint8_t> FetchIpAddressConfiguration(const SimCommand&, PrinterState& state) {
+  std::vector<uint8_t> body;
+  PutBe32(body, state.ipAddressConfiguration);
+  return WithResult(state, body);
+}
+
+std::vector<uint8_t> UpdatePolyesterExpiration(const SimCommand& command, PrinterState& state) {
+  state.polyesterExpirationTime = static_cast<int32_t>(Be32At(command.data, 0));
+  state.polyesterPrinterTime = static_cast<int32_t>(Be32At(command.data, 4));
+  return MakeResultBlock(state);
+}
+
+std::vector<uint8_t> FetchPolyesterExpiration(const SimCommand&, PrinterState& state) {
+  std::vector<uint8_t> body;
+  PutBe32(body, static_cast<uint32_t>(state.polyesterExpirationTime));
+  PutBe32(body, static_cast<uint32_t>(state.polyesterPrinterTime));
+  body.push_back(state.polyesterDisabled ? 1 : 0);
+  body.resize(12, 0);
+  return WithResult(state, body);
+}
+
+std::vector<uint8_t> StartPrint(const SimCommand&, PrinterState& state) {
+  ++state.printsStarted;
+  std::vector<uint8_t> body;
+  PutBe32(body, state.printsStarted);
+  body.resize(12, 0);
+  return WithResult(state, body);
+}
+
+// 0x1B: the system status (32 bytes) or the firmware versions (result code and no entries).
+std::vector<uint8_t> StatusOrFirmware(const SimCommand& command, PrinterState& state) {
+  if (!command.data.empty() && command.data[0] == kFirmwareVersionSubCode) return WithResult(state, {});
+  std::vector<uint8_t> body(28, 0);
+  body[0] = static_cast<uint8_t>(state.model);  // machine type
+  return WithResult(state, body);
+}
+
+}  // namespace
+
+std::vector<uint8_t> MakeResultBlock(const PrinterState& state) {
+  std::vector<uint8_t> block;
+  PutBe32(block, static_cast<uint32_t>(state.resultCode));
+  block.resize(kResultBlockSize, 0);
+  return block;
+}
+
+CommandHandlers::CommandHandlers() {
+  Register(0x1B, StatusOrFirmware);
+  Register(0x4A, UpdateHostname);
+  Register(0x4B, FetchHostname);
+  Register(0x4C, UpdateIpAddressConfiguration);
+  Register(0x4D, FetchIpAddressConfiguration);
+  Register(0x89, StartPrint);
+  Register(0x91, UpdatePolyesterExpiration);
+  Register(0x92, FetchPolyesterExpiration);
+}
+
+void CommandHandlers::Register(uint16_t requestCode, CommandHandler handler) {
+  handlers_[requestCode] = std::move(handler);
+}
+
+std::vector<uint8_t> CommandHandlers::Handle(const SimCommand& command, PrinterState& state) const {
+  if (auto preset = state.presetReplies.find(command.code); preset != state.presetReplies.end()) return preset->second;
+  if (auto handler = handlers_.find(command.code); handler != handlers_.end()) return handler->second(command, state);
+  // The opening command carries no setting; every other command without a handler is an update
+  // (or a fetch whose record a test presets), so its payload is kept.
+  if (command.code != 0x16) state.storedSettings[command.code] = command.data;
+  return MakeResultBlock(state);
+}
+
+}  // namespace printer_sim

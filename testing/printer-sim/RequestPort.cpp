@@ -1,0 +1,61 @@
+#include <vector>
+
+#include "printer_sim/PrinterSimulator.h"
+#include "printer_sim/ReplyCodeTable.h"
+#include "printer_sim/RequestJob.h"
+
+namespace printer_sim {
+namespace {
+
+// Larger than any request job (firmware images included); a longer frame is refused unread.
+constexpr uint32_t kMaxRequestJobSize = 256u << 20;
+// The payload buffer grows in steps of this size as data arrives, never ahead of it.
+constexpr size_t kReadStep = 1 << 20;
+constexpr uint32_t kForeignIdentifierMask = 0x5A5A5A5A;
+constexpr uint32_t kOverstatement = 16;
+
+}  // namespace
+
+void PrinterSimulator::ServeRequestPort(platform::TcpConnection& connection) {
+  uint8_t header[kFrameHeaderSize];
+  if (!ReadExactly(connection, header, sizeof header) || header[0] != '@' || header[1] != '@') return;
+  uint32_t length = ReadBe32(header + 4);
+  if (length > kMaxRequestJobSize) return;
+  std::vector<uint8_t> payload;
+  while (payload.size() < length) {
+    size_t start = payload.size();
+    payload.resize(start + std::min<size_t>(kReadStep, length - start));
+    if (!ReadExactly(connection, payload.data() + start, payload.size() - start)) return;
+  }
+
+  std::string error;
+  auto job = ParseRequestJob(payload, error);
+  if (!job) return;
+
+  Fault fault = CurrentFault();
+  std::vector<uint8_t> replyBytes;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    ++state_.requestJobs;
+    for (const SimCommand& command : job->commands) {
+      ++state_.commandCounts[command.code];
+      state_.commandLog.push_back({job->transactionId, command});
+      std::vector<uint8_t> data = handlers_.Handle(command, state_);
+      auto replyCode = ReplyCodeFor(command.code, command.data);
+      if (!replyCode) continue;
+      uint32_t identifier = job->transactionId;
+      if (fault == Fault::ForeignTransactionIds) identifier ^= kForeignIdentifierMask;
+      SimCommand reply{*replyCode, std::move(data)};
+      auto message = MakeReplyMessage(*job, identifier, std::span(&reply, 1));
+      uint32_t declared = static_cast<uint32_t>(message.size());
+      if (fault == Fault::OverstatedFrameLength) declared += kOverstatement;
+      auto frame = MakeFrame(0, declared, message);
+      replyBytes.insert(replyBytes.end(), frame.begin(), frame.end());
+    }
+  }
+
+  SendReply(connection, replyBytes, fault);
+  FinishConnection(connection, fault);
+}
+
+}  // namespace printer_sim

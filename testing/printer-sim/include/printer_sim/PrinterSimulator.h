@@ -1,0 +1,91 @@
+// A simulated network printer: the request port (48000) answers request jobs with reply
+// messages, the control port (48001) answers control packets. It listens on one loopback
+// address and serves each connection on a thread of its own until it is stopped.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/Ipv4Address.h"
+#include "platform/TcpListener.h"
+#include "printer_sim/CommandHandlers.h"
+#include "printer_sim/Fault.h"
+#include "printer_sim/PrinterState.h"
+
+namespace printer_sim {
+
+inline constexpr uint16_t kRequestPort = 48000;
+inline constexpr uint16_t kControlPort = 48001;
+
+class PrinterSimulator {
+ public:
+  struct Options {
+    platform::Ipv4Address address;  // in 127.0.0.0/8, never 127.0.0.1
+    PrinterModel model = PrinterModel::Base;
+    Fault fault = Fault::None;
+    // How long a connection may stay quiet before the simulator drops it; bounds every wait.
+    std::chrono::milliseconds idleLimit = std::chrono::seconds(60);
+  };
+
+  explicit PrinterSimulator(Options options);
+  PrinterSimulator(const PrinterSimulator&) = delete;
+  PrinterSimulator& operator=(const PrinterSimulator&) = delete;
+  ~PrinterSimulator();
+
+  // Starts listening on both ports; false, with the reason in error, when the address is not a
+  // simulator address or a port cannot be bound.
+  bool Start(std::string& error);
+  // Stops listening, ends every connection and waits for their threads.
+  void Stop();
+
+  const platform::Ipv4Address& Address() const { return options_.address; }
+
+  void SetFault(Fault fault) { fault_.store(fault); }
+  Fault CurrentFault() const { return fault_.load(); }
+
+  // Reads and changes the printer state under the simulator's lock.
+  void Update(const std::function<void(PrinterState&)>& change);
+  PrinterState Snapshot() const;
+
+  // Replaces the handler of one request code.
+  void RegisterHandler(uint16_t requestCode, CommandHandler handler);
+
+ private:
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> finished;
+  };
+
+  void AcceptLoop(platform::TcpListener& listener, bool controlPort);
+  void ServeRequestPort(platform::TcpConnection& connection);
+  void ServeControlPort(platform::TcpConnection& connection);
+  bool ReadExactly(platform::TcpConnection& connection, uint8_t* destination, size_t size);
+  void SendReply(platform::TcpConnection& connection, const std::vector<uint8_t>& bytes, Fault fault);
+  void FinishConnection(platform::TcpConnection& connection, Fault fault);
+  void ReapFinishedWorkers();
+
+  Options options_;
+  std::atomic<Fault> fault_;
+  std::atomic<bool> stopping_{false};
+
+  mutable std::mutex stateMutex_;
+  PrinterState state_;
+  CommandHandlers handlers_;
+
+  std::optional<platform::TcpListener> requestListener_;
+  std::optional<platform::TcpListener> controlListener_;
+  std::thread requestAcceptor_;
+  std::thread controlAcceptor_;
+  std::mutex workersMutex_;
+  std::list<Worker> workers_;
+};
+
+}  // namespace printer_sim

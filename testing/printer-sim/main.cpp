@@ -1,0 +1,79 @@
+// printer-sim: a simulated network printer on one loopback address, serving until SIGINT or
+// SIGTERM.
+#include <signal.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "printer_sim/PrinterSimulator.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: printer-sim --address 127.X.Y.Z [--model base|vok8|vok8sp|vok8sp-enhance|vok500|proroll]\n"
+    "                   [--fault none|silence|close-mid-reply|overstated-frame-length|\n"
+    "                            foreign-transaction-ids|wrong-control-reply-code|one-byte-segments]\n";
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "printer-sim: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  printer_sim::PrinterSimulator::Options options;
+  bool haveAddress = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view option = argv[i];
+    if (option == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (i + 1 >= argc) return UsageError("missing value after " + std::string(option));
+    std::string_view value = argv[++i];
+    if (option == "--address") {
+      auto address = platform::Ipv4Address::FromText(value);
+      if (!address) return UsageError("not an IPv4 address: " + std::string(value));
+      options.address = *address;
+      haveAddress = true;
+    } else if (option == "--model") {
+      auto model = printer_sim::ParsePrinterModel(value);
+      if (!model) return UsageError("unknown model: " + std::string(value));
+      options.model = *model;
+    } else if (option == "--fault") {
+      auto fault = printer_sim::ParseFault(value);
+      if (!fault) return UsageError("unknown fault: " + std::string(value));
+      options.fault = *fault;
+    } else {
+      return UsageError("unknown option: " + std::string(option));
+    }
+  }
+  if (!haveAddress) return UsageError("--address is required");
+
+  // The signals are taken by sigwait below, on this thread only; every thread started later
+  // inherits the mask.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  printer_sim::PrinterSimulator simulator(options);
+  std::string error;
+  if (!simulator.Start(error)) {
+    std::fprintf(stderr, "printer-sim: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("printer-sim: %s printer on %s ports %u and %u\n",
+              std::string(printer_sim::PrinterModelName(options.model)).c_str(), options.address.ToText().c_str(),
+              printer_sim::kRequestPort, printer_sim::kControlPort);
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  simulator.Stop();
+  return 0;
+}

@@ -1,0 +1,204 @@
+#include "printer_sim/PrinterSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include "RawClient.h"
+#include "platform/TestAddresses.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using printer_sim::Fault;
+using sim_test::Command;
+
+std::vector<uint8_t> RequestFrame(uint32_t transactionId, const std::vector<Command>& commands) {
+  return sim_test::Frame(0, sim_test::RequestJobBytes(transactionId, commands));
+}
+
+class Simulator : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(simulator_.Start(error)) << error;
+  }
+
+  // Sends a request job and returns the reply messages, checking their frames are whole.
+  std::vector<sim_test::ReplyMessage> Request(uint32_t transactionId, const std::vector<Command>& commands) {
+    auto received = sim_test::Exchange(address_, printer_sim::kRequestPort, RequestFrame(transactionId, commands));
+    EXPECT_TRUE(received.closed);
+    std::vector<sim_test::ReplyMessage> messages;
+    for (const auto& frame : sim_test::SplitFrames(received.bytes)) {
+      EXPECT_EQ(frame.payload.size(), frame.declaredLength);
+      auto message = sim_test::ReadReplyMessage(frame.payload);
+      EXPECT_TRUE(message);
+      if (message) messages.push_back(*message);
+    }
+    return messages;
+  }
+
+  sim_test::Received Control(uint16_t code, std::vector<uint8_t> payload = {0, 0, 0, 0}) {
+    return sim_test::Exchange(address_, printer_sim::kControlPort, sim_test::Frame(code, payload));
+  }
+
+  platform::Ipv4Address address_ = platform::UniqueLoopbackAddress();
+  printer_sim::PrinterSimulator simulator_{{.address = address_, .model = printer_sim::PrinterModel::Vok8}};
+};
+
+TEST_F(Simulator, AnswersEachCommandInAFrameOfItsOwnAndCloses) {
+  auto messages = Request(0x11223344, {{0x16, std::vector<uint8_t>(8)}, {0x4B, std::vector<uint8_t>(8)}});
+  ASSERT_EQ(messages.size(), 2u);
+  for (const auto& message : messages) {
+    EXPECT_EQ(message.transactionId, 0x11223344u);
+    EXPECT_EQ(message.trailerTransactionId, 0x11223344u);
+    ASSERT_EQ(message.commands.size(), 1u);
+  }
+  EXPECT_EQ(messages[0].commands[0].code, 0x30);
+  EXPECT_EQ(messages[0].commands[0].data.size(), 16u);
+  EXPECT_EQ(messages[1].commands[0].code, 0x40);
+  ASSERT_EQ(messages[1].commands[0].data.size(), 36u);
+  EXPECT_EQ(std::string(messages[1].commands[0].data.begin() + 4, messages[1].commands[0].data.begin() + 10), "PRNSIM");
+
+  auto state = simulator_.Snapshot();
+  EXPECT_EQ(state.model, printer_sim::PrinterModel::Vok8);
+  EXPECT_EQ(state.requestJobs, 1u);
+  EXPECT_EQ(state.commandCounts[0x4B], 1u);
+  ASSERT_EQ(state.commandLog.size(), 2u);
+  EXPECT_EQ(state.commandLog[1].transactionId, 0x11223344u);
+}
+
+TEST_F(Simulator, SettingsReadBack) {
+  struct Case {
+    Command update;
+    Command fetch;
+    std::vector<uint8_t> expected;  // fetch reply data after the result code
+  };
+  std::vector<uint8_t> hostname(32, 0);
+  hostname[0] = 'Z';
+  hostname[1] = '9';
+  const Case cases[] = {
+      {{0x4A, hostname}, {0x4B, std::vector<uint8_t>(8)}, hostname},
+      {{0x4C, {0, 0, 0, 1, 0, 0, 0, 0}}, {0x4D, std::vector<uint8_t>(8)}, {0, 0, 0, 1}},
+      {{0x91, {0x2E, 0, 0, 1, 0x2D, 0, 0, 2}},
+       {0x92, std::vector<uint8_t>(8)},
+       {0x2E, 0, 0, 1, 0x2D, 0, 0, 2, 0, 0, 0, 0}},
+  };
+  uint32_t transaction = 1;
+  for (const Case& c : cases) {
+    auto updated = Request(transaction++, {{0x16, std::vector<uint8_t>(8)}, c.update});
+    ASSERT_EQ(updated.size(), 2u);
+    EXPECT_EQ(updated[1].commands[0].data, std::vector<uint8_t>(16));
+    auto fetched = Request(transaction++, {{0x16, std::vector<uint8_t>(8)}, c.fetch});
+    ASSERT_EQ(fetched.size(), 2u);
+    const auto& data = fetched[1].commands[0].data;
+    ASSERT_GE(data.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(data.begin() + 4, data.end()), c.expected) << std::hex << c.fetch.code;
+  }
+}
+
+TEST_F(Simulator, PresetRepliesResultCodesAndStoredSettings) {
+  simulator_.Update([](printer_sim::PrinterState& state) {
+    state.presetReplies[0x87] = {0, 0, 0, 0, 0xAB};
+    state.resultCode = 0x1234;
+  });
+  auto messages = Request(9, {{0x87, {}}, {0x2E, {1, 0, 0, 5, 6, 7, 8, 0}}});
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].commands[0].code, 0x57);
+  EXPECT_EQ(messages[0].commands[0].data, (std::vector<uint8_t>{0, 0, 0, 0, 0xAB}));
+  EXPECT_EQ(messages[1].commands[0].code, 0x22);
+  EXPECT_EQ(messages[1].commands[0].data[2], 0x12);
+  EXPECT_EQ(messages[1].commands[0].data[3], 0x34);
+  EXPECT_EQ(simulator_.Snapshot().storedSettings[0x2E], (std::vector<uint8_t>{1, 0, 0, 5, 6, 7, 8, 0}));
+}
+
+TEST_F(Simulator, UnansweredAndMalformedRequestsGetNoReply) {
+  EXPECT_TRUE(Request(3, {{0x1A, std::vector<uint8_t>(20)}, {0x8E, {}}}).empty());
+  EXPECT_EQ(simulator_.Snapshot().commandCounts[0x1A], 1u);
+
+  auto junk = sim_test::Exchange(address_, printer_sim::kRequestPort, sim_test::Frame(0, {1, 2, 3, 4}));
+  EXPECT_TRUE(junk.closed);
+  EXPECT_TRUE(junk.bytes.empty());
+}
+
+TEST_F(Simulator, ControlPortAnswersWithCodePlus0x100) {
+  auto plain = Control(7);
+  EXPECT_TRUE(plain.closed);
+  EXPECT_EQ(plain.bytes, (std::vector<uint8_t>{'@', '@', 0x01, 0x07, 0, 0, 0, 4, 0, 0, 0, 0}));
+
+  std::vector<uint8_t> record(1024);
+  for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<uint8_t>(i);
+  simulator_.Update([&](printer_sim::PrinterState& state) { state.controlPayloads[0x18] = record; });
+  auto preset = Control(0x18);
+  auto frames = sim_test::SplitFrames(preset.bytes);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(preset.bytes[2], 0x01);
+  EXPECT_EQ(preset.bytes[3], 0x18);
+  EXPECT_EQ(frames[0].payload, record);
+  EXPECT_EQ(simulator_.Snapshot().controlLog, (std::vector<uint16_t>{7, 0x18}));
+}
+
+TEST_F(Simulator, SilenceKeepsTheConnectionOpenWithoutAWord) {
+  simulator_.SetFault(Fault::Silence);
+  auto request = sim_test::Exchange(address_, printer_sim::kRequestPort,
+                                    RequestFrame(1, {{0x4B, std::vector<uint8_t>(8)}}), 200ms);
+  EXPECT_FALSE(request.closed);
+  EXPECT_TRUE(request.bytes.empty());
+  auto control = sim_test::Exchange(address_, printer_sim::kControlPort, sim_test::Frame(7, {0, 0, 0, 0}), 200ms);
+  EXPECT_FALSE(control.closed);
+  EXPECT_TRUE(control.bytes.empty());
+}
+
+TEST_F(Simulator, CloseMidReplyAndOverstatedLengthsCutTheReplyShort) {
+  for (Fault fault : {Fault::CloseMidReply, Fault::OverstatedFrameLength}) {
+    simulator_.SetFault(fault);
+    auto request = sim_test::Exchange(address_, printer_sim::kRequestPort,
+                                      RequestFrame(1, {{0x4B, std::vector<uint8_t>(8)}}));
+    EXPECT_TRUE(request.closed);
+    auto frames = sim_test::SplitFrames(request.bytes);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_LT(frames[0].payload.size(), frames[0].declaredLength);
+
+    auto control = Control(7);
+    EXPECT_TRUE(control.closed);
+    auto controlFrames = sim_test::SplitFrames(control.bytes);
+    if (fault == Fault::OverstatedFrameLength) {
+      ASSERT_EQ(controlFrames.size(), 1u);
+      EXPECT_EQ(controlFrames[0].declaredLength, 4u + 16);
+      EXPECT_EQ(controlFrames[0].payload.size(), 4u);
+    } else {
+      EXPECT_LT(control.bytes.size(), 12u);
+    }
+  }
+}
+
+TEST_F(Simulator, ForeignTransactionIdsAndWrongControlCodes) {
+  simulator_.SetFault(Fault::ForeignTransactionIds);
+  auto messages = Request(0x00000042, {{0x4B, std::vector<uint8_t>(8)}});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].transactionId, 0x00000042u);
+  EXPECT_EQ(messages[0].commands[0].code, 0x40);
+
+  simulator_.SetFault(Fault::WrongControlReplyCode);
+  auto control = Control(7);
+  ASSERT_GE(control.bytes.size(), 4u);
+  EXPECT_NE((control.bytes[2] << 8) | control.bytes[3], 0x107);
+}
+
+TEST_F(Simulator, OneByteSegmentsStillCarryTheWholeReply) {
+  auto whole = Request(5, {{0x16, std::vector<uint8_t>(8)}, {0x4B, std::vector<uint8_t>(8)}});
+  simulator_.SetFault(Fault::OneByteSegments);
+  auto segmented = Request(5, {{0x16, std::vector<uint8_t>(8)}, {0x4B, std::vector<uint8_t>(8)}});
+  ASSERT_EQ(segmented.size(), whole.size());
+  for (size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(segmented[i].commands[0].data, whole[i].commands[0].data);
+  EXPECT_EQ(Control(7).bytes.size(), 12u);
+}
+
+TEST(SimulatorStart, RefusesAddressesOutsideLoopbackAnd127001) {
+  for (const char* text : {"127.0.0.1", "10.1.2.3", "0.0.0.0"}) {
+    printer_sim::PrinterSimulator simulator({.address = *platform::Ipv4Address::FromText(text)});
+    std::string error;
+    EXPECT_FALSE(simulator.Start(error)) << text;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
