@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "commands/UnexpectedStatusReply.h"
+#include "communications/Error.h"
 
 namespace ZubBidi {
 
@@ -23,7 +23,7 @@ constexpr std::size_t kMacLength = 6;
 }  // namespace
 
 IdentifiersReply DecodeIdentifiers(SequenceRef data) {
-  if (data.size() < kMinimumLength) ThrowUnexpectedStatusReply();
+  RequireExpectedReply(data.size() >= kMinimumLength);
   // Printers may send fewer than the full 46 bytes; the bytes they leave out count as 0.
   std::array<uint8_t, kFullLength> full{};
   std::copy_n(data.begin(), std::min(data.size(), full.size()), full.begin());

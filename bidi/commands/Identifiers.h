@@ -23,7 +23,7 @@ struct IdentifiersReply {
   Identifiers identifiers;
 };
 
-// Under 16 bytes: the unexpected-reply error. A reply that ends before byte 46 reads the missing
+// Under 16 bytes: Error 1006 (unexpected reply). A reply that ends before byte 46 reads the missing
 // bytes as 0: shorter texts, a MAC address of zeros.
 IdentifiersReply DecodeIdentifiers(SequenceRef data);
 

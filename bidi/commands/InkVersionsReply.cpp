@@ -1,11 +1,11 @@
 #include "commands/InkVersionsReply.h"
 
-#include "commands/UnexpectedStatusReply.h"
+#include "communications/Error.h"
 
 namespace ZubBidi {
 
 InkVersions ParseInkVersionsReply(SequenceRef payload) {
-  if (payload.size() < 6) ThrowUnexpectedStatusReply();
+  RequireExpectedReply(payload.size() >= 6);
   const SequenceRef versions = payload.substr(4);
   return InkVersions{payload.begin()[0], std::vector<uint8_t>(versions.begin(), versions.end())};
 }

@@ -15,7 +15,7 @@ struct InkVersions {
   std::vector<uint8_t> versions;
 };
 
-// Under 6 bytes (no complete pair): the unexpected-reply error. The result code is not judged.
+// Under 6 bytes (no complete pair): Error 1006 (unexpected reply). The result code is not judged.
 InkVersions ParseInkVersionsReply(SequenceRef payload);
 
 }  // namespace ZubBidi

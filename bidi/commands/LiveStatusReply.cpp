@@ -1,11 +1,11 @@
 #include "commands/LiveStatusReply.h"
 
-#include "commands/UnexpectedStatusReply.h"
+#include "communications/Error.h"
 
 namespace ZubBidi {
 
 LiveStatusReply DecodeLiveStatusReply(SequenceRef payload) {
-  if (payload.size() < 4) ThrowUnexpectedStatusReply();
+  RequireExpectedReply(payload.size() >= 4);
   return LiveStatusReply{payload.begin()[0], std::vector<uint8_t>(payload.begin(), payload.end())};
 }
 

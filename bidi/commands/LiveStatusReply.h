@@ -14,7 +14,7 @@ struct LiveStatusReply {
   std::vector<uint8_t> record;
 };
 
-// Under 4 bytes: the unexpected-reply error. The result code is not judged here.
+// Under 4 bytes: Error 1006 (unexpected reply). The result code is not judged here.
 LiveStatusReply DecodeLiveStatusReply(SequenceRef payload);
 
 inline LiveStatusReply ParseLiveStatusRecordReply(SequenceRef payload) {

@@ -1,11 +1,11 @@
 #include "commands/StatusRecordReply.h"
 
-#include "commands/UnexpectedStatusReply.h"
+#include "communications/Error.h"
 
 namespace ZubBidi {
 
 RawStatusReply ParseStatusRecordReply(SequenceRef data) {
-  if (data.size() < 4) ThrowUnexpectedStatusReply();
+  RequireExpectedReply(data.size() >= 4);
   return RawStatusReply{data.begin()[0], std::vector<uint8_t>(data.begin(), data.end())};
 }
 

@@ -14,7 +14,7 @@ struct RawStatusReply {
   std::vector<uint8_t> record;
 };
 
-// Under 4 bytes: the unexpected-reply error.
+// Under 4 bytes: Error 1006 (unexpected reply).
 RawStatusReply ParseStatusRecordReply(SequenceRef data);
 
 }  // namespace ZubBidi

@@ -4,7 +4,6 @@
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "commands/InkVersionsReply.h"
 #include "commands/LiveStatusReply.h"
 #include "commands/StatusRecordReply.h"
+#include "communications/Error.h"
 #include "status/JsonText.h"
 
 namespace {
@@ -21,13 +21,25 @@ using ZubBidi::ViewOf;
 
 Bytes Repeat(std::size_t n, uint8_t value) { return Bytes(n, value); }
 
-// Each decoder refuses one byte less than its minimum and keeps every byte of the minimum.
-TEST(StatusReplies, ShortRepliesAreRefused) {
-  EXPECT_ANY_THROW(ZubBidi::ParseStatusRecordReply(ViewOf(Repeat(3, 0))));
-  EXPECT_ANY_THROW(ZubBidi::DecodeLiveStatusReply(ViewOf(Repeat(3, 0))));
-  EXPECT_ANY_THROW(ZubBidi::ParseInkVersionsReply(ViewOf(Repeat(5, 0))));
-  EXPECT_ANY_THROW(ZubBidi::DecodeIdentifiers(ViewOf(Repeat(15, 0))));
-  EXPECT_ANY_THROW(ZubBidi::DecodeIdentifiers(ViewOf(Bytes{})));
+template <class F>
+int32_t ErrorCodeOf(F&& f) {
+  try {
+    f();
+  } catch (const ZubBidi::Error& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+// Each decoder refuses one byte less than its minimum as an unexpected reply and keeps every
+// byte of the minimum.
+TEST(StatusReplies, ShortRepliesAreUnexpected) {
+  constexpr int32_t kUnexpected = ZubBidi::error_code::kUnexpectedReply;
+  EXPECT_EQ(ErrorCodeOf([] { ZubBidi::ParseStatusRecordReply(ViewOf(Repeat(3, 0))); }), kUnexpected);
+  EXPECT_EQ(ErrorCodeOf([] { ZubBidi::DecodeLiveStatusReply(ViewOf(Repeat(3, 0))); }), kUnexpected);
+  EXPECT_EQ(ErrorCodeOf([] { ZubBidi::ParseInkVersionsReply(ViewOf(Repeat(5, 0))); }), kUnexpected);
+  EXPECT_EQ(ErrorCodeOf([] { ZubBidi::DecodeIdentifiers(ViewOf(Repeat(15, 0))); }), kUnexpected);
+  EXPECT_EQ(ErrorCodeOf([] { ZubBidi::DecodeIdentifiers(ViewOf(Bytes{})); }), kUnexpected);
 }
 
 TEST(StatusReplies, RecordsKeepTheResultByte) {

@@ -1,6 +1,6 @@
 // Runs every status decoder over the same bytes, as the reply data of each status query would
 // arrive, and writes what decodes as the library would. Only the documented failures may leave a
-// decoder: the unexpected-reply error for replies under their minimum, and std::out_of_range for
+// decoder: Error 1006 (unexpected reply) for replies under their minimum, and std::out_of_range for
 // a live record that ends inside its last stage.
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "commands/InkVersionsReply.h"
 #include "commands/LiveStatusReply.h"
 #include "commands/StatusRecordReply.h"
+#include "communications/Error.h"
 #include "status/InkCartridge.h"
 #include "status/JsonText.h"
 #include "status/StatusRecord.h"
@@ -25,8 +26,8 @@ void ExpectRefusedOnlyBelow(std::size_t minimum, SequenceRef bytes, Decode decod
   try {
     (void)ZubBidi::ToJsonText(decode(bytes));
     if (bytes.size() < minimum) std::abort();
-  } catch (const std::runtime_error&) {
-    if (bytes.size() >= minimum) std::abort();
+  } catch (const ZubBidi::Error& e) {
+    if (bytes.size() >= minimum || e.code() != ZubBidi::error_code::kUnexpectedReply) std::abort();
   }
 }
 
