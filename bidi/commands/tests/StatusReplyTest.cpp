@@ -10,6 +10,7 @@
 #include "commands/Identifiers.h"
 #include "commands/InkVersionsReply.h"
 #include "commands/LiveStatusReply.h"
+#include "commands/StatusQueryPayloads.h"
 #include "commands/StatusRecordReply.h"
 #include "communications/Error.h"
 #include "status/JsonText.h"
@@ -52,6 +53,27 @@ TEST(StatusReplies, RecordsKeepTheResultByte) {
   EXPECT_EQ(live.result_code, 0u);
   EXPECT_EQ(live.record.size(), 4u);
   EXPECT_EQ(ZubBidi::DecodeLiveStatusReply(ViewOf(four)).record, four);
+}
+
+// Every live-status query's reply has the one form; each name runs the same decoder.
+TEST(StatusReplies, LiveStatusFormsAgree) {
+  using Decode = ZubBidi::LiveStatusReply (*)(ZubBidi::SequenceRef);
+  const Decode forms[] = {ZubBidi::DecodeLiveStatusReply, ZubBidi::ParseLiveStatusRecordReply,
+                          ZubBidi::DecodeLiveStatusForVok8Reply, ZubBidi::DecodeLiveStatusForVok8spReply};
+  const Bytes record{4, 0, 0, 0, 9};
+  for (Decode decode : forms) {
+    const auto live = decode(ViewOf(record));
+    EXPECT_EQ(live.result_code, 4u);
+    EXPECT_EQ(live.record, record);
+    EXPECT_EQ(ErrorCodeOf([&] { decode(ViewOf(Repeat(3, 0))); }), ZubBidi::error_code::kUnexpectedReply);
+  }
+}
+
+TEST(StatusReplies, QueryPayloadsAreEightZeroBytes) {
+  for (auto make : {ZubBidi::MakeFetchInkVersionsPayload, ZubBidi::MakeFetchLiveStatusPayload,
+                    ZubBidi::MakeFetchLiveStatusForVok8Payload, ZubBidi::MakeFetchLiveStatusForVok8spPayload}) {
+    EXPECT_EQ(make(), Bytes(8, 0));
+  }
 }
 
 TEST(StatusReplies, InkVersionsAreTheBytesAfterTheHeader) {
