@@ -14,6 +14,7 @@
 
 #include "JobStreamSummary.h"
 #include "lumimgproc.h"
+#include "toolsregistry/DriverDirectory.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ void FillJob(ZkImgProcessDescriptor& d, ZkImgProcessParams& p) {
   p.inkLimitPercent = 180;
   p.inkLimitDivisor = 1.0f;
   p.transparentTolerance = 1;
+  // The job's colour table, from the printer-driver directory the setting files are installed in.
+  if (const auto directory = toolsregistry::GetDriverDirectory()) {
+    SetText(p.lookUpTablePath, (*directory + "DuviduN_WCMY.zkl").c_str());
+  }
   p.hostInformation.kind = 4;
 }
 

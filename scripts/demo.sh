@@ -6,4 +6,5 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target duvidu-demo
-build/release/demo/duvidu-demo "$@"
+# The setting files the build generated stand in for an installed printer driver.
+DUVIDU_DRIVER_DIR="${DUVIDU_DRIVER_DIR:-$PWD/build/release/drivers}" build/release/demo/duvidu-demo "$@"

@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache python3
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev nlohmann-json3-dev
+  liblcms2-dev
 )
 
 missing=()

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "colour/ColourTable.h"
+#include "choke/CutWhiteOutline2.h"
 #include "jobstream/JobSettings.h"
 #include "jobstream/JobStreamWriter.h"
 #include "lumimgproc.h"
@@ -27,6 +29,9 @@ struct ImageContext {
 
   std::vector<std::unique_ptr<JobStreamWriter>> writers;     // writer i writes stream i
   std::vector<std::unique_ptr<RasterOutput>> rasterOutputs;  // one per plane group
+
+  std::unique_ptr<ColourTableHolder> colourTable;  // the prepared colour table of the separation
+  std::unique_ptr<CutWhiteOutline2> whiteChoke;  // made by the band pipeline's setup
 
   size_t thumbnailRecordSize = 0;  // bytes of record 0x65 as written, for the job end
   bool failed = false;

@@ -188,6 +188,7 @@ enum ZkResultCode {
   ZK_E_PIPELINE_INVALID_CHOKE = -52,
   ZK_E_PIPELINE_INVALID_RAW_INPUT = -53,
   ZK_E_PIPELINE_INVALID_DRAIN = -54,
+  ZK_E_CHOKE_RADIUS_INVALID = -55, /* with white: a choke radius below 0 or above 64 */
 
   /* halftone engine */
   ZK_E_HALFTONE_NO_PLANES = -142,

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "TestEnvironment.h"
+
 namespace imgproc::test {
 namespace {
 
@@ -43,6 +45,8 @@ ReferenceJob Common(const std::string& name) {
   p.hostInformation.value1856 = 0x1234;
   p.hostInformation.value1858 = 0x5678;
   p.hostInformation.value1860 = 0x00019ABC;
+  SetText(p.lookUpTablePath, BuildDriverFile("DuviduN_CO.zkl"));
+  SetText(p.improvementPath, BuildDriverFile("DuviduN.zkia"));
   job.pageWidth = 6 * d.platenWidth;
   return job;
 }
@@ -66,6 +70,7 @@ ReferenceJob ReferenceJobB() {
   d.debugCopy = 1;
   d.compression = 2;
   p.whiteInk = 1;
+  SetText(p.lookUpTablePath, BuildDriverFile("DuviduN_WCMY.zkl"));
   p.colourMode = 2;
   p.divideOn = 1;
   p.divideSpan = 7;
@@ -97,6 +102,7 @@ ReferenceJob ReferenceJobC() {
   SetText(d.jobName, name);
   p.verticalResolution = 3;
   p.whiteInk = 1;
+  SetText(p.lookUpTablePath, BuildDriverFile("DuviduN_WCMY.zkl"));
   p.colourMode = 1;
   p.pauseOn = 1;
   p.pauseSpan = 9;

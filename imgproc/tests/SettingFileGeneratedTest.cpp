@@ -24,7 +24,6 @@ using namespace imgproc;
 class SettingFileGenerated : public ::testing::Test {
  protected:
   void SetUp() override { ::setenv("DUVIDU_DRIVER_DIR", DUVIDU_BUILD_DRIVER_DIR, 1); }
-  void TearDown() override { ::unsetenv("DUVIDU_DRIVER_DIR"); }
 
   static std::string PathOf(const std::string& name) { return std::string(DUVIDU_BUILD_DRIVER_DIR) + "/" + name; }
 };

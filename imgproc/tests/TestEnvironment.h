@@ -9,6 +9,9 @@
 
 namespace imgproc::test {
 
+// The path of a setting file the build generated (data/), in the tests' printer-driver directory.
+std::string BuildDriverFile(const std::string& name);
+
 // 2026-06-16 09:30:15 UTC: bytes 8-11 of the escapes read 2D 3C 0B 6A... see kFixedTimeLe.
 constexpr int64_t kFixedUnixSeconds = 0x6A0B3C2D;
 
