@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <vector>
 
+#include "commands/CombinedStatus.h"
 #include "commands/Identifiers.h"
 #include "commands/InkVersionsReply.h"
 #include "commands/LiveStatusReply.h"
@@ -50,11 +52,35 @@ void ParseStatusRecords(SequenceRef bytes) {
   }
 }
 
+// The bytes as the status record of the combined query, beside a good identifier reply: a record
+// under 4 bytes or, once its result byte is 0, under the realtime length is unexpected; a non-zero
+// result byte is the printer's failure.
+void DecodeCombinedStatus(SequenceRef bytes) {
+  ZubBidi::Reply reply;
+  reply.commands = {ZubBidi::Command{0x3C, std::vector<uint8_t>(46, 0)},
+                    ZubBidi::Command{0x57, std::vector<uint8_t>(bytes.begin(), bytes.end())}};
+  int32_t expected = 0;
+  if (bytes.size() < 4) {
+    expected = ZubBidi::error_code::kUnexpectedReply;
+  } else if (bytes.data()[0] != 0) {
+    expected = bytes.data()[0];
+  } else if (bytes.size() < ZubBidi::kRealtimeStatusLength) {
+    expected = ZubBidi::error_code::kUnexpectedReply;
+  }
+  try {
+    (void)ZubBidi::ToJsonText(ZubBidi::DecodeStatusReplies({reply}));
+    if (expected != 0) std::abort();
+  } catch (const ZubBidi::Error& e) {
+    if (e.code() != expected) std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const SequenceRef bytes(data, size);
   ParseStatusRecords(bytes);
+  DecodeCombinedStatus(bytes);
   (void)ZubBidi::ToJsonText(ZubBidi::DecodeInkCartridgeStatus(bytes));
   ExpectRefusedOnlyBelow(
       4, bytes, [](SequenceRef b) { return nlohmann::json(ZubBidi::ParseStatusRecordReply(b).record); });
