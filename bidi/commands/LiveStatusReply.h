@@ -22,7 +22,11 @@ inline LiveStatusReply ParseLiveStatusRecordReply(SequenceRef payload) {
 }
 
 // The live-status replies of the Vok8 families have the same form.
-inline LiveStatusReply DecodeLiveStatusForVok8Reply(SequenceRef payload) { return DecodeLiveStatusReply(payload); }
-inline LiveStatusReply DecodeLiveStatusForVok8spReply(SequenceRef payload) { return DecodeLiveStatusReply(payload); }
+inline LiveStatusReply DecodeLiveStatusForVok8Reply(SequenceRef payload) {
+  return DecodeLiveStatusReply(payload);
+}
+inline LiveStatusReply DecodeLiveStatusForVok8spReply(SequenceRef payload) {
+  return DecodeLiveStatusReply(payload);
+}
 
 }  // namespace ZubBidi

@@ -56,7 +56,8 @@ void WriteCore(RecordWriter& w, const PrinterState& state) {
   w.U8(0, static_cast<uint8_t>(state.resultCode));
   w.Be(4, s.printerStatusBits, 4);
   for (size_t block = 0; block < s.errorWords.size(); ++block) {
-    for (size_t i = 0; i < s.errorWords[block].size(); ++i) w.Be(8 + 40 * block + 2 * i, s.errorWords[block][i], 2);
+    for (size_t i = 0; i < s.errorWords[block].size(); ++i)
+      w.Be(8 + 40 * block + 2 * i, s.errorWords[block][i], 2);
   }
   w.Raw(248, s.panelSettings);
   w.Raw(264, state.hostname);
@@ -86,7 +87,8 @@ void WriteJobBlock(RecordWriter& w, const BaseStatus& s) {
 void WriteLiveBlock(RecordWriter& w, const PrinterState& state) {
   const BaseStatus& s = state.status;
   w.Be(696, s.maintainingBits, 8);
-  for (size_t i = 0; i < s.inkCartridges.size(); ++i) WriteCartridge(w, 704 + kInkCartridgeEntryLength * i, s.inkCartridges[i]);
+  for (size_t i = 0; i < s.inkCartridges.size(); ++i)
+    WriteCartridge(w, 704 + kInkCartridgeEntryLength * i, s.inkCartridges[i]);
   w.Text(824, 20, state.digits18Code);
   w.Text(844, 12, state.serialNumber);
   w.Be(856, static_cast<uint32_t>(s.temperature), 4);

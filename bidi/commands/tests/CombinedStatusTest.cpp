@@ -1,13 +1,12 @@
 // The combined status query: its request, the decoding of its two answers and the order in which
 // their faults are reported.
-#include "commands/CombinedStatus.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "commands/CombinedStatus.h"
 #include "communications/Error.h"
 
 namespace {
@@ -78,8 +77,9 @@ TEST(CombinedStatus, RequestAsksForIdentifiersAndRealtimeStatus) {
 }
 
 TEST(CombinedStatus, DecodesAnswersSpreadOverMessages) {
-  const auto status = ZubBidi::DecodeStatusReplies(
-      {ReplyOf({OpeningCommand()}), ReplyOf({IdentifiersCommand(0, "SN-0042")}), ReplyOf({StatusCommand(0, 77)})});
+  const auto status =
+      ZubBidi::DecodeStatusReplies({ReplyOf({OpeningCommand()}), ReplyOf({IdentifiersCommand(0, "SN-0042")}),
+                                    ReplyOf({StatusCommand(0, 77)})});
   EXPECT_EQ(status.result_code, 0u);
   EXPECT_EQ(status.serial_number, "SN-0042");
   EXPECT_EQ(status.realtime_status.hostname, "garments-1");
@@ -94,9 +94,9 @@ TEST(CombinedStatus, DecodesAnswersSpreadOverMessages) {
 }
 
 TEST(CombinedStatus, LaterAnswerReplacesEarlierOne) {
-  const auto status = ZubBidi::DecodeStatusReplies(
-      {ReplyOf({IdentifiersCommand(0, "OLD"), StatusCommand(0, 1)}),
-       ReplyOf({StatusCommand(0, 2), IdentifiersCommand(0, "NEW")})});
+  const auto status =
+      ZubBidi::DecodeStatusReplies({ReplyOf({IdentifiersCommand(0, "OLD"), StatusCommand(0, 1)}),
+                                    ReplyOf({StatusCommand(0, 2), IdentifiersCommand(0, "NEW")})});
   EXPECT_EQ(status.serial_number, "NEW");
   EXPECT_EQ(status.realtime_status.total_prints, 2u);
 }

@@ -33,16 +33,19 @@ inline printer_sim::PrinterState DistinctState() {
   s.defaultGateway = {192, 168, 40, 1};
   s.totalPrints = 31337;
   for (size_t i = 0; i < s.versions.size(); ++i)
-    s.versions[i] = {static_cast<uint8_t>(i + 1), static_cast<uint8_t>(0x10 + i), static_cast<uint16_t>(0x0100 + i)};
+    s.versions[i] = {static_cast<uint8_t>(i + 1), static_cast<uint8_t>(0x10 + i),
+                     static_cast<uint16_t>(0x0100 + i)};
   s.inkLevels = {-1, 100, 250, -300, 0, 42};
-  for (size_t i = 0; i < s.maintenanceWords.size(); ++i) s.maintenanceWords[i] = static_cast<uint32_t>(86400 * (i + 1) + i);
+  for (size_t i = 0; i < s.maintenanceWords.size(); ++i)
+    s.maintenanceWords[i] = static_cast<uint32_t>(86400 * (i + 1) + i);
   s.platenStatusBits = 0x0A;
   s.currentJobName = "shirt front";
   s.currentJobId = 4242;
   s.reservedJobName = "hoodie back";
   s.reservedJobId = 4343;
   s.maintainingBits = 0x21;
-  s.inkCartridges = {{{1, 0, 6, 1500}, {1, 1, 1, 200}, {0, 0, 0, 0}, {256, 4, 8, UINT64_MAX}, {1, 2, 4, 10}, {1, 3, 7, 7}}};
+  s.inkCartridges = {
+      {{1, 0, 6, 1500}, {1, 1, 1, 200}, {0, 0, 0, 0}, {256, 4, 8, UINT64_MAX}, {1, 2, 4, 10}, {1, 3, 7, 7}}};
   s.temperature = -5;
   s.humidity = 61;
   return state;
@@ -98,10 +101,11 @@ inline ZubBidi::LiveStatusRecord ExpectedLiveRecord(const printer_sim::PrinterSt
   r.subnet_mask.bytes = s.subnetMask;
   r.default_gateway.bytes = s.defaultGateway;
   r.total_prints = s.totalPrints;
-  Version* versions[] = {&r.main_firmware_version, &r.maintenance_firmware_version, &r.lcd_firmware_version,
-                         &r.head_firmware_version, &r.message_data_version,         &r.font_data_version,
+  Version* versions[] = {&r.main_firmware_version,  &r.maintenance_firmware_version, &r.lcd_firmware_version,
+                         &r.head_firmware_version,  &r.message_data_version,         &r.font_data_version,
                          &r.test_print_data_version};
-  for (size_t i = 0; i < 7; ++i) *versions[i] = {s.versions[i].major, s.versions[i].minor, s.versions[i].build};
+  for (size_t i = 0; i < 7; ++i)
+    *versions[i] = {s.versions[i].major, s.versions[i].minor, s.versions[i].build};
   r.ink_level_black = s.inkLevels[0];
   r.ink_level_yellow = s.inkLevels[1];
   r.ink_level_cyan = s.inkLevels[2];

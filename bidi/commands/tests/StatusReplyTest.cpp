@@ -70,8 +70,9 @@ TEST(StatusReplies, LiveStatusFormsAgree) {
 }
 
 TEST(StatusReplies, QueryPayloadsAreEightZeroBytes) {
-  for (auto make : {ZubBidi::MakeFetchInkVersionsPayload, ZubBidi::MakeFetchLiveStatusPayload,
-                    ZubBidi::MakeFetchLiveStatusForVok8Payload, ZubBidi::MakeFetchLiveStatusForVok8spPayload}) {
+  for (auto make :
+       {ZubBidi::MakeFetchInkVersionsPayload, ZubBidi::MakeFetchLiveStatusPayload,
+        ZubBidi::MakeFetchLiveStatusForVok8Payload, ZubBidi::MakeFetchLiveStatusForVok8spPayload}) {
     EXPECT_EQ(make(), Bytes(8, 0));
   }
 }
