@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "printer_sim/BlockHandlers.h"
+
 namespace printer_sim {
 namespace {
 
@@ -89,6 +91,7 @@ CommandHandlers::CommandHandlers() {
   Register(0x89, StartPrint);
   Register(0x91, UpdatePolyesterExpiration);
   Register(0x92, FetchPolyesterExpiration);
+  RegisterBlockHandlers(*this);
 }
 
 void CommandHandlers::Register(uint16_t requestCode, CommandHandler handler) {
