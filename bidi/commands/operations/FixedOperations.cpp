@@ -12,7 +12,7 @@ Request MakeIsMaintenanceModeAcceptableRequest(const IsMaintenanceModeAcceptable
 }
 
 int32_t ExtractIsMaintenanceModeAcceptableReply(const std::vector<Reply>& replies) {
-  return ExtractResultReply(replies, kIsMaintenanceModeAcceptableTraits, kIsMaintenanceModeAcceptableMinimumResult);
+  return ExtractOpeningResult(replies);
 }
 
 Request MakeUpdateIpv4AddressRequest(const UpdateIpv4AddressParams& params, uint32_t transactionId) {

@@ -10,12 +10,13 @@
 #include "commands/CommandTraits.h"
 #include "commands/FixedCommands.h"
 #include "commands/ResultBlock.h"
+#include "commands/operations/ResultReply.h"
 
 namespace ZubBidi {
 
 // The opening command 0x16 alone; its answer 0x30 tells whether the printer accepts maintenance.
 struct IsMaintenanceModeAcceptableParams {};
-inline constexpr size_t kIsMaintenanceModeAcceptableMinimumResult = kResultBlockMinimum;
+inline constexpr size_t kIsMaintenanceModeAcceptableMinimumResult = kOpeningResultMinimum;
 Request MakeIsMaintenanceModeAcceptableRequest(const IsMaintenanceModeAcceptableParams& params, uint32_t transactionId);
 // The result code of 0x30; 0 means the printer accepts maintenance.
 int32_t ExtractIsMaintenanceModeAcceptableReply(const std::vector<Reply>& replies);

@@ -8,4 +8,8 @@ int32_t ExtractResultReply(const std::vector<Reply>& replies, const CommandTrait
   return ExtractResultCode(RequireReplyCommand(replies, traits.reply_code).data, minimumSize);
 }
 
+int32_t ExtractOpeningResult(const std::vector<Reply>& replies) {
+  return ExtractResultReply(replies, kIsMaintenanceModeAcceptableTraits, kOpeningResultMinimum);
+}
+
 }  // namespace ZubBidi

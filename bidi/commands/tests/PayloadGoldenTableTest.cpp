@@ -8,8 +8,11 @@
 #include <string>
 
 #include "commands/operations/AdjustmentOperations.h"
+#include "commands/operations/EepromOperations.h"
 #include "commands/operations/FixedOperations.h"
+#include "commands/operations/PolyesterOperations.h"
 #include "commands/operations/PrintHeadOperations.h"
+#include "status/PrinterTime.h"
 #include "support/RequestShape.h"
 
 namespace {
@@ -31,6 +34,7 @@ struct GoldenRow {
 };
 
 const std::string kEightByteNumber = "HD123456";
+const Bytes kTwoBlockBytes{0xAB, 0xCD};
 
 std::vector<GoldenRow> GoldenRows() {
   return {
@@ -109,6 +113,16 @@ std::vector<GoldenRow> GoldenRows() {
       {"platen unit drive -1", 0xA1, Padded({0xFF}, 16),
        [] { return MakeDrivePlatenUnitRequest({-1}, kId); },
        [] { return MakePlatenUnitDrivePayload(PlatenUnitDrive{-1}); }},
+      {"EEPROM block of the two bytes AB CD", 0x17,
+       {0, 0, 0x80, 0x16, 0, 0, 0, 1, 0, 0, 0, 2, 0xAB, 0xCD, 0xAB, 0xCD, 0, 0},
+       [] { return MakeStoreEepromBlockDataRequest(kId, {0x8016, 1, kTwoBlockBytes.data(), 2}); },
+       [] { return NetworkPacket::Serialize({0x8016, 1, kTwoBlockBytes.data(), 2}); }},
+      {"polyester expiration at 2000-01-01 00:00:00.9", 0x91, Bytes(8, 0),
+       [] {
+         using namespace std::chrono_literals;
+         return MakeUpdatePolyesterPrintingExpirationTimeRequest(kId, kPrinterEpoch + 900ms, kPrinterEpoch);
+       },
+       [] { return MakeUpdatePolyesterPrintingExpirationTimeCommand(0, 0).command.data; }},
       {"push button 3", 0xA2, Padded({3}, 8),
        [] { return MakeEmulatePressingPushButtonRequest({3}, kId); },
        [] { return MakePushButtonPressPayload({3}); }},
@@ -122,7 +136,9 @@ TEST(GoldenPayloads, BuilderAndPayloadMakerGiveTheDocumentedBytes) {
     EXPECT_EQ(request.transaction_id, kId);
     EXPECT_EQ(request.trailer_transaction_id, kId);
     EXPECT_EQ(FramesOf(request), (std::vector<command_test::Frame>{kOpening, {row.code, row.payload}}));
-    if (row.payloadMaker) EXPECT_EQ(row.payloadMaker(), row.payload);
+    if (row.payloadMaker) {
+      EXPECT_EQ(row.payloadMaker(), row.payload);
+    }
   }
 }
 
