@@ -32,7 +32,7 @@ struct BandCall {
 
 // Setting-file selection, called only when autoSettingFiles is non-zero, before the
 // plane-configuration lookup. Writes the chosen names and limits into context.params.
-// seams/SettingFilesSeam.cpp; until it is built: -25.
+// seams/SettingFilesSeam.cpp; 0, -521 or -522.
 int ChooseSettingFiles(ImageContext& context);
 
 // Setup step 2, the band pipeline (`BandPipeline`): line width, gray conversion, then the
