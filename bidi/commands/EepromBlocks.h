@@ -16,6 +16,9 @@ struct EepromBlockInfo {
   friend bool operator==(const EepromBlockInfo&, const EepromBlockInfo&) = default;
 };
 
+// The C interface hands the list out as an array of these records.
+static_assert(sizeof(EepromBlockInfo) == 16);
+
 struct EepromBlockList {
   int32_t result_code = 0;
   std::vector<EepromBlockInfo> blocks;  // in reply order
