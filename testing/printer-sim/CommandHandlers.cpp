@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "printer_sim/StatusReplies.h"
+#include "printer_sim/BlockHandlers.h"
 
 namespace printer_sim {
 namespace {
@@ -106,6 +107,7 @@ CommandHandlers::CommandHandlers() {
   Register(0x92, FetchPolyesterExpiration);
   Register(0x98, FetchStatusRecord<StatusRecordForm::Live>);
   Register(0xA8, FetchInkVersions);
+  RegisterBlockHandlers(*this);
 }
 
 void CommandHandlers::Register(uint16_t requestCode, CommandHandler handler) {

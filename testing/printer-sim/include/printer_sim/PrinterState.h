@@ -74,6 +74,24 @@ struct ReceivedCommand {
   SimCommand command;
 };
 
+struct EepromBlock {
+  int32_t attribute = 0;
+  std::vector<uint8_t> data;
+};
+
+// The blocks a new printer holds: the three the maintenance programs read, with recognisable
+// contents.
+std::map<int32_t, EepromBlock> DefaultEepromBlocks();
+
+// One firmware part as the printer received it.
+struct FirmwarePart {
+  uint8_t partId = 0;
+  uint8_t reserved = 0;
+  uint32_t version = 0;
+  std::vector<uint8_t> data;
+  bool checksumMatches = false;
+};
+
 struct PrinterState {
   PrinterModel model = PrinterModel::Base;
 
@@ -92,6 +110,10 @@ struct PrinterState {
   int32_t polyesterExpirationTime = 0;  // seconds since 2000-01-01 UTC
   int32_t polyesterPrinterTime = 0;
   bool polyesterDisabled = false;
+  // EEPROM blocks by identifier.
+  std::map<int32_t, EepromBlock> eepromBlocks = DefaultEepromBlocks();
+  // Firmware parts in the order received; a part whose frame is malformed is not kept.
+  std::vector<FirmwarePart> firmwareParts;
   // Payload of the last update command of each request code (adjustments, schedules, ...).
   std::map<uint16_t, std::vector<uint8_t>> storedSettings;
 
