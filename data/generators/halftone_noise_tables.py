@@ -21,6 +21,8 @@ import math
 import pathlib
 import sys
 
+from fixed_seed_random import SplitMix64
+
 SEED = 0x48414C46544F4E45  # "HALFTONE"
 
 R_SIZE = 256
@@ -37,37 +39,6 @@ N_LEADING = [2, 2, 2, 2, 2, 2, 2, 221, 2, 2, 2, 2, 111, 2, 160, 171,
 
 OUTPUT = (pathlib.Path(__file__).resolve().parents[2]
           / "imgproc" / "halftone" / "HalftoneNoiseTables.cpp")
-
-
-class SplitMix64:
-    MASK = (1 << 64) - 1
-
-    def __init__(self, seed):
-        self.state = seed & self.MASK
-
-    def next(self):
-        self.state = (self.state + 0x9E3779B97F4A7C15) & self.MASK
-        z = self.state
-        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & self.MASK
-        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & self.MASK
-        return z ^ (z >> 31)
-
-    def below(self, n):
-        """Uniform integer in [0, n) without modulo bias."""
-        limit = (1 << 64) - ((1 << 64) % n)
-        while True:
-            v = self.next()
-            if v < limit:
-                return v % n
-
-    def unit(self):
-        """Uniform real in (0, 1)."""
-        return ((self.next() >> 11) + 0.5) / float(1 << 53)
-
-    def shuffle(self, items):
-        for i in range(len(items) - 1, 0, -1):
-            j = self.below(i + 1)
-            items[i], items[j] = items[j], items[i]
 
 
 def make_start_residuals(rng):
