@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "SpoolerPorts.h"
 #include "platform/TextConversion.h"
@@ -73,7 +74,9 @@ class Parser {
     std::string_view name = Trim(line.substr(1, line.size() - 2));
     if (name.empty()) return Error("empty printer name");
     if (conf_.Find(name) != nullptr) return Error("printer \"" + std::string(name) + "\" is configured twice");
-    conf_.printers.push_back({.name = std::string(name)});
+    ConfiguredPrinter printer;
+    printer.name = name;
+    conf_.printers.push_back(std::move(printer));
     lastLineWasPort_ = false;
     return true;
   }

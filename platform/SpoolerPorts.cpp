@@ -45,7 +45,7 @@ std::string_view DefaultPortMonitor(std::string_view port) {
 std::optional<SocketTarget> ParseSocketPort(std::string_view port) {
   if (!StartsWithScheme(port, kSocketScheme)) return std::nullopt;
   std::string_view rest = port.substr(kSocketScheme.size());
-  rest = rest.substr(0, rest.find('/'));
+  rest = rest.substr(0, rest.find_first_of("/?"));
 
   SocketTarget target;
   std::string_view portText;

@@ -25,7 +25,7 @@ struct SocketTarget {
   uint16_t port = 9100;
 };
 
-// The host and TCP port of socket://host[:port][/...]; empty when the text is not such a URI,
+// The host and TCP port of socket://host[:port][/...][?...]; empty when the text is not such a URI,
 // its host is empty or its port is not a number from 1 to 65535.
 std::optional<SocketTarget> ParseSocketPort(std::string_view port);
 

@@ -1,5 +1,6 @@
 #include "platform/TestConfigDirectory.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>

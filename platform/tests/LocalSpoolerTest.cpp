@@ -148,6 +148,7 @@ TEST_F(LocalSpoolerTest, HostAddressComesFromTheSocketUriOfAStandardTcpIpPort) {
       "port = socket://press.example:9100/queue\n"
       "port = socket://[fe80::1]:9100\n"
       "port = socket://10.1.2.3\n"
+      "port = socket://10.1.2.6:9100?waiteof=false\n"
       "port = socket://:9100\n"
       "port = socket://10.1.2.4:99999\n"
       "port = /var/spool/out.prn\n"
@@ -161,6 +162,7 @@ TEST_F(LocalSpoolerTest, HostAddressComesFromTheSocketUriOfAStandardTcpIpPort) {
       {"socket://press.example:9100/queue", "press.example", {}},
       {"socket://[fe80::1]:9100", "fe80::1", {}},
       {"socket://10.1.2.3", "10.1.2.3", {}},
+      {"socket://10.1.2.6:9100?waiteof=false", "10.1.2.6", {}},
       {"socket://:9100", std::nullopt, SpoolerError::Failed},
       {"socket://10.1.2.4:99999", std::nullopt, SpoolerError::Failed},
       {"/var/spool/out.prn", std::nullopt, SpoolerError::Failed},

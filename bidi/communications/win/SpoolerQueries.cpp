@@ -1,5 +1,8 @@
 #include "communications/win/SpoolerQueries.h"
 
+#include <optional>
+#include <utility>
+
 #include "communications/Error.h"
 #include "platform/TextConversion.h"
 
