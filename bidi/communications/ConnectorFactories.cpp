@@ -16,4 +16,8 @@ std::unique_ptr<win::NetworkConnector> MakeNetworkConnector(std::string_view utf
   return MakeNetworkConnector(Utf8ToWide(utf8Address));
 }
 
+std::unique_ptr<win::UsbConnector> MakeUsbConnector(std::u16string_view printerName) {
+  return std::make_unique<win::UsbConnector>(printerName);
+}
+
 }  // namespace ZubBidi::communications

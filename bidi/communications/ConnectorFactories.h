@@ -1,5 +1,6 @@
-// The factories of connectors from a printer's network address. Nothing is resolved or contacted
-// here; the address is first used when an operation of the connector runs.
+// The factories of connectors from a printer's network address or USB printer name. Nothing is
+// resolved or contacted here; the address or name is first used when an operation of the
+// connector runs.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "communications/win/NetworkConnector.h"
+#include "communications/win/UsbConnector.h"
 
 namespace ZubBidi::communications {
 
@@ -16,5 +18,8 @@ std::unique_ptr<win::NetworkConnector> MakeNetworkConnector(std::u16string&& add
 std::unique_ptr<win::NetworkConnector> MakeNetworkConnector(std::u16string_view address);
 // Converts UTF-8 text first (Utf8ToWide).
 std::unique_ptr<win::NetworkConnector> MakeNetworkConnector(std::string_view utf8Address);
+
+// Copies the printer name.
+std::unique_ptr<win::UsbConnector> MakeUsbConnector(std::u16string_view printerName);
 
 }  // namespace ZubBidi::communications

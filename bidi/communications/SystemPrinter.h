@@ -17,6 +17,10 @@ class SystemPrinter : public Printer {
  public:
   using ConnectorFactory = std::function<std::unique_ptr<communications::Connector>()>;
 
+  // A printer of the spooler known by `name` (UTF-8). Nothing is looked up here: every connector
+  // repeats the spooler lookup, so an unknown name shows at the first connector (Error 1001) and
+  // a changed port or host address at the next one.
+  static std::unique_ptr<Printer> FromName(std::string_view name);
   // A printer on the network at `address` (host name or dotted IPv4 text, UTF-8); it has no name.
   // Nothing is resolved or contacted until an operation runs.
   static std::unique_ptr<Printer> FromNetworkAddress(std::string_view address);

@@ -29,7 +29,11 @@ bool PrinterSimulator::Start(std::string& error) {
   }
   auto request = platform::TcpListener::Listen(options_.address, kRequestPort);
   auto control = platform::TcpListener::Listen(options_.address, kControlPort);
-  for (const auto* result : {&request, &control}) {
+  std::optional<platform::ListenResult> rawJob;
+  if (options_.rawJobPort) rawJob = platform::TcpListener::Listen(options_.address, *options_.rawJobPort);
+  std::vector<const platform::ListenResult*> results{&request, &control};
+  if (rawJob) results.push_back(&*rawJob);
+  for (const auto* result : results) {
     if (!result->listener) {
       error = "cannot listen on " + options_.address.ToText() + ": " + std::strerror(result->error);
       return false;
@@ -38,14 +42,18 @@ bool PrinterSimulator::Start(std::string& error) {
   stopping_ = false;
   requestListener_.emplace(std::move(*request.listener));
   controlListener_.emplace(std::move(*control.listener));
-  requestAcceptor_ = std::thread([this] { AcceptLoop(*requestListener_, false); });
-  controlAcceptor_ = std::thread([this] { AcceptLoop(*controlListener_, true); });
+  requestAcceptor_ = std::thread([this] { AcceptLoop(*requestListener_, PortRole::Request); });
+  controlAcceptor_ = std::thread([this] { AcceptLoop(*controlListener_, PortRole::Control); });
+  if (rawJob) {
+    rawJobListener_.emplace(std::move(*rawJob->listener));
+    rawJobAcceptor_ = std::thread([this] { AcceptLoop(*rawJobListener_, PortRole::RawJob); });
+  }
   return true;
 }
 
 void PrinterSimulator::Stop() {
   stopping_ = true;
-  for (std::thread* acceptor : {&requestAcceptor_, &controlAcceptor_}) {
+  for (std::thread* acceptor : {&requestAcceptor_, &controlAcceptor_, &rawJobAcceptor_}) {
     if (acceptor->joinable()) acceptor->join();
   }
   std::list<Worker> remaining;
@@ -56,6 +64,7 @@ void PrinterSimulator::Stop() {
   for (Worker& worker : remaining) worker.thread.join();
   requestListener_.reset();
   controlListener_.reset();
+  rawJobListener_.reset();
 }
 
 void PrinterSimulator::Update(const std::function<void(PrinterState&)>& change) {
@@ -73,7 +82,7 @@ void PrinterSimulator::RegisterHandler(uint16_t requestCode, CommandHandler hand
   handlers_.Register(requestCode, std::move(handler));
 }
 
-void PrinterSimulator::AcceptLoop(platform::TcpListener& listener, bool controlPort) {
+void PrinterSimulator::AcceptLoop(platform::TcpListener& listener, PortRole role) {
   while (!stopping_) {
     ReapFinishedWorkers();
     auto accepted = listener.Accept(kStopCheckInterval);
@@ -81,15 +90,25 @@ void PrinterSimulator::AcceptLoop(platform::TcpListener& listener, bool controlP
     auto finished = std::make_shared<std::atomic<bool>>(false);
     auto connection = std::make_shared<platform::TcpConnection>(std::move(*accepted.connection));
     std::lock_guard<std::mutex> lock(workersMutex_);
-    workers_.push_back({std::thread([this, connection, finished, controlPort] {
-                          if (controlPort) {
-                            ServeControlPort(*connection);
-                          } else {
-                            ServeRequestPort(*connection);
-                          }
+    workers_.push_back({std::thread([this, connection, finished, role] {
+                          Serve(*connection, role);
                           finished->store(true);
                         }),
                         finished});
+  }
+}
+
+void PrinterSimulator::Serve(platform::TcpConnection& connection, PortRole role) {
+  switch (role) {
+    case PortRole::Request:
+      ServeRequestPort(connection);
+      return;
+    case PortRole::Control:
+      ServeControlPort(connection);
+      return;
+    case PortRole::RawJob:
+      ServeRawJobPort(connection);
+      return;
   }
 }
 

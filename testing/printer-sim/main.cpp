@@ -2,6 +2,7 @@
 // SIGTERM.
 #include <signal.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,7 +15,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: printer-sim --address 127.X.Y.Z [--model base|vok8|vok8sp|vok8sp-enhance|vok500|proroll]\n"
     "                   [--fault none|silence|close-mid-reply|overstated-frame-length|\n"
-    "                            foreign-transaction-ids|wrong-control-reply-code|one-byte-segments]\n";
+    "                            foreign-transaction-ids|wrong-control-reply-code|one-byte-segments]\n"
+    "                   [--raw-port PORT]   also take raw print jobs on PORT (e.g. 9100)\n";
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "printer-sim: %s\n%s", message.c_str(), kUsage);
@@ -47,6 +49,13 @@ int main(int argc, char** argv) {
       auto fault = printer_sim::ParseFault(value);
       if (!fault) return UsageError("unknown fault: " + std::string(value));
       options.fault = *fault;
+    } else if (option == "--raw-port") {
+      unsigned port = 0;
+      auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
+      if (error != std::errc() || end != value.data() + value.size() || port == 0 || port > 65535) {
+        return UsageError("not a TCP port: " + std::string(value));
+      }
+      options.rawJobPort = static_cast<uint16_t>(port);
     } else {
       return UsageError("unknown option: " + std::string(option));
     }
@@ -70,6 +79,7 @@ int main(int argc, char** argv) {
   std::printf("printer-sim: %s printer on %s ports %u and %u\n",
               std::string(printer_sim::PrinterModelName(options.model)).c_str(), options.address.ToText().c_str(),
               printer_sim::kRequestPort, printer_sim::kControlPort);
+  if (options.rawJobPort) std::printf("printer-sim: raw jobs on port %u\n", *options.rawJobPort);
   std::fflush(stdout);
 
   int received = 0;

@@ -1,6 +1,8 @@
 // A simulated network printer: the request port (48000) answers request jobs with reply
-// messages, the control port (48001) answers control packets. It listens on one loopback
-// address and serves each connection on a thread of its own until it is stopped.
+// messages, the control port (48001) answers control packets, and an optional raw-job port keeps
+// the unframed bytes of each connection as one print job (what a spooler sends to a
+// socket://host:port queue). It listens on one loopback address and serves each connection on a
+// thread of its own until it is stopped.
 #pragma once
 
 #include <atomic>
@@ -33,6 +35,8 @@ class PrinterSimulator {
     Fault fault = Fault::None;
     // How long a connection may stay quiet before the simulator drops it; bounds every wait.
     std::chrono::milliseconds idleLimit = std::chrono::seconds(60);
+    // The TCP port of the raw-job listener; none listens when empty.
+    std::optional<uint16_t> rawJobPort = std::nullopt;
   };
 
   explicit PrinterSimulator(Options options);
@@ -40,7 +44,7 @@ class PrinterSimulator {
   PrinterSimulator& operator=(const PrinterSimulator&) = delete;
   ~PrinterSimulator();
 
-  // Starts listening on both ports; false, with the reason in error, when the address is not a
+  // Starts listening on its ports; false, with the reason in error, when the address is not a
   // simulator address or a port cannot be bound.
   bool Start(std::string& error);
   // Stops listening, ends every connection and waits for their threads.
@@ -64,9 +68,13 @@ class PrinterSimulator {
     std::shared_ptr<std::atomic<bool>> finished;
   };
 
-  void AcceptLoop(platform::TcpListener& listener, bool controlPort);
+  enum class PortRole { Request, Control, RawJob };
+
+  void AcceptLoop(platform::TcpListener& listener, PortRole role);
+  void Serve(platform::TcpConnection& connection, PortRole role);
   void ServeRequestPort(platform::TcpConnection& connection);
   void ServeControlPort(platform::TcpConnection& connection);
+  void ServeRawJobPort(platform::TcpConnection& connection);
   bool ReadExactly(platform::TcpConnection& connection, uint8_t* destination, size_t size);
   void SendReply(platform::TcpConnection& connection, const std::vector<uint8_t>& bytes, Fault fault);
   void FinishConnection(platform::TcpConnection& connection, Fault fault);
@@ -82,8 +90,10 @@ class PrinterSimulator {
 
   std::optional<platform::TcpListener> requestListener_;
   std::optional<platform::TcpListener> controlListener_;
+  std::optional<platform::TcpListener> rawJobListener_;
   std::thread requestAcceptor_;
   std::thread controlAcceptor_;
+  std::thread rawJobAcceptor_;
   std::mutex workersMutex_;
   std::list<Worker> workers_;
 };

@@ -136,6 +136,8 @@ struct PrinterState {
   // Log of every command received on the request port, in order.
   std::vector<ReceivedCommand> commandLog;
   std::vector<uint16_t> controlLog;
+  // The bytes of every finished connection of the raw-job port, one job each, as received.
+  std::vector<std::vector<uint8_t>> rawJobs;
 };
 
 }  // namespace printer_sim

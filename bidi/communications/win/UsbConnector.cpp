@@ -1,0 +1,23 @@
+#include "communications/win/UsbConnector.h"
+
+#include <stdexcept>
+
+#include "communications/Error.h"
+
+namespace ZubBidi::communications::win {
+
+std::string UsbConnector::GetIeee1284DeviceId() {
+  // Asked through the virtual slot, so a connector that knows better about presence decides.
+  if (!IsAvailable()) throw MakeNotReachableError();
+  // The spooler's device-identifier query does not exist yet; report it as a failed
+  // operating-system service, as the query does when it cannot run.
+  throw MakeSystemServiceError();
+}
+
+std::unique_ptr<Stream> UsbConnector::OpenUsbStream() { throw MakeNotSupportedError(); }
+
+std::unique_ptr<Stream> UsbConnector::OpenNetworkStream(int32_t) { throw std::logic_error(kNetworkOnUsbPrinterText); }
+
+bool UsbConnector::IsAvailable() { return false; }
+
+}  // namespace ZubBidi::communications::win

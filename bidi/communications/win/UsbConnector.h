@@ -1,0 +1,39 @@
+// The connector of a printer on a USB port of the local spooler, known by its printer name. It
+// holds nothing open between calls. The USB transport itself (request jobs through the spooler,
+// replies read from the device) is not there yet: the connector reports its printer as not
+// present, so exchanges end as for an unplugged printer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "communications/Connector.h"
+
+namespace ZubBidi::communications::win {
+
+class UsbConnector : public Connector {
+ public:
+  explicit UsbConnector(std::u16string_view printerName) : printerName_(printerName) {}
+
+  // Error 1003 when IsAvailable says the printer is not present.
+  std::string GetIeee1284DeviceId() override;
+  // Error 1002 until the USB stream exists.
+  std::unique_ptr<Stream> OpenUsbStream() override;
+  // Always std::logic_error "attempted to open network for USB printer".
+  std::unique_ptr<Stream> OpenNetworkStream(int32_t port) override;
+  // False until the USB device lookup exists.
+  bool IsAvailable() override;
+  int32_t GetInterface() override { return kUsbInterface; }
+  // 0 until the USB hub walk exists; readers then use their default size.
+  size_t GetInPacketSize() override { return 0; }
+
+  const std::u16string& PrinterName() const { return printerName_; }
+
+ private:
+  std::u16string printerName_;
+};
+
+}  // namespace ZubBidi::communications::win
