@@ -15,6 +15,15 @@ int ReleaseWriter(std::unique_ptr<JobStreamWriter>& writer) {
   return 0;
 }
 
+// The engine is part of the pipeline, so it goes in the pipeline's place of the order, after the
+// pipeline that drives it. A type without an engine leaves nothing to destroy.
+int ReleaseHalftoneEngine(ImageContext& c) {
+  if (c.halftoneEngine == nullptr) return 0;
+  int result = DestroyHalftoneEngine(c.halftoneEngine);
+  c.halftoneEngine = nullptr;
+  return result;
+}
+
 // Frees every part; returns the first negative code in the order: transfer reader, thumbnail, then
 // from the last index down each writer before its raster output, then the pipeline.
 int ReleaseAll(ImageContext& c) {
@@ -32,6 +41,7 @@ int ReleaseAll(ImageContext& c) {
   c.writers.clear();
   c.rasterOutputs.clear();
   note(ReleaseBandPipeline(c));
+  note(ReleaseHalftoneEngine(c));
   return first;
 }
 

@@ -9,11 +9,13 @@
 
 #include "colour/ColourTable.h"
 #include "choke/CutWhiteOutline2.h"
+#include "halftone/HalftoneEngine.h"
 #include "jobstream/JobSettings.h"
 #include "jobstream/JobStreamWriter.h"
 #include "lumimgproc.h"
 #include "pipeline/PlaneConfiguration.h"
 #include "raster/RasterOutput.h"
+#include "transfer/TransferReader.h"
 
 namespace imgproc {
 
@@ -32,6 +34,12 @@ struct ImageContext {
 
   std::unique_ptr<ColourTableHolder> colourTable;  // the prepared colour table of the separation
   std::unique_ptr<CutWhiteOutline2> whiteChoke;  // made by the band pipeline's setup
+  // Halftone engine: made by BuildHalftoneEngine, destroyed with the pipeline when the context is
+  // released. Null for a halftone type without an engine.
+  HalftoneEngine* halftoneEngine = nullptr;
+  // The transfer-file reader of transferMode 2, open from the end of the setup until close; the band
+  // pipeline reads each band's mask rows from it.
+  std::unique_ptr<TransferReader> transferReader;
 
   size_t thumbnailRecordSize = 0;  // bytes of record 0x65 as written, for the job end
   bool failed = false;

@@ -287,6 +287,7 @@ enum ZkResultCode {
   ZK_E_TRANSFER_DATA_HEADER_WRITE = -879,
   ZK_E_TRANSFER_DATA_WRITE = -880,
   ZK_E_TRANSFER_DATA_INVALID_WRITER = -881,
+  ZK_E_TRANSFER_OUT_OF_RANGE = -882, /* a width or page line that the file's 16-bit fields cannot hold */
 
   /* colour conversion */
   ZK_E_COLOUR_NO_MEMORY = -900,

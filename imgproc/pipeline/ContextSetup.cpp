@@ -21,10 +21,13 @@ int CreateWriters(ImageContext& c) {
 }
 
 int CreateRasterOutputs(ImageContext& c) {
+  const size_t lineBytes = HalftonedLineBytes(c.params, c.pageWidth);
   for (int i = 0; i < c.configuration.groupCount; ++i) {
-    auto output = CreateRasterOutput(c.configuration.groups[static_cast<size_t>(i)], c.GroupWriter(i),
-                                     c.descriptor, c.params);
-    if (!output) return ZK_E_RASTER_NO_MEMORY;
+    std::unique_ptr<RasterOutput> output;
+    if (int result = CreateRasterOutput(c.configuration.groups[static_cast<size_t>(i)], c.GroupWriter(i),
+                                        c.descriptor, c.params, lineBytes, output);
+        result < 0)
+      return result;
     c.rasterOutputs.push_back(std::move(output));
   }
   return 0;

@@ -32,7 +32,7 @@ struct BandCall {
 
 // Setting-file selection, called only when autoSettingFiles is non-zero, before the
 // plane-configuration lookup. Writes the chosen names and limits into context.params.
-// seams/SettingFilesSeam.cpp; until it is built: -25.
+// seams/SettingFilesSeam.cpp; 0, -521 or -522.
 int ChooseSettingFiles(ImageContext& context);
 
 // Setup step 2, the band pipeline (`BandPipeline`): line width, gray conversion, then the
@@ -57,8 +57,8 @@ int CreateThumbnail(ImageContext& context);
 // seams/BandPipelineSeam.cpp; 0 until built.
 int StartRawInput(ImageContext& context);
 
-// After a successful setup, when transferMode is 2: the transfer-file reader.
-// seams/TransferReaderSeam.cpp; until it is built: -851.
+// After a successful setup, when transferMode is 2: the transfer-file reader (context.transferReader).
+// seams/TransferReaderSeam.cpp.
 int OpenTransferReader(ImageContext& context);
 
 // --- bands and page end ---
@@ -71,11 +71,10 @@ int ProcessBand(ImageContext& context, const BandCall& call);
 int DrainPage(ImageContext& context, int alternateChannels);
 
 // Output of one halftoned line by a raster output, called by band processing and the
-// drain. seams/RasterLineSeam.cpp; 0 until built.
+// drain. seams/RasterLineSeam.cpp.
 int OutputRasterLine(RasterOutput& output, const PlaneLine& line, int alternateChannels);
 
-// Empty-page line of a raster output, page end step 2. seams/RasterLineSeam.cpp; 0 until
-// built (writes nothing).
+// Empty-page line of a raster output, page end step 2. seams/RasterLineSeam.cpp.
 int WriteEmptyPageLine(ImageContext& context, RasterOutput& output);
 
 // The thumbnail PNG for record 0x65. seams/ThumbnailSeam.cpp; until it is built the PNG
@@ -84,7 +83,7 @@ int EncodeThumbnail(ImageContext& context, std::vector<uint8_t>& png);
 
 // --- close, in the order of CloseZkImgProcessParam's precedence ---
 
-// seams/TransferReaderSeam.cpp; 0 until built.
+// seams/TransferReaderSeam.cpp.
 int CloseTransferReader(ImageContext& context);
 // seams/ThumbnailSeam.cpp; 0 until built.
 int ReleaseThumbnail(ImageContext& context);
@@ -93,11 +92,11 @@ int ReleaseBandPipeline(ImageContext& context);
 
 // --- transfer exports; they check the handles first ---
 
-// Called for a valid image context that has a stream-0 writer. seams/TransferWriterSeam.cpp; until
-// it is built: null with -872 (no transfer header is written).
+// Called for a valid image context that has a stream-0 writer. seams/TransferWriterSeam.cpp: null with
+// the code in *error, or the new transfer context.
 ZkTransferContext* OpenTransferWriter(ImageContext& context, int width, int headerByte1, int headerByte2,
                                       int* error);
-// Until built no transfer context exists, so these are never reached with one: -876 and -874.
+// The band and the close of a valid transfer context; the close frees it.
 int MakeTransferBand(ZkTransferContext& transfer, const uint8_t* rgb, const ZkBandInfo* band, int firstLine);
 int CloseTransferWriter(ZkTransferContext& transfer);
 

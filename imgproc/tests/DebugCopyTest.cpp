@@ -79,8 +79,9 @@ TEST_F(DebugCopyTest, CheckRecordsFollowEveryAccountedRecordWithSequenceAndWordS
       ++checked;
     }
   }
-  // Stream 0: the escape, 12 job records, the thumbnail; streams 1 and 2: page header, 0x0B, 0x51.
-  EXPECT_EQ(checked, 14 + 3 + 3);
+  // Stream 0: the escape, 12 job records, the thumbnail; streams 1 and 2: page header, 0x0B, 0x51;
+  // stream 1 (white only) also the empty-page line 0x56 and 0x63.
+  EXPECT_EQ(checked, 14 + 5 + 3);
 }
 
 TEST_F(DebugCopyTest, WordSumIsTheSumOfBigEndianWords) {

@@ -15,23 +15,6 @@ class InterimSeams : public ::testing::Test {
   TempDataDir data_;
 };
 
-// Until the setting-files issue: the library cannot choose setting files.
-TEST_F(InterimSeams, AutomaticSettingFilesFailTheOpenWithMinus25) {
-  ReferenceJob job = ReferenceJobA();
-  job.params.autoSettingFiles = 1;
-  JobRun run = RunJob(job);
-  EXPECT_FALSE(run.opened);
-  EXPECT_EQ(run.openError, -25);
-  EXPECT_TRUE(run.capture.calls.empty());
-}
-
-// Until the raster/transfer issue: the transfer file cannot be read.
-TEST_F(InterimSeams, TransferModeTwoFailsTheOpenWithMinus851) {
-  ReferenceJob job = ReferenceJobB();
-  job.params.transferMode = 2;
-  JobRun run = RunJob(job);
-  EXPECT_FALSE(run.opened);
-  EXPECT_EQ(run.openError, -851);
 }
 
 // Until the band-pipeline issue: a band finds no pipeline, returns -41 and the context fails, so the

@@ -45,8 +45,9 @@ class PageEndTest : public ::testing::Test {
 
 TEST_F(PageEndTest, JobAWholeStreamInOrder) {
   auto items = RunAndWalk(ReferenceJobA());
-  EXPECT_EQ(Sequence(items), (std::vector<int>{0x1000, 0x6F, 0x70, 0x71, 0x33, 0x2D, 0x2C, 0x04, 0x34, 0x05,
-                                               0x22, 0x08, 0x50, 0x0B, 0x51, 0x54, 0x53, 0x1001}));
+  EXPECT_EQ(Sequence(items),
+            (std::vector<int>{0x1000, 0x6F, 0x70, 0x71, 0x33, 0x2D, 0x2C, 0x04, 0x34, 0x05,
+                              0x22,   0x08, 0x50, 0x0B, 0x56, 0x57, 0x51, 0x54, 0x53, 0x1001}));
 }
 
 TEST_F(PageEndTest, JobBFlushesStreamsOneAndTwoInOrderBeforeTheSummaries) {
@@ -73,17 +74,18 @@ TEST_F(PageEndTest, JobBFlushesStreamsOneAndTwoInOrderBeforeTheSummaries) {
   EXPECT_LT(position({1, -1}), position({2, -1}));
   EXPECT_LT(position({2, -1}), position({0, 0x54}));
   EXPECT_EQ(Sequence(items),
-            (std::vector<int>{0x1000, 0x6F, 0x70, 0x71, 0x33, 0x2D, 0x2C, 0x04, 0x34, 0x05, 0x22,  0x90,
-                              0x08,   0x65, 0x50, 0x0B, 0x51, 0x50, 0x0B, 0x51, 0x54, 0x53, 0x1001}));
+            (std::vector<int>{0x1000, 0x6F, 0x70, 0x71, 0x33, 0x2D, 0x2C, 0x04, 0x34, 0x05, 0x22, 0x90,  0x08,
+                              0x65,   0x50, 0x0B, 0x56, 0x63, 0x51, 0x50, 0x0B, 0x51, 0x54, 0x53, 0x1001}));
 }
 
 TEST_F(PageEndTest, JobCPutsTheThumbnailLastAndFlushesTheStreamsAfterTheFirst) {
   JobRun run;
   auto items = RunAndWalk(ReferenceJobC(), &run);
   EXPECT_EQ(run.capture.flushes, (std::vector<int>{1, 2}));
-  EXPECT_EQ(Sequence(items), (std::vector<int>{0x1000, 0x6F, 0x70, 0x71, 0x33, 0x2D, 0x2C, 0x04,  0x34, 0x2B,
-                                               0x24,   0x05, 0x22, 0x90, 0x08, 0x50, 0x0B, 0x51,  0x50, 0x0B,
-                                               0x51,   0x50, 0x0B, 0x51, 0x54, 0x53, 0x65, 0x1001}));
+  EXPECT_EQ(Sequence(items),
+            (std::vector<int>{0x1000, 0x6F, 0x70, 0x71, 0x33, 0x2D, 0x2C, 0x04, 0x34, 0x2B,  0x24, 0x05,
+                              0x22,   0x90, 0x08, 0x50, 0x0B, 0x56, 0x63, 0x51, 0x50, 0x0B,  0x56, 0x63,
+                              0x51,   0x50, 0x0B, 0x56, 0x57, 0x51, 0x54, 0x53, 0x65, 0x1001}));
 }
 
 TEST_F(PageEndTest, PageEndRecordAndSummariesCarryEachGroupsState) {
@@ -102,9 +104,10 @@ TEST_F(PageEndTest, PageEndRecordAndSummariesCarryEachGroupsState) {
   for (size_t g = 0; g < 3; ++g) {
     std::vector<uint8_t> summary(payload.begin() + static_cast<long>(32 * g),
                                  payload.begin() + static_cast<long>(32 * g + 32));
-    // The page header's payload, size A (page header 24 + 0x0B 16 + 0x51 24 bytes), last band line
-    // 0, no band records.
-    std::vector<uint8_t> expected = Concat({pageHeaders[g]->payload, Hex("00 00 00 40 00 00 00 00 00*8")});
+    // The page header's payload, size A (page header 24 + 0x0B 16 + the empty-page line's 0x56 16 and
+    // raster record 12 + 0x51 24 bytes), last band line 0, one band record.
+    std::vector<uint8_t> expected =
+        Concat({pageHeaders[g]->payload, Hex("00 00 00 5C 00 00 00 00 00 00 00 01 00 00 00 00")});
     EXPECT_EQ(ToHex(summary), ToHex(expected)) << "group " << g;
   }
 }

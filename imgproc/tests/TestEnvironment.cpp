@@ -8,22 +8,8 @@
 #include "platform/Clock.h"
 
 namespace imgproc::test {
-namespace {
-
-// The setting files the build generates stand as the printer-driver directory of every test that
-// does not make its own, so the reference jobs open with their colour tables.
-class BuildDriverDirectory : public ::testing::Environment {
- public:
-  void SetUp() override { ::setenv("DUVIDU_DRIVER_DIR", DUVIDU_BUILD_DRIVER_DIR, 1); }
-};
-
-[[maybe_unused]] ::testing::Environment* const kBuildDriverDirectory =
-    ::testing::AddGlobalTestEnvironment(new BuildDriverDirectory);
-
-}  // namespace
 
 std::string BuildDriverFile(const std::string& name) { return std::string(DUVIDU_BUILD_DRIVER_DIR) + "/" + name; }
-
 
 FixedClock::FixedClock() {
   platform::TestClock clock;

@@ -1,10 +1,12 @@
-// Seam: the line output of a raster output, built by the raster and transfer issue.
+// Seam: the line output of a raster output (raster/).
 #include "pipeline/Seams.h"
 
 namespace imgproc {
 
-int OutputRasterLine(RasterOutput&, const PlaneLine&, int) { return 0; }
+int OutputRasterLine(RasterOutput& output, const PlaneLine& line, int alternateChannels) {
+  return OutputLine(output, line, alternateChannels);
+}
 
-int WriteEmptyPageLine(ImageContext&, RasterOutput&) { return 0; }
+int WriteEmptyPageLine(ImageContext&, RasterOutput& output) { return WriteEmptyLine(output); }
 
 }  // namespace imgproc

@@ -1,11 +1,20 @@
-// Seam: the transfer-file reader of transferMode 2, built by the raster and transfer
-// issue.
+// Seam: the transfer-file reader of transferMode 2 (transfer/).
+#include <cstring>
+#include <string>
+
 #include "pipeline/Seams.h"
 
 namespace imgproc {
 
-int OpenTransferReader(ImageContext&) { return ZK_E_TRANSFER_FILE_OPEN; }
+int OpenTransferReader(ImageContext& context) {
+  const char* path = context.params.transferPath;
+  return TransferReader::Open(std::string(path, strnlen(path, sizeof context.params.transferPath)),
+                              context.transferReader);
+}
 
-int CloseTransferReader(ImageContext&) { return 0; }
+int CloseTransferReader(ImageContext& context) {
+  context.transferReader.reset();
+  return 0;
+}
 
 }  // namespace imgproc

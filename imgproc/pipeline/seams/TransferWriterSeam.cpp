@@ -1,18 +1,30 @@
-// Seam: the transfer context behind the transfer exports, built by the raster and
-// transfer issue.
+// Seam: the transfer context behind the transfer exports (transfer/).
+#include <new>
+
 #include "pipeline/Seams.h"
+#include "transfer/TransferWriter.h"
 
 namespace imgproc {
 
-ZkTransferContext* OpenTransferWriter(ImageContext&, int, int, int, int* error) {
-  *error = ZK_E_TRANSFER_HEADER_WRITE;
-  return nullptr;
+ZkTransferContext* OpenTransferWriter(ImageContext& context, int width, int headerByte1, int headerByte2,
+                                      int* error) {
+  std::unique_ptr<ZkTransferContext> transfer(new (std::nothrow) ZkTransferContext);
+  if (!transfer) {
+    *error = ZK_E_TRANSFER_CONTEXT_NO_MEMORY;
+    return nullptr;
+  }
+  *error =
+      TransferWriter::Open(context.StreamZeroWriter(), width, headerByte1, headerByte2, transfer->writer);
+  return *error < 0 ? nullptr : transfer.release();
 }
 
-int MakeTransferBand(ZkTransferContext&, const uint8_t*, const ZkBandInfo*, int) {
-  return ZK_E_TRANSFER_INVALID_CONTEXT;
+int MakeTransferBand(ZkTransferContext& transfer, const uint8_t* rgb, const ZkBandInfo* band, int firstLine) {
+  return transfer.writer->WriteBand(rgb, band, firstLine);
 }
 
-int CloseTransferWriter(ZkTransferContext&) { return ZK_E_TRANSFER_CLOSE_INVALID_CONTEXT; }
+int CloseTransferWriter(ZkTransferContext& transfer) {
+  delete &transfer;
+  return 0;
+}
 
 }  // namespace imgproc

@@ -1,0 +1,75 @@
+// Requests over the control port of a network printer (TCP 48001): the one-shot and the
+// streaming exchange, and the fetches of raw status records. Every call opens its own connection
+// and closes it before returning. Read time-outs leave as TimeoutException, unconverted.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "commands/ControlPacket.h"
+#include "communications/Connector.h"
+#include "communications/Printer.h"
+
+namespace ZubBidi {
+
+class NetworkControl {
+ public:
+  explicit NetworkControl(const Printer& printer) : printer_(printer) {}
+
+  // Sends `request` and returns the reply, whatever its code. Connector not available → Error
+  // 1003; not a network connector → 1002 (nothing is opened); Write false → 1011; a cut reply →
+  // 1006. The connector stays the caller's.
+  static ControlPacket Exchange(communications::Connector& connector, const ControlPacket& request);
+  // As Exchange, handing the reply payload to `sink` in pieces of at most 1024 bytes.
+  static void ExchangeStreaming(communications::Connector& connector, const ControlPacket& request,
+                                const ControlReplySink& sink);
+
+  // Each sends its request code with four zero bytes through a new connector of `printer` and
+  // returns the payload of the reply; a reply code other than the request code + 0x100 → 1006.
+  static std::vector<uint8_t> FetchRealtimeStatusRaw(const Printer& printer);            // 7
+  static std::vector<uint8_t> FetchRealtimeStatusExRaw(const Printer& printer);          // 10
+  static std::vector<uint8_t> FetchLiveStatusRaw(const Printer& printer);                // 12
+  static std::vector<uint8_t> FetchRealtimeStatusForVok8Raw(const Printer& printer);     // 13
+  static std::vector<uint8_t> FetchLiveStatusForVok8Raw(const Printer& printer);         // 14
+  static std::vector<uint8_t> FetchRealtimeStatusForVok8spRaw(const Printer& printer);   // 19
+  static std::vector<uint8_t> FetchLiveStatusForVok8spRaw(const Printer& printer);       // 20
+  static std::vector<uint8_t> FetchLiveStatusForVok8spEnhanceRaw(const Printer& printer);  // 22
+  static std::vector<uint8_t> FetchRealtimeStatusForVok8spEnhanceExRaw(const Printer& printer);  // 23
+  static std::vector<uint8_t> FetchRecord24Raw(const Printer& printer);                  // 24
+
+  // The same fetches on the printer this object is bound to.
+  std::vector<uint8_t> FetchRealtimeStatusRaw() const { return FetchRealtimeStatusRaw(printer_); }
+  std::vector<uint8_t> FetchRealtimeStatusExRaw() const { return FetchRealtimeStatusExRaw(printer_); }
+  std::vector<uint8_t> FetchLiveStatusRaw() const { return FetchLiveStatusRaw(printer_); }
+  std::vector<uint8_t> FetchRealtimeStatusForVok8Raw() const { return FetchRealtimeStatusForVok8Raw(printer_); }
+  std::vector<uint8_t> FetchLiveStatusForVok8Raw() const { return FetchLiveStatusForVok8Raw(printer_); }
+  std::vector<uint8_t> FetchRealtimeStatusForVok8spRaw() const { return FetchRealtimeStatusForVok8spRaw(printer_); }
+  std::vector<uint8_t> FetchLiveStatusForVok8spRaw() const { return FetchLiveStatusForVok8spRaw(printer_); }
+  std::vector<uint8_t> FetchLiveStatusForVok8spEnhanceRaw() const {
+    return FetchLiveStatusForVok8spEnhanceRaw(printer_);
+  }
+  std::vector<uint8_t> FetchRealtimeStatusForVok8spEnhanceExRaw() const {
+    return FetchRealtimeStatusForVok8spEnhanceExRaw(printer_);
+  }
+  std::vector<uint8_t> FetchRecord24Raw() const { return FetchRecord24Raw(printer_); }
+
+ private:
+  const Printer& printer_;
+};
+
+// Request codes of the control port; the printer answers code C with C + kControlReplyCodeOffset.
+namespace control_code {
+inline constexpr uint16_t kRealtimeStatus = 7;
+inline constexpr uint16_t kRealtimeStatusEx = 10;
+inline constexpr uint16_t kLiveStatus = 12;
+inline constexpr uint16_t kRealtimeStatusForVok8 = 13;
+inline constexpr uint16_t kLiveStatusForVok8 = 14;
+inline constexpr uint16_t kRealtimeStatusForVok8sp = 19;
+inline constexpr uint16_t kLiveStatusForVok8sp = 20;
+inline constexpr uint16_t kLiveStatusForVok8spEnhance = 22;
+inline constexpr uint16_t kRealtimeStatusForVok8spEnhanceEx = 23;
+inline constexpr uint16_t kRecord24 = 24;
+}  // namespace control_code
+inline constexpr uint16_t kControlReplyCodeOffset = 0x100;
+
+}  // namespace ZubBidi
