@@ -83,7 +83,9 @@ Record DecodeVersions(SequenceRef data, const PartField<Record> (&parts)[N]) {
 
 FirmwareVersions DecodeFirmwareVersion(SequenceRef data) { return DecodeVersions(data, kBaseParts); }
 
-FirmwareVersionsForVok8 DecodeFirmwareVersionForVok8(SequenceRef data) { return DecodeVersions(data, kVok8Parts); }
+FirmwareVersionsForVok8 DecodeFirmwareVersionForVok8(SequenceRef data) {
+  return DecodeVersions(data, kVok8Parts);
+}
 
 FirmwareVersionsForVok500 DecodeFirmwareVersionForVok500(SequenceRef data) {
   return DecodeVersions(data, kVok500Parts);

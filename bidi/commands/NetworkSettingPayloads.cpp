@@ -27,7 +27,8 @@ size_t HostnameCut(std::span<const uint8_t> name) {
   if (name.size() <= kHostnameFieldSize) return name.size();
   for (size_t start = kHostnameFieldSize; start + kLongestUtf8Sequence > kHostnameFieldSize; --start) {
     if (!IsContinuationByte(name[start])) {
-      const bool splitSequence = start < kHostnameFieldSize && start + Utf8SequenceLength(name[start]) > kHostnameFieldSize;
+      const bool splitSequence =
+          start < kHostnameFieldSize && start + Utf8SequenceLength(name[start]) > kHostnameFieldSize;
       return splitSequence ? start : kHostnameFieldSize;
     }
   }

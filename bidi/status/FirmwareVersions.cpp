@@ -15,8 +15,8 @@ std::string FormatString(const char* format, uint8_t first, uint8_t second, uint
 }
 
 std::string FormatVersionNumber(uint32_t version) {
-  return FormatString("%02x.%02x.%04x", static_cast<uint8_t>(version >> 24), static_cast<uint8_t>(version >> 16),
-                      static_cast<uint16_t>(version));
+  return FormatString("%02x.%02x.%04x", static_cast<uint8_t>(version >> 24),
+                      static_cast<uint8_t>(version >> 16), static_cast<uint16_t>(version));
 }
 
 void FirmwareVersionToJson(nlohmann::json& j, const FirmwareVersions& v) {
@@ -53,7 +53,8 @@ void FirmwareVersionForVok8ToJson(nlohmann::json& j, const FirmwareVersionsForVo
   if (v.head_firmware_special_a == 0 && v.head_firmware_special_b == 0) return;
   j["head_firmware_special_a"] = FormatVersionNumber(v.head_firmware_special_a);
   j["head_firmware_special_b"] = FormatVersionNumber(v.head_firmware_special_b);
-  if (v.actuator_pcb_firmware_4 != 0) j["actuator_pcb_firmware_4"] = FormatVersionNumber(v.actuator_pcb_firmware_4);
+  if (v.actuator_pcb_firmware_4 != 0)
+    j["actuator_pcb_firmware_4"] = FormatVersionNumber(v.actuator_pcb_firmware_4);
 }
 
 void FirmwareVersionForVok500ToJson(nlohmann::json& j, const FirmwareVersionsForVok500& v) {
@@ -74,7 +75,9 @@ void FirmwareVersionForVok500ToJson(nlohmann::json& j, const FirmwareVersionsFor
 }
 
 void to_json(nlohmann::json& j, const FirmwareVersions& versions) { FirmwareVersionToJson(j, versions); }
-void to_json(nlohmann::json& j, const FirmwareVersionsForVok8& versions) { FirmwareVersionForVok8ToJson(j, versions); }
+void to_json(nlohmann::json& j, const FirmwareVersionsForVok8& versions) {
+  FirmwareVersionForVok8ToJson(j, versions);
+}
 void to_json(nlohmann::json& j, const FirmwareVersionsForVok500& versions) {
   FirmwareVersionForVok500ToJson(j, versions);
 }

@@ -20,9 +20,9 @@ std::string AsctimeText(int64_t utcTime) {
   std::tm tm{};
   RequireValidArgument(static_cast<int64_t>(t) == utcTime && gmtime_r(&t, &tm) != nullptr);
   char text[64];
-  const int length = std::snprintf(text, sizeof text, "%.3s %.3s%3d %.2d:%.2d:%.2d %d\n", kWeekdays[tm.tm_wday],
-                                   kMonths[tm.tm_mon], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                                   1900 + tm.tm_year);
+  const int length =
+      std::snprintf(text, sizeof text, "%.3s %.3s%3d %.2d:%.2d:%.2d %d\n", kWeekdays[tm.tm_wday],
+                    kMonths[tm.tm_mon], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 1900 + tm.tm_year);
   return std::string(text, static_cast<size_t>(length));
 }
 

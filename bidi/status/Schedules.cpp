@@ -34,8 +34,8 @@ void HumidifyScheduleToJson(nlohmann::json& j, const zubbidi_humidify_schedule_t
   j = nlohmann::json::object();
   for (uint8_t i = 0; i < schedule.count; ++i) {
     const auto& e = schedule.entries[i];
-    j[std::to_string(e.weekday)] =
-        FormatHumidifyTime(e.start_hours, e.start_minutes) + "," + FormatHumidifyTime(e.stop_hours, e.stop_minutes);
+    j[std::to_string(e.weekday)] = FormatHumidifyTime(e.start_hours, e.start_minutes) + "," +
+                                   FormatHumidifyTime(e.stop_hours, e.stop_minutes);
   }
 }
 

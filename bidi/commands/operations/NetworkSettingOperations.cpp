@@ -9,11 +9,12 @@ namespace ZubBidi {
 
 Request MakeUpdateIpAddressConfigurationRequest(const UpdateIpAddressConfigurationParams& params,
                                                 uint32_t transactionId) {
-  return MakeCommandRequest(kUpdateIpAddressConfigurationTraits, MakeIpAddressConfigurationPayload(params.ip_assign),
-                            transactionId);
+  return MakeCommandRequest(kUpdateIpAddressConfigurationTraits,
+                            MakeIpAddressConfigurationPayload(params.ip_assign), transactionId);
 }
 
-Request MakeFetchIpAddressConfigurationRequest(const FetchIpAddressConfigurationParams&, uint32_t transactionId) {
+Request MakeFetchIpAddressConfigurationRequest(const FetchIpAddressConfigurationParams&,
+                                               uint32_t transactionId) {
   return MakeCommandRequest(kFetchIpAddressConfigurationTraits, {}, transactionId);
 }
 

@@ -5,7 +5,8 @@
 
 namespace ZubBidi {
 
-Request MakeUpdateCirculationScheduleRequest(const UpdateCirculationScheduleParams& params, uint32_t transactionId) {
+Request MakeUpdateCirculationScheduleRequest(const UpdateCirculationScheduleParams& params,
+                                             uint32_t transactionId) {
   return MakeCommandRequest(kUpdateCirculationScheduleTraits, MakeCirculationSchedulePayload(params.schedule),
                             transactionId);
 }
@@ -14,7 +15,8 @@ Request MakeFetchCirculationScheduleRequest(const FetchCirculationScheduleParams
   return MakeCommandRequest(kFetchCirculationScheduleTraits, {}, transactionId);
 }
 
-Request MakeUpdateHumidifyScheduleRequest(const UpdateHumidifyScheduleParams& params, uint32_t transactionId) {
+Request MakeUpdateHumidifyScheduleRequest(const UpdateHumidifyScheduleParams& params,
+                                          uint32_t transactionId) {
   return MakeCommandRequest(kUpdateHumidifyScheduleTraits, MakeHumidifySchedulePayload(params.schedule),
                             transactionId);
 }
@@ -23,7 +25,8 @@ Request MakeFetchHumidifyScheduleRequest(const FetchHumidifyScheduleParams&, uin
   return MakeCommandRequest(kFetchHumidifyScheduleTraits, {}, transactionId);
 }
 
-Request MakeUpdateHumidifyExtensionRequest(const UpdateHumidifyExtensionParams& params, uint32_t transactionId) {
+Request MakeUpdateHumidifyExtensionRequest(const UpdateHumidifyExtensionParams& params,
+                                           uint32_t transactionId) {
   return MakeCommandRequest(kUpdateHumidifyExtensionTraits, MakeHumidifyExtensionPayload(params.extension),
                             transactionId);
 }

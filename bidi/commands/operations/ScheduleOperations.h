@@ -32,11 +32,14 @@ inline constexpr size_t kUpdateCirculationScheduleMinimumResult = kScheduleResul
 inline constexpr size_t kUpdateHumidifyScheduleMinimumResult = kScheduleResultSize;
 inline constexpr size_t kUpdateHumidifyExtensionMinimumResult = kScheduleResultSize;
 
-Request MakeUpdateCirculationScheduleRequest(const UpdateCirculationScheduleParams& params, uint32_t transactionId);
-Request MakeFetchCirculationScheduleRequest(const FetchCirculationScheduleParams& params, uint32_t transactionId);
+Request MakeUpdateCirculationScheduleRequest(const UpdateCirculationScheduleParams& params,
+                                             uint32_t transactionId);
+Request MakeFetchCirculationScheduleRequest(const FetchCirculationScheduleParams& params,
+                                            uint32_t transactionId);
 Request MakeUpdateHumidifyScheduleRequest(const UpdateHumidifyScheduleParams& params, uint32_t transactionId);
 Request MakeFetchHumidifyScheduleRequest(const FetchHumidifyScheduleParams& params, uint32_t transactionId);
-Request MakeUpdateHumidifyExtensionRequest(const UpdateHumidifyExtensionParams& params, uint32_t transactionId);
+Request MakeUpdateHumidifyExtensionRequest(const UpdateHumidifyExtensionParams& params,
+                                           uint32_t transactionId);
 Request MakeFetchHumidifyExtensionRequest(const FetchHumidifyExtensionParams& params, uint32_t transactionId);
 
 // The result code of the update; a missing reply command or one under its minimum → 1006.

@@ -20,11 +20,13 @@ Request MakeFetchFirmwareVersionRequest(const FetchFirmwareVersionParams&, uint3
   return MakeInformationRequest(kFetchFirmwareVersionTraits, kFirmwareVersionInformation, transactionId);
 }
 
-Request MakeFetchFirmwareVersionForVok8Request(const FetchFirmwareVersionForVok8Params&, uint32_t transactionId) {
+Request MakeFetchFirmwareVersionForVok8Request(const FetchFirmwareVersionForVok8Params&,
+                                               uint32_t transactionId) {
   return MakeFetchFirmwareVersionRequest({}, transactionId);
 }
 
-Request MakeFetchFirmwareVersionForVok500Request(const FetchFirmwareVersionForVok500Params&, uint32_t transactionId) {
+Request MakeFetchFirmwareVersionForVok500Request(const FetchFirmwareVersionForVok500Params&,
+                                                 uint32_t transactionId) {
   return MakeFetchFirmwareVersionRequest({}, transactionId);
 }
 

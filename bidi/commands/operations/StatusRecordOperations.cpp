@@ -16,11 +16,13 @@ Request MakeFetchRealtimeStatusExRequest(const FetchRealtimeStatusExParams&, uin
   return MakeCommandRequest(kFetchRealtimeStatusExTraits, {}, transactionId);
 }
 
-Request MakeFetchRealtimeStatusForVok8Request(const FetchRealtimeStatusForVok8Params&, uint32_t transactionId) {
+Request MakeFetchRealtimeStatusForVok8Request(const FetchRealtimeStatusForVok8Params&,
+                                              uint32_t transactionId) {
   return MakeCommandRequest(kFetchRealtimeStatusForVok8Traits, {}, transactionId);
 }
 
-Request MakeFetchRealtimeStatusForVok8spRequest(const FetchRealtimeStatusForVok8spParams&, uint32_t transactionId) {
+Request MakeFetchRealtimeStatusForVok8spRequest(const FetchRealtimeStatusForVok8spParams&,
+                                                uint32_t transactionId) {
   return MakeCommandRequest(kFetchRealtimeStatusForVok8spTraits, {}, transactionId);
 }
 

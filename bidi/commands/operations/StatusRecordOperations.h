@@ -22,13 +22,15 @@ struct FetchLiveStatusForVok8spParams {};
 Request MakeFetchInkVersionsRequest(const FetchInkVersionsParams& params, uint32_t transactionId);
 Request MakeFetchRealtimeStatusRequest(const FetchRealtimeStatusParams& params, uint32_t transactionId);
 Request MakeFetchRealtimeStatusExRequest(const FetchRealtimeStatusExParams& params, uint32_t transactionId);
-Request MakeFetchRealtimeStatusForVok8Request(const FetchRealtimeStatusForVok8Params& params, uint32_t transactionId);
+Request MakeFetchRealtimeStatusForVok8Request(const FetchRealtimeStatusForVok8Params& params,
+                                              uint32_t transactionId);
 Request MakeFetchRealtimeStatusForVok8spRequest(const FetchRealtimeStatusForVok8spParams& params,
                                                 uint32_t transactionId);
-Request MakeFetchRealtimeStatusForVok8spEnhanceRequest(const FetchRealtimeStatusForVok8spEnhanceParams& params,
-                                                       uint32_t transactionId);
+Request MakeFetchRealtimeStatusForVok8spEnhanceRequest(
+    const FetchRealtimeStatusForVok8spEnhanceParams& params, uint32_t transactionId);
 Request MakeFetchLiveStatusRequest(const FetchLiveStatusParams& params, uint32_t transactionId);
 Request MakeFetchLiveStatusForVok8Request(const FetchLiveStatusForVok8Params& params, uint32_t transactionId);
-Request MakeFetchLiveStatusForVok8spRequest(const FetchLiveStatusForVok8spParams& params, uint32_t transactionId);
+Request MakeFetchLiveStatusForVok8spRequest(const FetchLiveStatusForVok8spParams& params,
+                                            uint32_t transactionId);
 
 }  // namespace ZubBidi

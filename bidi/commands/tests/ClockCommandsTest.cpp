@@ -123,8 +123,8 @@ TEST(LocalTimeReply, DecodesClockAndOffset) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const LocalTimeReply& reply :
-         {DecodeLocalTime(SequenceRef(c.data.data(), c.data.size())), ExtractFetchLocalTimeReply(AnswerWith(0x51, c.data))}) {
+    for (const LocalTimeReply& reply : {DecodeLocalTime(SequenceRef(c.data.data(), c.data.size())),
+                                        ExtractFetchLocalTimeReply(AnswerWith(0x51, c.data))}) {
       EXPECT_EQ(reply.result_code, c.result_code);
       EXPECT_EQ(reply.local_time.utc_time, c.utc_time);
       EXPECT_EQ(reply.local_time.utc_offset, c.utc_offset);
@@ -137,12 +137,14 @@ TEST(LocalTimeReply, DecodesClockAndOffset) {
 }
 
 TEST(LocalTimeJson, AsctimeFormInUtc) {
-  EXPECT_EQ(ToJsonText(nlohmann::json(LocalTime{946684800, 0})), R"({"utc_offset":0,"utc_time":"Sat Jan  1 00:00:00 2000\n"})");
+  EXPECT_EQ(ToJsonText(nlohmann::json(LocalTime{946684800, 0})),
+            R"({"utc_offset":0,"utc_time":"Sat Jan  1 00:00:00 2000\n"})");
   nlohmann::json j;
   LocalTimeToJson(j, LocalTime{946684800 + 86400 * 9 + 3600 * 13 + 61, -19800});
   EXPECT_EQ(j["utc_time"], "Mon Jan 10 13:01:01 2000\n");
   EXPECT_EQ(j["utc_offset"], -19800);
-  EXPECT_EQ(nlohmann::json(LocalTime{0xFFFFFFFFll + 946684800, 32400})["utc_time"], "Tue Feb  7 06:28:15 2136\n");
+  EXPECT_EQ(nlohmann::json(LocalTime{0xFFFFFFFFll + 946684800, 32400})["utc_time"],
+            "Tue Feb  7 06:28:15 2136\n");
   EXPECT_EQ(ErrorCodeOf([] { nlohmann::json(LocalTime{INT64_MAX, 0}); }), 1000);
 }
 

@@ -32,15 +32,17 @@ class CommandSetOnSimulator : public ZubBidi::testing::SimulatedPrinter {
 };
 
 TEST_F(CommandSetOnSimulator, CirculationScheduleReadsBack) {
-  EXPECT_EQ(ToJsonText(nlohmann::json(ExtractFetchCirculationScheduleReply(
-                                          Exchange(MakeFetchCirculationScheduleRequest({}, kId)))
-                                          .schedule)),
+  EXPECT_EQ(ToJsonText(nlohmann::json(
+                ExtractFetchCirculationScheduleReply(Exchange(MakeFetchCirculationScheduleRequest({}, kId)))
+                    .schedule)),
             "{}");
   zubbidi_circulation_schedule_tag schedule{};
   schedule.count = 2;
   schedule.entries[0] = {18, 0, kCirculationLong};
   schedule.entries[1] = {6, 30, kCirculationNormal};
-  EXPECT_EQ(ExtractUpdateCirculationScheduleReply(Exchange(MakeUpdateCirculationScheduleRequest({schedule}, kId))), 0u);
+  EXPECT_EQ(
+      ExtractUpdateCirculationScheduleReply(Exchange(MakeUpdateCirculationScheduleRequest({schedule}, kId))),
+      0u);
   const CirculationScheduleReply fetched =
       ExtractFetchCirculationScheduleReply(Exchange(MakeFetchCirculationScheduleRequest({}, kId)));
   EXPECT_EQ(fetched.result_code, 0u);
@@ -52,7 +54,8 @@ TEST_F(CommandSetOnSimulator, HumidifyScheduleAndExtensionReadBack) {
   schedule.count = 2;
   schedule.entries[0] = {3, 9, 5, 255, 255};
   schedule.entries[1] = {1, 8, 0, 17, 30};
-  EXPECT_EQ(ExtractUpdateHumidifyScheduleReply(Exchange(MakeUpdateHumidifyScheduleRequest({schedule}, kId))), 0u);
+  EXPECT_EQ(ExtractUpdateHumidifyScheduleReply(Exchange(MakeUpdateHumidifyScheduleRequest({schedule}, kId))),
+            0u);
   const HumidifyScheduleReply fetched =
       ExtractFetchHumidifyScheduleReply(Exchange(MakeFetchHumidifyScheduleRequest({}, kId)));
   EXPECT_EQ(fetched.schedule.count, 7);
@@ -60,10 +63,13 @@ TEST_F(CommandSetOnSimulator, HumidifyScheduleAndExtensionReadBack) {
             R"({"0":",","1":"08:00,17:30","2":",","3":"09:05,","4":",","5":",","6":","})");
 
   EXPECT_EQ(ExtractUpdateHumidifyScheduleReply(Exchange(MakeUpdateHumidifyScheduleRequest({{}}, kId))), 0u);
-  EXPECT_EQ(ExtractFetchHumidifyScheduleReply(Exchange(MakeFetchHumidifyScheduleRequest({}, kId))).schedule.count, 0);
+  EXPECT_EQ(
+      ExtractFetchHumidifyScheduleReply(Exchange(MakeFetchHumidifyScheduleRequest({}, kId))).schedule.count,
+      0);
 
   EXPECT_EQ(ExtractUpdateHumidifyExtensionReply(Exchange(MakeUpdateHumidifyExtensionRequest({2}, kId))), 0u);
-  EXPECT_EQ(ExtractFetchHumidifyExtensionReply(Exchange(MakeFetchHumidifyExtensionRequest({}, kId))).level, 2);
+  EXPECT_EQ(ExtractFetchHumidifyExtensionReply(Exchange(MakeFetchHumidifyExtensionRequest({}, kId))).level,
+            2);
 }
 
 TEST_F(CommandSetOnSimulator, ClockReadsBackAsTheWallClock) {
@@ -84,7 +90,8 @@ TEST_F(CommandSetOnSimulator, ClockReadsBackAsTheWallClock) {
   EXPECT_EQ(result, 0u);
   const LocalTimeReply fetched = ExtractFetchLocalTimeReply(Exchange(MakeFetchLocalTimeRequest({}, kId)));
   EXPECT_EQ(fetched.local_time.utc_time, utc + 9 * 3600);
-  EXPECT_EQ(ToJsonText(nlohmann::json(fetched.local_time)), R"({"utc_offset":0,"utc_time":"Mon Jul  1 14:00:00 2024\n"})");
+  EXPECT_EQ(ToJsonText(nlohmann::json(fetched.local_time)),
+            R"({"utc_offset":0,"utc_time":"Mon Jul  1 14:00:00 2024\n"})");
 }
 
 TEST_F(CommandSetOnSimulator, NetworkSettingsReadBack) {
@@ -93,24 +100,31 @@ TEST_F(CommandSetOnSimulator, NetworkSettingsReadBack) {
   EXPECT_EQ(host.result_code, 0);
   EXPECT_EQ(host.hostname, std::string("PRN-42") + std::string(26, '\0'));
 
-  EXPECT_EQ(ExtractUpdateIpAddressConfigurationReply(Exchange(MakeUpdateIpAddressConfigurationRequest({1}, kId))), 0u);
   EXPECT_EQ(
-      ExtractFetchIpAddressConfigurationReply(Exchange(MakeFetchIpAddressConfigurationRequest({}, kId))).configuration,
-      1u);
+      ExtractUpdateIpAddressConfigurationReply(Exchange(MakeUpdateIpAddressConfigurationRequest({1}, kId))),
+      0u);
+  EXPECT_EQ(ExtractFetchIpAddressConfigurationReply(Exchange(MakeFetchIpAddressConfigurationRequest({}, kId)))
+                .configuration,
+            1u);
 }
 
 TEST_F(CommandSetOnSimulator, PrinterResultCodesAreReturnedNotThrown) {
   simulator_.Update([](printer_sim::PrinterState& state) { state.resultCode = 7; });
   EXPECT_EQ(ExtractUpdateHostnameReply(Exchange(MakeUpdateHostnameRequest({"X"}, kId))), 7u);
   EXPECT_EQ(ExtractUpdateLocalTimeReply(Exchange(MakeUpdateLocalTimeRequest({0}, kId))), 7u);
-  EXPECT_EQ(ExtractFetchCirculationScheduleReply(Exchange(MakeFetchCirculationScheduleRequest({}, kId))).result_code, 7u);
+  EXPECT_EQ(ExtractFetchCirculationScheduleReply(Exchange(MakeFetchCirculationScheduleRequest({}, kId)))
+                .result_code,
+            7u);
   EXPECT_EQ(ExtractFetchPrinterStatusReply(Exchange(MakeFetchPrinterStatusRequest({}, kId))).result_code, 7);
-  EXPECT_EQ(ExtractFetchFirmwareVersionReply(Exchange(MakeFetchFirmwareVersionRequest({}, kId))).result_code, 7);
+  EXPECT_EQ(ExtractFetchFirmwareVersionReply(Exchange(MakeFetchFirmwareVersionRequest({}, kId))).result_code,
+            7);
 }
 
 TEST_F(CommandSetOnSimulator, StatusAndFirmwareVersions) {
-  simulator_.Update([](printer_sim::PrinterState& state) { state.model = printer_sim::PrinterModel::Vok500; });
-  const PrinterStatus status = ExtractFetchPrinterStatusReply(Exchange(MakeFetchPrinterStatusRequest({}, kId)));
+  simulator_.Update(
+      [](printer_sim::PrinterState& state) { state.model = printer_sim::PrinterModel::Vok500; });
+  const PrinterStatus status =
+      ExtractFetchPrinterStatusReply(Exchange(MakeFetchPrinterStatusRequest({}, kId)));
   EXPECT_EQ(status.result_code, 0);
   EXPECT_EQ(status.machine_type, static_cast<uint8_t>(printer_sim::PrinterModel::Vok500));
   const FirmwareVersionsForVok500 versions =

@@ -30,7 +30,8 @@ TEST(IpAddressConfiguration, PayloadAndDecoder) {
     EXPECT_EQ(ErrorCodeOf([&] { MakeIpAddressConfigurationPayload(bad); }), 1000);
     EXPECT_EQ(ErrorCodeOf([&] { MakeUpdateIpAddressConfigurationRequest({bad}, kTransactionId); }), 1000);
   }
-  EXPECT_EQ(ErrorCodeOf([] { MakeIpAddressConfigurationPayload(static_cast<const uint32_t*>(nullptr)); }), 1000);
+  EXPECT_EQ(ErrorCodeOf([] { MakeIpAddressConfigurationPayload(static_cast<const uint32_t*>(nullptr)); }),
+            1000);
 
   // The decoder and the fetch's extractor read the same bytes the same way.
   const std::pair<const char*, std::function<IpAddressConfigurationReply(const Bytes&)>> decoders[] = {
@@ -91,9 +92,11 @@ TEST(Hostname, PayloadCutsAtThirtyTwoBytesButNeverInsideACharacter) {
       {"4-byte character ending at byte 33", thirty + "\xF0\x9F\x98\x80", Padded(thirty, 32)},
       {"stray continuation bytes are cut where they fall", thirty + "\x80\x80\x80\x80",
        Padded(thirty + "\x80\x80", 32)},
-      {"a finished character before a stray byte stays", thirty + "\xC3\xA9\x80", Padded(thirty + "\xC3\xA9", 32)},
-      {"NUL bytes are sent as they are", std::string("a\0b", 3), Bytes{'a', 0, 'b', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"a finished character before a stray byte stays", thirty + "\xC3\xA9\x80",
+       Padded(thirty + "\xC3\xA9", 32)},
+      {"NUL bytes are sent as they are", std::string("a\0b", 3),
+       Bytes{'a', 0, 'b', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+             0,   0, 0,   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,7 +113,8 @@ TEST(Hostname, PayloadCutsAtThirtyTwoBytesButNeverInsideACharacter) {
 TEST(Hostname, DecoderKeepsAllThirtyTwoBytes) {
   const std::pair<const char*, std::function<HostnameReply(const Bytes&)>> decoders[] = {
       {"DecodeHostname", [](const Bytes& d) { return DecodeHostname(SequenceRef(d.data(), d.size())); }},
-      {"ExtractFetchHostnameReply", [](const Bytes& d) { return ExtractFetchHostnameReply(AnswerWith(0x40, d)); }},
+      {"ExtractFetchHostnameReply",
+       [](const Bytes& d) { return ExtractFetchHostnameReply(AnswerWith(0x40, d)); }},
   };
   Bytes prn{0, 0, 0, 0, 'P', 'R', 'N'};
   prn.resize(36, 0);
@@ -132,7 +136,8 @@ TEST(Hostname, DecoderKeepsAllThirtyTwoBytes) {
 }
 
 TEST(NetworkSettingOperations, RequestsAndResults) {
-  ExpectOpenedRequest(MakeUpdateIpAddressConfigurationRequest({1}, kTransactionId), 0x4C, {0, 0, 0, 1, 0, 0, 0, 0});
+  ExpectOpenedRequest(MakeUpdateIpAddressConfigurationRequest({1}, kTransactionId), 0x4C,
+                      {0, 0, 0, 1, 0, 0, 0, 0});
   ExpectOpenedRequest(MakeUpdateIpAddressConfigurationRequest({0}, kTransactionId), 0x4C, kEightZeros);
   ExpectOpenedRequest(MakeFetchIpAddressConfigurationRequest({}, kTransactionId), 0x4D, kEightZeros);
   ExpectOpenedRequest(MakeUpdateHostnameRequest({"abcde"}, kTransactionId), 0x4A, Padded("abcde", 32));

@@ -17,8 +17,8 @@ namespace {
 using namespace ZubBidi;
 using namespace ZubBidi::testing;
 
-zubbidi_circulation_schedule_tag Circulation(std::initializer_list<zubbidi_circulation_schedule_record_tag> entries,
-                                             int count = -1) {
+zubbidi_circulation_schedule_tag Circulation(
+    std::initializer_list<zubbidi_circulation_schedule_record_tag> entries, int count = -1) {
   zubbidi_circulation_schedule_tag s{};
   size_t i = 0;
   for (const auto& e : entries) s.entries[i++] = e;
@@ -51,19 +51,23 @@ const std::pair<const char*, Encoder<HumidifyScheduleList>> kHumidifyEncoders[] 
 const std::pair<const char*, std::function<CirculationScheduleReply(const Bytes&)>> kCirculationDecoders[] = {
     {"ParseCirculationScheduleReply",
      [](const Bytes& d) { return ParseCirculationScheduleReply(SequenceRef(d.data(), d.size())); }},
-    {"DecodeCirculationSchedule", [](const Bytes& d) { return DecodeCirculationSchedule(d.data(), d.size()); }},
-    {"ExtractFetchCirculationScheduleReply", [](const Bytes& d) { return ExtractFetchCirculationScheduleReply(AnswerWith(0x53, d)); }},
+    {"DecodeCirculationSchedule",
+     [](const Bytes& d) { return DecodeCirculationSchedule(d.data(), d.size()); }},
+    {"ExtractFetchCirculationScheduleReply",
+     [](const Bytes& d) { return ExtractFetchCirculationScheduleReply(AnswerWith(0x53, d)); }},
 };
 const std::pair<const char*, std::function<HumidifyScheduleReply(const Bytes&)>> kHumidifyDecoders[] = {
     {"ParseHumidifyScheduleReply",
      [](const Bytes& d) { return ParseHumidifyScheduleReply(SequenceRef(d.data(), d.size())); }},
     {"DecodeHumidifySchedule", [](const Bytes& d) { return DecodeHumidifySchedule(d.data(), d.size()); }},
-    {"ExtractFetchHumidifyScheduleReply", [](const Bytes& d) { return ExtractFetchHumidifyScheduleReply(AnswerWith(0x64, d)); }},
+    {"ExtractFetchHumidifyScheduleReply",
+     [](const Bytes& d) { return ExtractFetchHumidifyScheduleReply(AnswerWith(0x64, d)); }},
 };
 const std::pair<const char*, std::function<HumidifyExtensionReply(const Bytes&)>> kExtensionDecoders[] = {
     {"ParseHumidifyExtensionReply",
      [](const Bytes& d) { return ParseHumidifyExtensionReply(SequenceRef(d.data(), d.size())); }},
-    {"ExtractFetchHumidifyExtensionReply", [](const Bytes& d) { return ExtractFetchHumidifyExtensionReply(AnswerWith(0x66, d)); }},
+    {"ExtractFetchHumidifyExtensionReply",
+     [](const Bytes& d) { return ExtractFetchHumidifyExtensionReply(AnswerWith(0x66, d)); }},
 };
 
 struct PayloadCase {
@@ -99,7 +103,8 @@ TEST(CirculationSchedulePayload, BytesAndRangeErrors) {
 TEST(CirculationSchedulePayload, EightEntriesFillTheBlock) {
   zubbidi_circulation_schedule_tag s{};
   s.count = 8;
-  for (uint8_t i = 0; i < 8; ++i) s.entries[i] = {static_cast<uint8_t>(i * 3), static_cast<uint8_t>(i), 1 + i % 2};
+  for (uint8_t i = 0; i < 8; ++i)
+    s.entries[i] = {static_cast<uint8_t>(i * 3), static_cast<uint8_t>(i), 1 + i % 2};
   const Bytes payload = MakeCirculationSchedulePayload(s);
   ASSERT_EQ(payload.size(), 36u);
   EXPECT_EQ(payload[0], 8);
@@ -191,14 +196,15 @@ TEST(CirculationScheduleReply, ParsesCheckedEntries) {
 Bytes HumidifyReply(uint32_t resultCode, std::vector<std::array<uint8_t, 5>> entries, size_t size = 64) {
   Bytes data(size, 0);
   StoreBe32(data.data(), resultCode);
-  for (size_t i = 0; i < entries.size(); ++i) std::copy(entries[i].begin(), entries[i].end(), data.begin() + 9 + 8 * i);
+  for (size_t i = 0; i < entries.size(); ++i)
+    std::copy(entries[i].begin(), entries[i].end(), data.begin() + 9 + 8 * i);
   return data;
 }
 
 TEST(HumidifyScheduleReply, ParsesSevenEntriesOrNone) {
-  const std::vector<std::array<uint8_t, 5>> week = {{0, 8, 0, 17, 30}, {1, 255, 255, 12, 0}, {2, 9, 5, 255, 255},
-                                                     {3, 0, 0, 23, 59}, {4, 1, 2, 3, 4},       {5, 6, 7, 8, 9},
-                                                     {6, 10, 11, 12, 13}};
+  const std::vector<std::array<uint8_t, 5>> week = {
+      {0, 8, 0, 17, 30}, {1, 255, 255, 12, 0}, {2, 9, 5, 255, 255}, {3, 0, 0, 23, 59},
+      {4, 1, 2, 3, 4},   {5, 6, 7, 8, 9},      {6, 10, 11, 12, 13}};
   for (const auto& [name, decode] : kHumidifyDecoders) {
     SCOPED_TRACE(name);
     const HumidifyScheduleReply full = decode(HumidifyReply(0x01020304, week));
@@ -231,7 +237,8 @@ TEST(HumidifyScheduleReply, ParsesSevenEntriesOrNone) {
 TEST(HumidifyExtension, PayloadAndReply) {
   EXPECT_EQ(MakeHumidifyExtensionPayload(3), (Bytes{3, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(MakeHumidifyExtensionPayload(1), (Bytes{1, 0, 0, 0, 0, 0, 0, 0}));
-  for (int32_t level : {0, 4, -1, 0x101}) EXPECT_EQ(ErrorCodeOf([&] { MakeHumidifyExtensionPayload(level); }), 1000);
+  for (int32_t level : {0, 4, -1, 0x101})
+    EXPECT_EQ(ErrorCodeOf([&] { MakeHumidifyExtensionPayload(level); }), 1000);
 
   for (const auto& [name, decode] : kExtensionDecoders) {
     SCOPED_TRACE(name);
@@ -281,12 +288,17 @@ TEST(ScheduleOperations, Requests) {
   ExpectOpenedRequest(MakeUpdateHumidifyScheduleRequest({humidify}, kTransactionId), 0x99,
                       {1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 8, 0, 17, 30, 0, 0});
   ExpectOpenedRequest(MakeFetchHumidifyScheduleRequest({}, kTransactionId), 0x9A, kEightZeros);
-  ExpectOpenedRequest(MakeUpdateHumidifyExtensionRequest({3}, kTransactionId), 0x9B, {3, 0, 0, 0, 0, 0, 0, 0});
+  ExpectOpenedRequest(MakeUpdateHumidifyExtensionRequest({3}, kTransactionId), 0x9B,
+                      {3, 0, 0, 0, 0, 0, 0, 0});
   ExpectOpenedRequest(MakeFetchHumidifyExtensionRequest({}, kTransactionId), 0x9C, kEightZeros);
 
-  EXPECT_EQ(ErrorCodeOf([&] { MakeUpdateCirculationScheduleRequest({Circulation({{24, 0, 1}})}, kTransactionId); }),
+  EXPECT_EQ(ErrorCodeOf([&] {
+              MakeUpdateCirculationScheduleRequest({Circulation({{24, 0, 1}})}, kTransactionId);
+            }),
             1000);
-  EXPECT_EQ(ErrorCodeOf([&] { MakeUpdateHumidifyScheduleRequest({Humidify({{1, 8, 60, 9, 0}})}, kTransactionId); }),
+  EXPECT_EQ(ErrorCodeOf([&] {
+              MakeUpdateHumidifyScheduleRequest({Humidify({{1, 8, 60, 9, 0}})}, kTransactionId);
+            }),
             1006);
   EXPECT_EQ(ErrorCodeOf([&] { MakeUpdateHumidifyExtensionRequest({0}, kTransactionId); }), 1000);
   EXPECT_EQ(ErrorCodeOf([&] { MakeUpdateHumidifyExtensionRequest({4}, kTransactionId); }), 1000);

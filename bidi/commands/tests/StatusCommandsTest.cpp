@@ -71,12 +71,13 @@ TEST(PrinterStatus, DocumentHasSixteenMembersAndNoResultCode) {
   data[5] = 1;
   StoreBe32(&data[28], 0xFFFFFFFF);
   const nlohmann::json j = DecodePrinterStatus(View(data));
-  EXPECT_EQ(ToJsonText(j),
-            R"({"inkcartridge_sensor_black":0,"inkcartridge_sensor_cyan":0,"inkcartridge_sensor_magenta":0,)"
-            R"("inkcartridge_sensor_white_1":0,"inkcartridge_sensor_white_2":0,"inkcartridge_sensor_white_3":0,)"
-            R"("inkcartridge_sensor_white_4":0,"inkcartridge_sensor_yellow":0,"lcd_displayed_error_code":0,)"
-            R"("machine_type":7,"maintenance_parts_error":0,"maintenance_parts_warning":0,"optional_equipment":1,)"
-            R"("system_status_flag":4294967295,"wiper_sensor_1":0,"wiper_sensor_2":0})");
+  EXPECT_EQ(
+      ToJsonText(j),
+      R"({"inkcartridge_sensor_black":0,"inkcartridge_sensor_cyan":0,"inkcartridge_sensor_magenta":0,)"
+      R"("inkcartridge_sensor_white_1":0,"inkcartridge_sensor_white_2":0,"inkcartridge_sensor_white_3":0,)"
+      R"("inkcartridge_sensor_white_4":0,"inkcartridge_sensor_yellow":0,"lcd_displayed_error_code":0,)"
+      R"("machine_type":7,"maintenance_parts_error":0,"maintenance_parts_warning":0,"optional_equipment":1,)"
+      R"("system_status_flag":4294967295,"wiper_sensor_1":0,"wiper_sensor_2":0})");
   nlohmann::json out = "old";
   PrinterStatusToJson(out, DecodePrinterStatus(View(data)));
   EXPECT_EQ(out, j);
@@ -109,27 +110,34 @@ TEST(FirmwareVersions, LengthMustBeFourPlusWholeEntries) {
   EXPECT_EQ(DecodeFirmwareVersion(View(four)), (FirmwareVersions{.result_code = 3}));
   EXPECT_EQ(DecodeFirmwareVersionForVok8(View(four)), (FirmwareVersionsForVok8{.result_code = 3}));
   EXPECT_EQ(DecodeFirmwareVersionForVok500(View(four)), (FirmwareVersionsForVok500{.result_code = 3}));
-  EXPECT_EQ(ToJsonText(nlohmann::json(DecodeFirmwareVersion(View(four)))),
-            R"({"font_data":"00.00.0000","head_firmware_color":"00.00.0000","head_firmware_white":"00.00.0000",)"
-            R"("lcd_firmware":"00.00.0000","main_pcb_firmware":"00.00.0000",)"
-            R"("maintenance_pcb_firmware_color":"00.00.0000","maintenance_pcb_firmware_white":"00.00.0000",)"
-            R"("message_data":"00.00.0000","test_print_data":"00.00.0000"})");
+  EXPECT_EQ(
+      ToJsonText(nlohmann::json(DecodeFirmwareVersion(View(four)))),
+      R"({"font_data":"00.00.0000","head_firmware_color":"00.00.0000","head_firmware_white":"00.00.0000",)"
+      R"("lcd_firmware":"00.00.0000","main_pcb_firmware":"00.00.0000",)"
+      R"("maintenance_pcb_firmware_color":"00.00.0000","maintenance_pcb_firmware_white":"00.00.0000",)"
+      R"("message_data":"00.00.0000","test_print_data":"00.00.0000"})");
 }
 
 TEST(FirmwareVersions, EachFormReadsItsOwnIdentifiers) {
-  const Bytes data = FirmwareReply(0, {{0x0100, 0x01020003}, {0x0201, 0x0A0B0C0D}, {0x0202, 0x02000000},
-                                       {0x0800, 0x08000001}, {0x0900, 0x09000000}, {0x0605, 0x06050000},
-                                       {0x0100, 0x01020004}, {0x1234, 0xFFFFFFFF}});
+  const Bytes data = FirmwareReply(0, {{0x0100, 0x01020003},
+                                       {0x0201, 0x0A0B0C0D},
+                                       {0x0202, 0x02000000},
+                                       {0x0800, 0x08000001},
+                                       {0x0900, 0x09000000},
+                                       {0x0605, 0x06050000},
+                                       {0x0100, 0x01020004},
+                                       {0x1234, 0xFFFFFFFF}});
   const FirmwareVersions base = ExtractFetchFirmwareVersionReply(AnswerWith(0x04, data));
   EXPECT_EQ(base.main_pcb_firmware, 0x01020004u);  // the later entry wins
   EXPECT_EQ(base.maintenance_pcb_firmware_white, 0x0A0B0C0Du);
   EXPECT_EQ(base.bottle_firmware, 0x08000001u);
   EXPECT_EQ(base, DecodeFirmwareVersion(View(data)));
-  EXPECT_EQ(ToJsonText(nlohmann::json(base)),
-            R"({"bottle_firmware":"08.00.0001","font_data":"00.00.0000","head_firmware_color":"00.00.0000",)"
-            R"("head_firmware_white":"00.00.0000","lcd_firmware":"00.00.0000","main_pcb_firmware":"01.02.0004",)"
-            R"("maintenance_pcb_firmware_color":"00.00.0000","maintenance_pcb_firmware_white":"0a.0b.0c0d",)"
-            R"("message_data":"00.00.0000","test_print_data":"00.00.0000"})");
+  EXPECT_EQ(
+      ToJsonText(nlohmann::json(base)),
+      R"({"bottle_firmware":"08.00.0001","font_data":"00.00.0000","head_firmware_color":"00.00.0000",)"
+      R"("head_firmware_white":"00.00.0000","lcd_firmware":"00.00.0000","main_pcb_firmware":"01.02.0004",)"
+      R"("maintenance_pcb_firmware_color":"00.00.0000","maintenance_pcb_firmware_white":"0a.0b.0c0d",)"
+      R"("message_data":"00.00.0000","test_print_data":"00.00.0000"})");
 
   const FirmwareVersionsForVok8 vok8 = ExtractFetchFirmwareVersionForVok8Reply(AnswerWith(0x04, data));
   EXPECT_EQ(vok8, (FirmwareVersionsForVok8{.main_pcb_firmware = 0x01020004,
@@ -142,12 +150,13 @@ TEST(FirmwareVersions, EachFormReadsItsOwnIdentifiers) {
                                                .bottle_fpga = 0x02000000,
                                                .carriage_firmware = 0x09000000,
                                                .ink_supply_fpga = 0x0A0B0C0D}));
-  EXPECT_EQ(ToJsonText(nlohmann::json(vok500)),
-            R"({"bottle_fpga":"02.00.0000","carriage_firmware":"09.00.0000","font_data":"00.00.0000",)"
-            R"("head_firmware_color":"00.00.0000","head_firmware_white":"00.00.0000",)"
-            R"("ink_supply_fpga":"0a.0b.0c0d","lcd_firmware":"00.00.0000","main_pcb_firmware":"01.02.0004",)"
-            R"("maintenance_pcb_fpga":"00.00.0000","message_data":"00.00.0000","platen_firmware":"00.00.0000",)"
-            R"("test_print_data":"00.00.0000"})");
+  EXPECT_EQ(
+      ToJsonText(nlohmann::json(vok500)),
+      R"({"bottle_fpga":"02.00.0000","carriage_firmware":"09.00.0000","font_data":"00.00.0000",)"
+      R"("head_firmware_color":"00.00.0000","head_firmware_white":"00.00.0000",)"
+      R"("ink_supply_fpga":"0a.0b.0c0d","lcd_firmware":"00.00.0000","main_pcb_firmware":"01.02.0004",)"
+      R"("maintenance_pcb_fpga":"00.00.0000","message_data":"00.00.0000","platen_firmware":"00.00.0000",)"
+      R"("test_print_data":"00.00.0000"})");
   EXPECT_EQ(nlohmann::json(FirmwareVersionsForVok500{}).size(), 11u);
   EXPECT_FALSE(nlohmann::json(FirmwareVersionsForVok500{}).contains("bottle_fpga"));
 }
@@ -165,7 +174,11 @@ TEST(FirmwareVersions, Vok8DocumentChoosesItsMemberSet) {
       {"actuator 4 without special heads", {.actuator_pcb_firmware_4 = 1}, 12, false, false},
       {"special head a", {.head_firmware_special_a = 1}, 14, true, false},
       {"special head b", {.head_firmware_special_b = 1}, 14, true, false},
-      {"special head a and actuator 4", {.actuator_pcb_firmware_4 = 1, .head_firmware_special_a = 1}, 15, true, true},
+      {"special head a and actuator 4",
+       {.actuator_pcb_firmware_4 = 1, .head_firmware_special_a = 1},
+       15,
+       true,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,10 +188,10 @@ TEST(FirmwareVersions, Vok8DocumentChoosesItsMemberSet) {
     EXPECT_EQ(j.contains("head_firmware_special_a"), c.special);
     EXPECT_EQ(j.contains("head_firmware_special_b"), c.special);
     EXPECT_EQ(j.contains("actuator_pcb_firmware_4"), c.actuator4);
-    for (const char* always : {"main_pcb_firmware", "actuator_pcb_firmware_1", "actuator_pcb_firmware_2",
-                               "actuator_pcb_firmware_3", "message_data", "font_data", "test_print_data",
-                               "head_firmware_color_a", "head_firmware_color_b", "head_firmware_white_a",
-                               "head_firmware_white_b", "lcd_firmware"}) {
+    for (const char* always :
+         {"main_pcb_firmware", "actuator_pcb_firmware_1", "actuator_pcb_firmware_2",
+          "actuator_pcb_firmware_3", "message_data", "font_data", "test_print_data", "head_firmware_color_a",
+          "head_firmware_color_b", "head_firmware_white_a", "head_firmware_white_b", "lcd_firmware"}) {
       EXPECT_TRUE(j.contains(always)) << always;
     }
   }
@@ -201,9 +214,10 @@ TEST(StatusOperations, Requests) {
 }
 
 TEST(StatusOperations, ExtractorsTakeTheFirstReplyCommandOfTheirCode) {
-  const std::vector<Reply> replies{ReplyOf({Command{0x30, Bytes(16, 0)}, Command{0x04, FirmwareReply(1, {})}}),
-                                   ReplyOf({Command{0x00, {0, 0, 0, 2, 9}}, Command{0x04, FirmwareReply(3, {})}}),
-                                   ReplyOf({Command{0x00, {0, 0, 0, 4}}})};
+  const std::vector<Reply> replies{
+      ReplyOf({Command{0x30, Bytes(16, 0)}, Command{0x04, FirmwareReply(1, {})}}),
+      ReplyOf({Command{0x00, {0, 0, 0, 2, 9}}, Command{0x04, FirmwareReply(3, {})}}),
+      ReplyOf({Command{0x00, {0, 0, 0, 4}}})};
   EXPECT_EQ(ExtractFetchPrinterStatusReply(replies).result_code, 2);
   EXPECT_EQ(ExtractFetchPrinterStatusReply(replies).machine_type, 9);
   EXPECT_EQ(ExtractFetchFirmwareVersionReply(replies).result_code, 1);
