@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -68,8 +69,11 @@ void ResetClockForTesting() { SetClockForTesting({}); }
 std::chrono::milliseconds ScaledTimeout(std::chrono::milliseconds value) {
   double factor = timeoutScale.load();
   if (factor == 1.0) return value;
-  auto scaled = static_cast<long long>(static_cast<double>(value.count()) * factor);
-  return std::chrono::milliseconds(scaled < 1 ? 1 : scaled);
+  // A scaled wait never drops below kScaledTimeoutFloor: a loopback answer (an echo, a reply from
+  // the simulator) takes a few milliseconds on a loaded machine, and a shorter wait would turn a
+  // test of one outcome into a race with another.
+  auto scaled = std::chrono::milliseconds(static_cast<long long>(static_cast<double>(value.count()) * factor));
+  return std::max(scaled, std::min(value, kScaledTimeoutFloor));
 }
 
 void SetTimeoutScaleForTesting(double factor) { timeoutScale.store(factor > 0 ? factor : 1.0); }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "commands/ControlPacket.h"
+#include "commands/InkVersionsReply.h"
 #include "communications/Connector.h"
 #include "communications/Printer.h"
+#include "status/InkCartridge.h"
 
 namespace ZubBidi {
 
@@ -37,6 +39,13 @@ class NetworkControl {
   static std::vector<uint8_t> FetchRealtimeStatusForVok8spEnhanceExRaw(const Printer& printer);  // 23
   static std::vector<uint8_t> FetchRecord24Raw(const Printer& printer);                  // 24
 
+  // Code 25: the payload read by ParseInkVersionsReply (under 6 bytes → 1006). The result byte
+  // is handed on, not judged.
+  static InkVersions FetchInkVersions(const Printer& printer);
+  // Code 9: the payload decoded by DecodeInkCartridgeStatus; under kInkCartridgeReplyLength bytes
+  // → 1006 before any decoding. The payload's leading result word is not judged on this port.
+  static InkCartridgeStatus FetchInkCartridgeStatus(const Printer& printer);
+
   // The same fetches on the printer this object is bound to.
   std::vector<uint8_t> FetchRealtimeStatusRaw() const { return FetchRealtimeStatusRaw(printer_); }
   std::vector<uint8_t> FetchRealtimeStatusExRaw() const { return FetchRealtimeStatusExRaw(printer_); }
@@ -52,6 +61,8 @@ class NetworkControl {
     return FetchRealtimeStatusForVok8spEnhanceExRaw(printer_);
   }
   std::vector<uint8_t> FetchRecord24Raw() const { return FetchRecord24Raw(printer_); }
+  InkVersions FetchInkVersions() const { return FetchInkVersions(printer_); }
+  InkCartridgeStatus FetchInkCartridgeStatus() const { return FetchInkCartridgeStatus(printer_); }
 
  private:
   const Printer& printer_;
@@ -60,6 +71,7 @@ class NetworkControl {
 // Request codes of the control port; the printer answers code C with C + kControlReplyCodeOffset.
 namespace control_code {
 inline constexpr uint16_t kRealtimeStatus = 7;
+inline constexpr uint16_t kInkCartridgeStatus = 9;
 inline constexpr uint16_t kRealtimeStatusEx = 10;
 inline constexpr uint16_t kLiveStatus = 12;
 inline constexpr uint16_t kRealtimeStatusForVok8 = 13;
@@ -69,6 +81,7 @@ inline constexpr uint16_t kLiveStatusForVok8sp = 20;
 inline constexpr uint16_t kLiveStatusForVok8spEnhance = 22;
 inline constexpr uint16_t kRealtimeStatusForVok8spEnhanceEx = 23;
 inline constexpr uint16_t kRecord24 = 24;
+inline constexpr uint16_t kInkVersions = 25;
 }  // namespace control_code
 inline constexpr uint16_t kControlReplyCodeOffset = 0x100;
 

@@ -48,4 +48,15 @@ std::vector<uint8_t> NetworkControl::FetchRecord24Raw(const Printer& printer) {
   return FetchRaw(printer, control_code::kRecord24);
 }
 
+InkVersions NetworkControl::FetchInkVersions(const Printer& printer) {
+  const std::vector<uint8_t> payload = FetchRaw(printer, control_code::kInkVersions);
+  return ParseInkVersionsReply(ViewOf(payload));
+}
+
+InkCartridgeStatus NetworkControl::FetchInkCartridgeStatus(const Printer& printer) {
+  const std::vector<uint8_t> payload = FetchRaw(printer, control_code::kInkCartridgeStatus);
+  RequireExpectedReply(payload.size() >= kInkCartridgeReplyLength);
+  return DecodeInkCartridgeStatus(ViewOf(payload));
+}
+
 }  // namespace ZubBidi

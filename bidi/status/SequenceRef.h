@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ByteOrder.h"
 #include "status/WireValues.h"
@@ -39,6 +40,10 @@ class SequenceRef {
   const uint8_t* data_ = nullptr;
   std::size_t size_ = 0;
 };
+
+inline SequenceRef ViewOf(const std::vector<uint8_t>& bytes) {
+  return SequenceRef(bytes.data(), bytes.size());
+}
 
 inline uint8_t ReadByteOrZero(SequenceRef v) { return v.empty() ? 0 : v.data()[0]; }
 

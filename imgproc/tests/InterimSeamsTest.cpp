@@ -15,8 +15,6 @@ class InterimSeams : public ::testing::Test {
   TempDataDir data_;
 };
 
-}
-
 // Until the band-pipeline issue: a band finds no pipeline, returns -41 and the context fails, so the
 // page end writes nothing and the close writes no job end.
 TEST_F(InterimSeams, BandCallsReturnMinus41AndTheFailedContextSkipsPageEndAndJobEnd) {

@@ -26,7 +26,9 @@ TEST(Clock, TimeoutScale) {
   EXPECT_EQ(platform::ScaledTimeout(milliseconds(10000)), milliseconds(10000));
   platform::SetTimeoutScaleForTesting(0.01);
   EXPECT_EQ(platform::ScaledTimeout(milliseconds(10000)), milliseconds(100));
-  EXPECT_EQ(platform::ScaledTimeout(milliseconds(10)), milliseconds(1));
+  EXPECT_EQ(platform::ScaledTimeout(milliseconds(1000)), milliseconds(50));  // the floor
+  EXPECT_EQ(platform::ScaledTimeout(milliseconds(100)), milliseconds(50));
+  EXPECT_EQ(platform::ScaledTimeout(milliseconds(10)), milliseconds(10));  // never longer than unscaled
   platform::SetTimeoutScaleForTesting(1.0);
 }
 

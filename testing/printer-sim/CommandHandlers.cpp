@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "printer_sim/StatusReplies.h"
+#include "printer_sim/BlockHandlers.h"
+
 namespace printer_sim {
 namespace {
 
@@ -72,6 +75,15 @@ std::vector<uint8_t> StatusOrFirmware(const SimCommand& command, PrinterState& s
   return WithResult(state, body);
 }
 
+template <StatusRecordForm Form>
+std::vector<uint8_t> FetchStatusRecord(const SimCommand&, PrinterState& state) {
+  return EncodeBaseStatusRecord(state, Form);
+}
+
+std::vector<uint8_t> FetchIdentifiers(const SimCommand&, PrinterState& state) { return EncodeIdentifiers(state); }
+std::vector<uint8_t> FetchInkVersions(const SimCommand&, PrinterState& state) { return EncodeInkVersions(state); }
+std::vector<uint8_t> FetchInkCartridges(const SimCommand&, PrinterState& state) { return EncodeInkCartridges(state); }
+
 }  // namespace
 
 std::vector<uint8_t> MakeResultBlock(const PrinterState& state) {
@@ -88,9 +100,16 @@ CommandHandlers::CommandHandlers() {
   Register(0x4B, FetchHostname);
   Register(0x4C, UpdateIpAddressConfiguration);
   Register(0x4D, FetchIpAddressConfiguration);
+  Register(0x6C, FetchIdentifiers);
+  Register(0x87, FetchStatusRecord<StatusRecordForm::Realtime>);
   Register(0x89, StartPrint);
+  Register(0x8E, FetchInkCartridges);
+  Register(0x8F, FetchStatusRecord<StatusRecordForm::Ex>);
   Register(0x91, UpdatePolyesterExpiration);
   Register(0x92, FetchPolyesterExpiration);
+  Register(0x98, FetchStatusRecord<StatusRecordForm::Live>);
+  Register(0xA8, FetchInkVersions);
+  RegisterBlockHandlers(*this);
 }
 
 void CommandHandlers::Register(uint16_t requestCode, CommandHandler handler) {

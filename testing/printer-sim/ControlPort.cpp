@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "printer_sim/PrinterSimulator.h"
+#include "printer_sim/StatusReplies.h"
 
 namespace printer_sim {
 namespace {
@@ -28,8 +29,11 @@ void PrinterSimulator::ServeControlPort(platform::TcpConnection& connection) {
     std::lock_guard<std::mutex> lock(stateMutex_);
     ++state_.controlPackets;
     state_.controlLog.push_back(code);
-    auto preset = state_.controlPayloads.find(code);
-    payload = preset != state_.controlPayloads.end() ? preset->second : std::vector<uint8_t>(4, 0);
+    if (auto preset = state_.controlPayloads.find(code); preset != state_.controlPayloads.end()) {
+      payload = preset->second;
+    } else {
+      payload = StatusControlPayload(code, state_).value_or(std::vector<uint8_t>(4, 0));
+    }
   }
   uint16_t replyCode =
       static_cast<uint16_t>(code + (fault == Fault::WrongControlReplyCode ? kWrongReplyCodeOffset : kReplyCodeOffset));

@@ -39,6 +39,7 @@ constexpr std::array kTable = {
     CommandReplyEntry{0x87, 0x57, false, "realtime status"},
     CommandReplyEntry{0x88, 0x58, true, "print head serial number"},
     CommandReplyEntry{0x89, 0x59, true, "start print"},
+    CommandReplyEntry{0x8E, 0x5D, false, "ink cartridge status"},
     CommandReplyEntry{0x8F, 0x5E, false, "realtime status ex"},
     CommandReplyEntry{0x98, 0x62, false, "live status"},
     CommandReplyEntry{0x99, 0x63, true, "humidify schedule update"},

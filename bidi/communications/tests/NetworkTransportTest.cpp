@@ -55,7 +55,9 @@ TEST_F(NetworkStreamOnSimulator, WritesARequestAndReadsTheReplyUntilThePrinterCl
 TEST_F(NetworkStreamOnSimulator, PortIsTakenModulo65536) {
   NetworkStream stream(Wide(AddressText()), printer_sim::kControlPort + 65536);
   EXPECT_TRUE(stream.Write(kControlRequest.data(), static_cast<int32_t>(kControlRequest.size())));
-  EXPECT_EQ(ReadToEnd(stream).size(), 12u);
+  const std::vector<uint8_t> reply = ReadToEnd(stream);
+  ASSERT_GE(reply.size(), 4u);
+  EXPECT_EQ(std::vector<uint8_t>(reply.begin(), reply.begin() + 4), (std::vector<uint8_t>{0x40, 0x40, 0x01, 0x07}));
 }
 
 TEST_F(NetworkStreamOnSimulator, SilenceTimesOutOnEveryRead) {

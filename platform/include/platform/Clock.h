@@ -45,6 +45,8 @@ void ResetClockForTesting();
 
 // Time-outs of the transports keep their values; tests scale them down (a factor of 0.01 turns a
 // 10 s wait into 100 ms). The default factor is 1.
+// A scaled time-out is never shorter than this floor (or than the value itself, when shorter).
+inline constexpr std::chrono::milliseconds kScaledTimeoutFloor{50};
 std::chrono::milliseconds ScaledTimeout(std::chrono::milliseconds value);
 void SetTimeoutScaleForTesting(double factor);
 

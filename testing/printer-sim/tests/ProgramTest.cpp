@@ -45,10 +45,10 @@ TEST(Program, ServesUntilTerminated) {
   sim_test::Received reply;
   // The program needs a moment before it listens; retry for a bounded time.
   for (int attempt = 0; attempt < 100 && reply.bytes.empty(); ++attempt) {
-    reply = sim_test::Exchange(address, 48001, sim_test::Frame(0x0C, {0, 0, 0, 0}));
+    reply = sim_test::Exchange(address, 48001, sim_test::Frame(0x18, {0, 0, 0, 0}));
     if (reply.bytes.empty()) std::this_thread::sleep_for(20ms);
   }
-  EXPECT_EQ(reply.bytes, (std::vector<uint8_t>{'@', '@', 0x01, 0x0C, 0, 0, 0, 4, 0, 0, 0, 0}));
+  EXPECT_EQ(reply.bytes, (std::vector<uint8_t>{'@', '@', 0x01, 0x18, 0, 0, 0, 4, 0, 0, 0, 0}));
   kill(child, SIGTERM);
   EXPECT_EQ(WaitForExit(child), 0);
 }

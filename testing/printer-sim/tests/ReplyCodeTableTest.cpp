@@ -28,7 +28,7 @@ TEST(ReplyCodeTable, RepliesAreLookedUpNotDerived) {
       {0x76, std::vector<uint8_t>(8), 0x3E},
       {0x76, std::vector<uint8_t>(16), 0x43},
       {0x1A, std::vector<uint8_t>(20), std::nullopt},
-      {0x8E, {}, std::nullopt},
+      {0x8E, {}, 0x5D},
       {0xFFFF, {}, std::nullopt},
   };
   for (const Case& c : cases) {

@@ -110,8 +110,51 @@ TEST_F(Simulator, PresetRepliesResultCodesAndStoredSettings) {
   EXPECT_EQ(simulator_.Snapshot().storedSettings[0x2E], (std::vector<uint8_t>{1, 0, 0, 5, 6, 7, 8, 0}));
 }
 
+// The status replies come from the state, at the offsets of the base models' records, and the
+// control port sends the same bytes as the request port.
+TEST_F(Simulator, StatusRepliesOnBothPorts) {
+  simulator_.Update([](printer_sim::PrinterState& state) {
+    state.status.totalPrints = 0x01020304;
+    state.status.reservedJobId = 0x0A0B0C0D;
+    state.status.humidity = -2;
+    state.status.inkCartridges[5].remain = 0x1122334455667788;
+  });
+  struct Query {
+    uint16_t command;
+    uint16_t reply;
+    uint16_t control;
+    size_t length;
+  };
+  const Query queries[] = {
+      {0x87, 0x57, 7, 428}, {0x8F, 0x5E, 10, 696}, {0x98, 0x62, 12, 864},
+      {0x6C, 0x3C, 0, 46},  {0xA8, 0xA8, 25, 14},  {0x8E, 0x5D, 9, 124},
+  };
+  std::vector<Command> commands;
+  for (const Query& q : queries) commands.push_back({q.command, std::vector<uint8_t>(8)});
+  auto messages = Request(4, commands);
+  ASSERT_EQ(messages.size(), std::size(queries));
+  for (size_t i = 0; i < std::size(queries); ++i) {
+    SCOPED_TRACE(queries[i].command);
+    ASSERT_EQ(messages[i].commands.size(), 1u);
+    EXPECT_EQ(messages[i].commands[0].code, queries[i].reply);
+    EXPECT_EQ(messages[i].commands[0].data.size(), queries[i].length);
+    if (queries[i].control == 0) continue;
+    auto frames = sim_test::SplitFrames(Control(queries[i].control).bytes);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].payload, messages[i].commands[0].data);
+  }
+  const auto& live = messages[2].commands[0].data;
+  EXPECT_EQ(std::vector<uint8_t>(live.begin() + 308, live.begin() + 312), (std::vector<uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(std::vector<uint8_t>(live.begin() + 692, live.begin() + 696), (std::vector<uint8_t>{10, 11, 12, 13}));
+  EXPECT_EQ(std::vector<uint8_t>(live.begin() + 860, live.end()), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFE}));
+  EXPECT_EQ(std::string(live.begin() + 844, live.begin() + 854), "SIM0000001");
+  const auto& cartridges = messages[5].commands[0].data;
+  EXPECT_EQ(cartridges[104 + 12], 0x11);
+  EXPECT_EQ(cartridges[104 + 19], 0x88);
+}
+
 TEST_F(Simulator, UnansweredAndMalformedRequestsGetNoReply) {
-  EXPECT_TRUE(Request(3, {{0x1A, std::vector<uint8_t>(20)}, {0x8E, {}}}).empty());
+  EXPECT_TRUE(Request(3, {{0x1A, std::vector<uint8_t>(20)}, {0xFE, {}}}).empty());
   EXPECT_EQ(simulator_.Snapshot().commandCounts[0x1A], 1u);
 
   auto junk = sim_test::Exchange(address_, printer_sim::kRequestPort, sim_test::Frame(0, {1, 2, 3, 4}));
@@ -120,9 +163,9 @@ TEST_F(Simulator, UnansweredAndMalformedRequestsGetNoReply) {
 }
 
 TEST_F(Simulator, ControlPortAnswersWithCodePlus0x100) {
-  auto plain = Control(7);
+  auto plain = Control(0x18);
   EXPECT_TRUE(plain.closed);
-  EXPECT_EQ(plain.bytes, (std::vector<uint8_t>{'@', '@', 0x01, 0x07, 0, 0, 0, 4, 0, 0, 0, 0}));
+  EXPECT_EQ(plain.bytes, (std::vector<uint8_t>{'@', '@', 0x01, 0x18, 0, 0, 0, 4, 0, 0, 0, 0}));
 
   std::vector<uint8_t> record(1024);
   for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<uint8_t>(i);
@@ -133,7 +176,7 @@ TEST_F(Simulator, ControlPortAnswersWithCodePlus0x100) {
   EXPECT_EQ(preset.bytes[2], 0x01);
   EXPECT_EQ(preset.bytes[3], 0x18);
   EXPECT_EQ(frames[0].payload, record);
-  EXPECT_EQ(simulator_.Snapshot().controlLog, (std::vector<uint16_t>{7, 0x18}));
+  EXPECT_EQ(simulator_.Snapshot().controlLog, (std::vector<uint16_t>{0x18, 0x18}));
 }
 
 TEST_F(Simulator, SilenceKeepsTheConnectionOpenWithoutAWord) {
@@ -157,7 +200,7 @@ TEST_F(Simulator, CloseMidReplyAndOverstatedLengthsCutTheReplyShort) {
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_LT(frames[0].payload.size(), frames[0].declaredLength);
 
-    auto control = Control(7);
+    auto control = Control(0x18);
     EXPECT_TRUE(control.closed);
     auto controlFrames = sim_test::SplitFrames(control.bytes);
     if (fault == Fault::OverstatedFrameLength) {
@@ -189,7 +232,7 @@ TEST_F(Simulator, OneByteSegmentsStillCarryTheWholeReply) {
   auto segmented = Request(5, {{0x16, std::vector<uint8_t>(8)}, {0x4B, std::vector<uint8_t>(8)}});
   ASSERT_EQ(segmented.size(), whole.size());
   for (size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(segmented[i].commands[0].data, whole[i].commands[0].data);
-  EXPECT_EQ(Control(7).bytes.size(), 12u);
+  EXPECT_EQ(Control(0x18).bytes.size(), 12u);
 }
 
 TEST(SimulatorStart, RefusesAddressesOutsideLoopbackAnd127001) {

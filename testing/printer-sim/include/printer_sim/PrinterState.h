@@ -21,9 +21,75 @@ enum class PrinterModel { Base, Vok8, Vok8sp, Vok8spEnhance, Vok500, ProRoll };
 std::optional<PrinterModel> ParsePrinterModel(std::string_view name);
 std::string_view PrinterModelName(PrinterModel model);
 
+// A version as the record carries it: major byte, minor byte, 16-bit build.
+struct SimVersion {
+  uint8_t major = 0;
+  uint8_t minor = 0;
+  uint16_t build = 0;
+};
+
+// One ink container as the printer reports it: presence (fitted when not 0), state code, kind
+// code and the amount left.
+struct SimInkCartridge {
+  uint32_t presence = 0;
+  uint32_t state = 0;
+  uint32_t capacity = 0;
+  uint64_t remain = 0;
+};
+
+// What the status record of the base models reports, in the printer's own codes. The host name
+// and the serial number the record also carries are the state's own.
+struct BaseStatus {
+  uint32_t printerStatusBits = 0x01;  // initialised
+  // Fatal, fatal 2, usual, wait-ok, wait-ok 2 and warnings, twenty codes each.
+  std::array<std::array<uint16_t, 20>, 6> errorWords{};
+  // The sixteen panel-setting bytes from print direction to DHCP, in the record's order.
+  std::array<uint8_t, 16> panelSettings{};
+  std::array<uint8_t, 4> ipAddress{};
+  std::array<uint8_t, 4> subnetMask{};
+  std::array<uint8_t, 4> defaultGateway{};
+  uint32_t totalPrints = 0;
+  // Main, maintenance, LCD, head, message data, font data and test print data.
+  std::array<SimVersion, 7> versions{};
+  // Black, yellow, cyan, magenta, white 1-2, white 3-4.
+  std::array<int16_t, 6> inkLevels{};
+  // The nineteen counters and clock values of the maintenance block, in the record's order.
+  std::array<uint32_t, 19> maintenanceWords{};
+
+  uint32_t platenStatusBits = 0;
+  std::string currentJobName;
+  uint32_t currentJobId = 0;
+  std::string reservedJobName;
+  uint32_t reservedJobId = 0;
+
+  uint64_t maintainingBits = 0;
+  // Black, yellow, cyan, magenta, white 1-2, white 3-4: the printer's order.
+  std::array<SimInkCartridge, 6> inkCartridges{};
+  int32_t temperature = 0;
+  int32_t humidity = 0;
+};
+
 struct ReceivedCommand {
   uint32_t transactionId = 0;
   SimCommand command;
+};
+
+struct EepromBlock {
+  int32_t attribute = 0;
+  std::vector<uint8_t> data;
+};
+
+// The blocks a new printer holds: the three the maintenance programs read, with recognisable
+// contents.
+std::map<int32_t, EepromBlock> DefaultEepromBlocks();
+
+// One firmware part as the printer received it.
+struct FirmwarePart {
+  uint8_t partId = 0;
+  uint8_t reserved = 0;
+  uint32_t version = 0;
+  std::vector<uint8_t> data;
+  bool checksumMatches = false;
 };
 
 struct PrinterState {
@@ -31,6 +97,12 @@ struct PrinterState {
 
   // Identifiers.
   std::string serialNumber = "SIM0000001";
+  std::string digits18Code = "000000000000000001";
+  std::array<uint8_t, 6> macAddress{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
+
+  BaseStatus status;
+  // Pairs of ink kind and version byte.
+  std::vector<uint8_t> inkVersions{0, 1, 1, 1, 2, 1, 3, 1, 4, 1};
 
   // Settings.
   std::array<uint8_t, 32> hostname{'P', 'R', 'N', 'S', 'I', 'M'};
@@ -38,6 +110,10 @@ struct PrinterState {
   int32_t polyesterExpirationTime = 0;  // seconds since 2000-01-01 UTC
   int32_t polyesterPrinterTime = 0;
   bool polyesterDisabled = false;
+  // EEPROM blocks by identifier.
+  std::map<int32_t, EepromBlock> eepromBlocks = DefaultEepromBlocks();
+  // Firmware parts in the order received; a part whose frame is malformed is not kept.
+  std::vector<FirmwarePart> firmwareParts;
   // Payload of the last update command of each request code (adjustments, schedules, ...).
   std::map<uint16_t, std::vector<uint8_t>> storedSettings;
 
@@ -45,9 +121,10 @@ struct PrinterState {
   int32_t resultCode = 0;
 
   // Reply data that tests set per request code; it replaces what the command's handler would
-  // send (status records, identifiers, schedules until they have handlers of their own).
+  // send (schedules and the records of other models until they have handlers of their own).
   std::map<uint16_t, std::vector<uint8_t>> presetReplies;
-  // Payloads of the control-port replies per request code; absent codes get four zero bytes.
+  // Payloads of the control-port replies per request code; they replace the status records the
+  // printer would send, and other absent codes get four zero bytes.
   std::map<uint16_t, std::vector<uint8_t>> controlPayloads;
 
   // Counters.

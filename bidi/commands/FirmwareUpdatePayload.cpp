@@ -1,0 +1,38 @@
+#include "commands/FirmwareUpdatePayload.h"
+
+#include <algorithm>
+
+#include "ByteOrder.h"
+#include "communications/Error.h"
+
+namespace ZubBidi {
+namespace {
+
+constexpr uint32_t kFirstPartId = 1;
+constexpr uint32_t kLastPartId = 8;
+constexpr size_t kPartHeaderSize = 12;
+constexpr size_t kChecksumSize = 4;
+
+}  // namespace
+
+void RequireValidFirmwareUpdateEntry(const FirmwareUpdateEntry& entry) {
+  RequireValidArgument(entry.part_id >= kFirstPartId && entry.part_id <= kLastPartId);
+  RequireValidArgument(entry.reserved == 0);
+  RequireValidArgument(entry.length != 0);
+  RequireValidArgument(entry.data != nullptr);
+  RequireValidArgument(entry.length <= kMaximumFirmwarePartLength);
+}
+
+std::vector<uint8_t> MakeFirmwareUpdatePayload(const FirmwareUpdateEntry& entry) {
+  RequireValidFirmwareUpdateEntry(entry);
+  std::vector<uint8_t> payload(size_t{entry.length} + kPartHeaderSize + kChecksumSize, 0);
+  payload[0] = static_cast<uint8_t>(entry.part_id);
+  payload[1] = entry.reserved;
+  StoreBe32(payload.data() + 4, entry.length);
+  StoreBe32(payload.data() + 8, entry.version);
+  std::copy_n(entry.data, entry.length, payload.begin() + kPartHeaderSize);
+  StoreBe32(payload.data() + kPartHeaderSize + entry.length, entry.Checksum());
+  return payload;
+}
+
+}  // namespace ZubBidi

@@ -1,0 +1,22 @@
+// The payload of command 0x1A: one firmware part with its header and checksum.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "commands/FirmwareUpdateEntry.h"
+
+namespace ZubBidi {
+
+// The largest part whose payload length (length + 16) still fits 32 bits.
+inline constexpr uint32_t kMaximumFirmwarePartLength = 0xFFFFFFFFu - 16;
+
+// Error 1000, checked in this order: part_id outside 1-8; reserved not 0; length 0; data null;
+// length above kMaximumFirmwarePartLength.
+void RequireValidFirmwareUpdateEntry(const FirmwareUpdateEntry& entry);
+
+// length + 16 bytes: the low byte of part_id, reserved, two zero bytes, length, version, the data
+// and the part checksum. Validates the entry first.
+std::vector<uint8_t> MakeFirmwareUpdatePayload(const FirmwareUpdateEntry& entry);
+
+}  // namespace ZubBidi

@@ -1,0 +1,151 @@
+#include "printer_sim/StatusReplies.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace printer_sim {
+namespace {
+
+constexpr size_t kRealtimeLength = 428;
+constexpr size_t kExLength = 696;
+constexpr size_t kLiveLength = 864;
+constexpr size_t kIdentifiersLength = 46;
+constexpr size_t kInkCartridgeEntryLength = 20;
+
+// Control request codes of the status replies.
+constexpr uint16_t kControlRealtime = 7;
+constexpr uint16_t kControlInkCartridges = 9;
+constexpr uint16_t kControlRealtimeEx = 10;
+constexpr uint16_t kControlLive = 12;
+constexpr uint16_t kControlInkVersions = 25;
+
+// Writes big-endian numbers and texts at fixed offsets of a zero-filled record.
+class RecordWriter {
+ public:
+  explicit RecordWriter(size_t size) : bytes_(size, 0) {}
+
+  void Be(size_t at, uint64_t value, size_t width) {
+    for (size_t i = width; i-- > 0; value >>= 8) bytes_.at(at + i) = static_cast<uint8_t>(value);
+  }
+  void U8(size_t at, uint8_t value) { bytes_.at(at) = value; }
+  // At most `width` bytes of the text; the rest of the window stays NUL.
+  void Text(size_t at, size_t width, std::string_view text) {
+    std::copy_n(text.begin(), std::min(width, text.size()), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  template <size_t N>
+  void Raw(size_t at, const std::array<uint8_t, N>& bytes) {
+    std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  std::vector<uint8_t> Take() { return std::move(bytes_); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+void WriteCartridge(RecordWriter& w, size_t at, const SimInkCartridge& c) {
+  w.Be(at, c.presence, 4);
+  w.Be(at + 4, c.state, 4);
+  w.Be(at + 8, c.capacity, 4);
+  w.Be(at + 12, c.remain, 8);
+}
+
+// Bytes 0 to 427: result byte, flags, error codes, panel settings, network, counters, versions,
+// ink levels and maintenance block.
+void WriteCore(RecordWriter& w, const PrinterState& state) {
+  const BaseStatus& s = state.status;
+  w.U8(0, static_cast<uint8_t>(state.resultCode));
+  w.Be(4, s.printerStatusBits, 4);
+  for (size_t block = 0; block < s.errorWords.size(); ++block) {
+    for (size_t i = 0; i < s.errorWords[block].size(); ++i)
+      w.Be(8 + 40 * block + 2 * i, s.errorWords[block][i], 2);
+  }
+  w.Raw(248, s.panelSettings);
+  w.Raw(264, state.hostname);
+  w.Raw(296, s.ipAddress);
+  w.Raw(300, s.subnetMask);
+  w.Raw(304, s.defaultGateway);
+  w.Be(308, s.totalPrints, 4);
+  for (size_t i = 0; i < s.versions.size(); ++i) {
+    w.U8(312 + 4 * i, s.versions[i].major);
+    w.U8(313 + 4 * i, s.versions[i].minor);
+    w.Be(314 + 4 * i, s.versions[i].build, 2);
+  }
+  for (size_t i = 0; i < s.inkLevels.size(); ++i) w.Be(340 + 2 * i, static_cast<uint16_t>(s.inkLevels[i]), 2);
+  for (size_t i = 0; i < s.maintenanceWords.size(); ++i) w.Be(352 + 4 * i, s.maintenanceWords[i], 4);
+}
+
+// Bytes 428 to 695: platen and jobs.
+void WriteJobBlock(RecordWriter& w, const BaseStatus& s) {
+  w.Be(428, s.platenStatusBits, 4);
+  w.Text(432, 128, s.currentJobName);
+  w.Be(560, s.currentJobId, 4);
+  w.Text(564, 128, s.reservedJobName);
+  w.Be(692, s.reservedJobId, 4);
+}
+
+// Bytes 696 to 863: maintenance activity, cartridges, identifiers and climate.
+void WriteLiveBlock(RecordWriter& w, const PrinterState& state) {
+  const BaseStatus& s = state.status;
+  w.Be(696, s.maintainingBits, 8);
+  for (size_t i = 0; i < s.inkCartridges.size(); ++i)
+    WriteCartridge(w, 704 + kInkCartridgeEntryLength * i, s.inkCartridges[i]);
+  w.Text(824, 20, state.digits18Code);
+  w.Text(844, 12, state.serialNumber);
+  w.Be(856, static_cast<uint32_t>(s.temperature), 4);
+  w.Be(860, static_cast<uint32_t>(s.humidity), 4);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeBaseStatusRecord(const PrinterState& state, StatusRecordForm form) {
+  RecordWriter w(form == StatusRecordForm::Realtime ? kRealtimeLength
+                 : form == StatusRecordForm::Ex     ? kExLength
+                                                    : kLiveLength);
+  WriteCore(w, state);
+  if (form != StatusRecordForm::Realtime) WriteJobBlock(w, state.status);
+  if (form == StatusRecordForm::Live) WriteLiveBlock(w, state);
+  return w.Take();
+}
+
+std::vector<uint8_t> EncodeIdentifiers(const PrinterState& state) {
+  RecordWriter w(kIdentifiersLength);
+  w.Be(0, static_cast<uint32_t>(state.resultCode), 4);
+  w.Text(4, 18, state.digits18Code);
+  w.Text(22, 18, state.serialNumber);
+  w.Raw(40, state.macAddress);
+  return w.Take();
+}
+
+std::vector<uint8_t> EncodeInkVersions(const PrinterState& state) {
+  std::vector<uint8_t> reply{static_cast<uint8_t>(state.resultCode), 0, 0, 0};
+  reply.insert(reply.end(), state.inkVersions.begin(), state.inkVersions.end());
+  return reply;
+}
+
+std::vector<uint8_t> EncodeInkCartridges(const PrinterState& state) {
+  RecordWriter w(4 + kInkCartridgeEntryLength * state.status.inkCartridges.size());
+  w.Be(0, static_cast<uint32_t>(state.resultCode), 4);
+  for (size_t i = 0; i < state.status.inkCartridges.size(); ++i) {
+    WriteCartridge(w, 4 + kInkCartridgeEntryLength * i, state.status.inkCartridges[i]);
+  }
+  return w.Take();
+}
+
+std::optional<std::vector<uint8_t>> StatusControlPayload(uint16_t code, const PrinterState& state) {
+  switch (code) {
+    case kControlRealtime:
+      return EncodeBaseStatusRecord(state, StatusRecordForm::Realtime);
+    case kControlInkCartridges:
+      return EncodeInkCartridges(state);
+    case kControlRealtimeEx:
+      return EncodeBaseStatusRecord(state, StatusRecordForm::Ex);
+    case kControlLive:
+      return EncodeBaseStatusRecord(state, StatusRecordForm::Live);
+    case kControlInkVersions:
+      return EncodeInkVersions(state);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace printer_sim
