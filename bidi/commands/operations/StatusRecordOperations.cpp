@@ -1,6 +1,7 @@
 #include "commands/operations/StatusRecordOperations.h"
 
 #include "commands/CommandTraits.h"
+#include "commands/operations/ReplyData.h"
 
 namespace ZubBidi {
 
@@ -41,6 +42,42 @@ Request MakeFetchLiveStatusForVok8Request(const FetchLiveStatusForVok8Params&, u
 
 Request MakeFetchLiveStatusForVok8spRequest(const FetchLiveStatusForVok8spParams&, uint32_t transactionId) {
   return MakeCommandRequest(kFetchLiveStatusForVok8spTraits, {}, transactionId);
+}
+
+InkVersions ExtractFetchInkVersionsReply(const std::vector<Reply>& replies) {
+  return ParseInkVersionsReply(RequireReplyData(replies, kFetchInkVersionsTraits));
+}
+
+RawStatusReply ExtractFetchRealtimeStatusReply(const std::vector<Reply>& replies) {
+  return ParseStatusRecordReply(RequireReplyData(replies, kFetchRealtimeStatusTraits));
+}
+
+RawStatusReply ExtractFetchRealtimeStatusExReply(const std::vector<Reply>& replies) {
+  return ParseStatusRecordReply(RequireReplyData(replies, kFetchRealtimeStatusExTraits));
+}
+
+RawStatusReply ExtractFetchRealtimeStatusForVok8Reply(const std::vector<Reply>& replies) {
+  return ParseStatusRecordReply(RequireReplyData(replies, kFetchRealtimeStatusForVok8Traits));
+}
+
+RawStatusReply ExtractFetchRealtimeStatusForVok8spReply(const std::vector<Reply>& replies) {
+  return ParseStatusRecordReply(RequireReplyData(replies, kFetchRealtimeStatusForVok8spTraits));
+}
+
+RawStatusReply ExtractFetchRealtimeStatusForVok8spEnhanceReply(const std::vector<Reply>& replies) {
+  return ParseStatusRecordReply(RequireReplyData(replies, kFetchRealtimeStatusForVok8spEnhanceTraits));
+}
+
+LiveStatusReply ExtractFetchLiveStatusReply(const std::vector<Reply>& replies) {
+  return ParseLiveStatusRecordReply(RequireReplyData(replies, kFetchLiveStatusTraits));
+}
+
+LiveStatusReply ExtractFetchLiveStatusForVok8Reply(const std::vector<Reply>& replies) {
+  return ParseLiveStatusRecordReply(RequireReplyData(replies, kFetchLiveStatusForVok8Traits));
+}
+
+LiveStatusReply ExtractFetchLiveStatusForVok8spReply(const std::vector<Reply>& replies) {
+  return ParseLiveStatusRecordReply(RequireReplyData(replies, kFetchLiveStatusForVok8spTraits));
 }
 
 }  // namespace ZubBidi

@@ -1,11 +1,16 @@
-// The ink-version fetch and the eight status-record fetches: each one's parameter record and
-// request builder, on the rows of the command table. A status fetch travels alone, without the
+// The ink-version fetch and the eight status-record fetches: each one's parameter record, request
+// builder and reply extractor, on the rows of the command table. A status fetch travels alone, without the
 // opening command; the ink-version fetch is opened like every other operation.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "commands/InkVersionsReply.h"
+#include "commands/LiveStatusReply.h"
+#include "commands/Reply.h"
 #include "commands/Request.h"
+#include "commands/StatusRecordReply.h"
 
 namespace ZubBidi {
 
@@ -32,5 +37,17 @@ Request MakeFetchLiveStatusRequest(const FetchLiveStatusParams& params, uint32_t
 Request MakeFetchLiveStatusForVok8Request(const FetchLiveStatusForVok8Params& params, uint32_t transactionId);
 Request MakeFetchLiveStatusForVok8spRequest(const FetchLiveStatusForVok8spParams& params,
                                             uint32_t transactionId);
+
+// The result byte and the reply data unparsed, for the model's record decoder; a missing reply
+// command → 1006, the parsers' length errors (1006) pass through.
+InkVersions ExtractFetchInkVersionsReply(const std::vector<Reply>& replies);
+RawStatusReply ExtractFetchRealtimeStatusReply(const std::vector<Reply>& replies);
+RawStatusReply ExtractFetchRealtimeStatusExReply(const std::vector<Reply>& replies);
+RawStatusReply ExtractFetchRealtimeStatusForVok8Reply(const std::vector<Reply>& replies);
+RawStatusReply ExtractFetchRealtimeStatusForVok8spReply(const std::vector<Reply>& replies);
+RawStatusReply ExtractFetchRealtimeStatusForVok8spEnhanceReply(const std::vector<Reply>& replies);
+LiveStatusReply ExtractFetchLiveStatusReply(const std::vector<Reply>& replies);
+LiveStatusReply ExtractFetchLiveStatusForVok8Reply(const std::vector<Reply>& replies);
+LiveStatusReply ExtractFetchLiveStatusForVok8spReply(const std::vector<Reply>& replies);
 
 }  // namespace ZubBidi

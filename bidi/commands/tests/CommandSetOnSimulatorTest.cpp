@@ -14,6 +14,7 @@
 #include "commands/operations/NetworkSettingOperations.h"
 #include "commands/operations/ScheduleOperations.h"
 #include "commands/operations/StatusOperations.h"
+#include "commands/operations/StatusRecordOperations.h"
 #include "status/JsonText.h"
 #include "tests/support/SimulatedPrinter.h"
 
@@ -130,6 +131,22 @@ TEST_F(CommandSetOnSimulator, StatusAndFirmwareVersions) {
   const FirmwareVersionsForVok500 versions =
       ExtractFetchFirmwareVersionForVok500Reply(Exchange(MakeFetchFirmwareVersionForVok500Request({}, kId)));
   EXPECT_EQ(versions, FirmwareVersionsForVok500{});
+}
+
+TEST_F(CommandSetOnSimulator, StatusRecordsAndInkVersions) {
+  const RawStatusReply realtime =
+      ExtractFetchRealtimeStatusReply(Exchange(MakeFetchRealtimeStatusRequest({}, kId)));
+  EXPECT_EQ(realtime.result_code, 0);
+  EXPECT_GE(realtime.record.size(), 4u);
+  const RawStatusReply ex =
+      ExtractFetchRealtimeStatusExReply(Exchange(MakeFetchRealtimeStatusExRequest({}, kId)));
+  EXPECT_GE(ex.record.size(), realtime.record.size());
+  const LiveStatusReply live = ExtractFetchLiveStatusReply(Exchange(MakeFetchLiveStatusRequest({}, kId)));
+  EXPECT_EQ(live.result_code, 0u);
+  EXPECT_GE(live.record.size(), 4u);
+  const InkVersions ink = ExtractFetchInkVersionsReply(Exchange(MakeFetchInkVersionsRequest({}, kId)));
+  EXPECT_EQ(ink.result_code, 0);
+  EXPECT_FALSE(ink.versions.empty());
 }
 
 }  // namespace
