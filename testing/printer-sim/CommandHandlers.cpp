@@ -1,4 +1,5 @@
 #include "printer_sim/CommandHandlers.h"
+#include "printer_sim/TimetableHandlers.h"
 
 #include <algorithm>
 
@@ -93,6 +94,7 @@ std::vector<uint8_t> MakeResultBlock(const PrinterState& state) {
 }
 
 CommandHandlers::CommandHandlers() {
+  RegisterTimetableHandlers(*this);
   Register(0x1B, StatusOrFirmware);
   Register(0x4A, UpdateHostname);
   Register(0x4B, FetchHostname);

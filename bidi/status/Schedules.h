@@ -1,0 +1,66 @@
+// The printer's maintenance timetables as the C interface hands them over: the white-ink
+// circulation schedule and the humidify schedule, each a count and a fixed array of entries, and
+// their JSON documents. The decoders and payload builders use the same records, so a caller's
+// schedule is never copied into another form.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+// One circulation time: hours 0-23, minutes 0-59, `type_` 1 (normal) or 2 (long).
+struct zubbidi_circulation_schedule_record_tag {
+  uint8_t hours;
+  uint8_t minutes;
+  int32_t type_;
+};
+
+struct zubbidi_circulation_schedule_tag {
+  uint8_t count;  // entries in use, at most 8
+  zubbidi_circulation_schedule_record_tag entries[8];
+};
+
+// One humidify period: `weekday` 0-6 or 255 for no entry; hours 0-23 and minutes 0-59, or 255
+// for a time that is not set.
+struct zubbidi_humidify_schedule_record_tag {
+  int32_t weekday;
+  uint8_t start_hours;
+  uint8_t start_minutes;
+  uint8_t stop_hours;
+  uint8_t stop_minutes;
+};
+
+struct zubbidi_humidify_schedule_tag {
+  uint8_t count;  // entries in use: at most 8 when sending, at most 7 when received
+  zubbidi_humidify_schedule_record_tag entries[8];
+};
+
+namespace ZubBidi {
+
+using CirculationScheduleList = zubbidi_circulation_schedule_tag;
+using HumidifyScheduleList = zubbidi_humidify_schedule_tag;
+
+inline constexpr uint8_t kMaxScheduleEntries = 8;
+// Marks an absent weekday or time of day in both directions.
+inline constexpr uint8_t kScheduleUnset = 0xFF;
+
+inline constexpr int32_t kCirculationNormal = 1;
+inline constexpr int32_t kCirculationLong = 2;
+
+// "hh:mm", both two digits.
+std::string FormatScheduleTime(int hour, int minute);
+
+// An object keyed by weekday ("0" to "6", "255"), each value "start,stop" where a time with a
+// 255 part is empty; a later entry of the same day replaces an earlier one. A count above 8 is
+// Error 1000.
+void HumidifyScheduleToJson(nlohmann::json& j, const zubbidi_humidify_schedule_tag& schedule);
+
+// An object keyed by "hh:mm", each value "normal", "long" or "" for another type; entries at the
+// same time collapse into one. A count above 8 is Error 1000.
+void CirculationScheduleToJson(nlohmann::json& j, const zubbidi_circulation_schedule_tag& schedule);
+
+}  // namespace ZubBidi
+
+// The JSON conversions of the records; global because the records are.
+void to_json(nlohmann::json& j, const zubbidi_humidify_schedule_tag& schedule);
+void to_json(nlohmann::json& j, const zubbidi_circulation_schedule_tag& schedule);

@@ -1,0 +1,13 @@
+// The simulated printer's clock and maintenance timetables: each fetch answers from what the last
+// update of its setting stored, so a value set through one command reads back through the other.
+#pragma once
+
+#include "printer_sim/CommandHandlers.h"
+
+namespace printer_sim {
+
+// Handlers of the fetches 0x81 (clock), 0x83 (circulation schedule), 0x9A (humidify schedule) and
+// 0x9C (humidify extension). Their updates keep their payloads as every update does.
+void RegisterTimetableHandlers(CommandHandlers& handlers);
+
+}  // namespace printer_sim
