@@ -66,6 +66,8 @@ class PrinterSimulator {
 
   void AcceptLoop(platform::TcpListener& listener, bool controlPort);
   void ServeRequestPort(platform::TcpConnection& connection);
+  // Under the state lock.
+  std::vector<std::vector<SimCommand>> ReplyMessagesFor(const SimCommand& command);
   void ServeControlPort(platform::TcpConnection& connection);
   bool ReadExactly(platform::TcpConnection& connection, uint8_t* destination, size_t size);
   void SendReply(platform::TcpConnection& connection, const std::vector<uint8_t>& bytes, Fault fault);
