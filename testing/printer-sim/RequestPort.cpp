@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "printer_sim/LogReplies.h"
 #include "printer_sim/PrinterSimulator.h"
 #include "printer_sim/ReplyCodeTable.h"
 #include "printer_sim/RequestJob.h"
@@ -15,6 +16,21 @@ constexpr uint32_t kForeignIdentifierMask = 0x5A5A5A5A;
 constexpr uint32_t kOverstatement = 16;
 
 }  // namespace
+
+// Most commands are answered by one message of one reply command; the log commands by messages
+// of many.
+std::vector<std::vector<SimCommand>> PrinterSimulator::ReplyMessagesFor(const SimCommand& command) {
+  if (command.code == kFetchLogRequest) {
+    std::vector<std::vector<SimCommand>> messages{EncodeLogPackets(state_.printerLog)};
+    if (!state_.printerLogLater.empty()) messages.push_back(EncodeLogPackets(state_.printerLogLater));
+    return messages;
+  }
+  if (command.code == kFetchPartsLogRequest) return {EncodePartsLog(state_)};
+  std::vector<uint8_t> data = handlers_.Handle(command, state_);
+  auto replyCode = ReplyCodeFor(command.code, command.data);
+  if (!replyCode) return {};
+  return {{SimCommand{*replyCode, std::move(data)}}};
+}
 
 void PrinterSimulator::ServeRequestPort(platform::TcpConnection& connection) {
   uint8_t header[kFrameHeaderSize];
@@ -40,17 +56,15 @@ void PrinterSimulator::ServeRequestPort(platform::TcpConnection& connection) {
     for (const SimCommand& command : job->commands) {
       ++state_.commandCounts[command.code];
       state_.commandLog.push_back({job->transactionId, command});
-      std::vector<uint8_t> data = handlers_.Handle(command, state_);
-      auto replyCode = ReplyCodeFor(command.code, command.data);
-      if (!replyCode) continue;
-      uint32_t identifier = job->transactionId;
-      if (fault == Fault::ForeignTransactionIds) identifier ^= kForeignIdentifierMask;
-      SimCommand reply{*replyCode, std::move(data)};
-      auto message = MakeReplyMessage(*job, identifier, std::span(&reply, 1));
-      uint32_t declared = static_cast<uint32_t>(message.size());
-      if (fault == Fault::OverstatedFrameLength) declared += kOverstatement;
-      auto frame = MakeFrame(0, declared, message);
-      replyBytes.insert(replyBytes.end(), frame.begin(), frame.end());
+      for (const auto& replies : ReplyMessagesFor(command)) {
+        uint32_t identifier = job->transactionId;
+        if (fault == Fault::ForeignTransactionIds) identifier ^= kForeignIdentifierMask;
+        auto message = MakeReplyMessage(*job, identifier, replies);
+        uint32_t declared = static_cast<uint32_t>(message.size());
+        if (fault == Fault::OverstatedFrameLength) declared += kOverstatement;
+        auto frame = MakeFrame(0, declared, message);
+        replyBytes.insert(replyBytes.end(), frame.begin(), frame.end());
+      }
     }
   }
 

@@ -73,6 +73,8 @@ class PrinterSimulator {
   void AcceptLoop(platform::TcpListener& listener, PortRole role);
   void Serve(platform::TcpConnection& connection, PortRole role);
   void ServeRequestPort(platform::TcpConnection& connection);
+  // Under the state lock.
+  std::vector<std::vector<SimCommand>> ReplyMessagesFor(const SimCommand& command);
   void ServeControlPort(platform::TcpConnection& connection);
   void ServeRawJobPort(platform::TcpConnection& connection);
   bool ReadExactly(platform::TcpConnection& connection, uint8_t* destination, size_t size);

@@ -92,6 +92,22 @@ struct FirmwarePart {
   bool checksumMatches = false;
 };
 
+// One packet of the printer log as the printer numbers it.
+struct SimLogPacket {
+  uint32_t sequence = 0;
+  bool last = false;
+  std::vector<uint8_t> payload;
+};
+
+// The parts log the printer hands out for command 0x97: its header fields and body, sent as
+// reply commands of `replyCode` that carry at most `pieceSize` bytes each.
+struct SimPartsLog {
+  int32_t resultCode = 0;
+  std::vector<uint8_t> body;
+  size_t pieceSize = 1024;
+  uint16_t replyCode = 0x61;
+};
+
 struct PrinterState {
   PrinterModel model = PrinterModel::Base;
 
@@ -116,6 +132,12 @@ struct PrinterState {
   std::vector<FirmwarePart> firmwareParts;
   // Payload of the last update command of each request code (adjustments, schedules, ...).
   std::map<uint16_t, std::vector<uint8_t>> storedSettings;
+
+  // The printer log: packets in the order sent, all inside the one reply message to command 0x23;
+  // those of printerLogLater follow in a second message of the same transaction.
+  std::vector<SimLogPacket> printerLog;
+  std::vector<SimLogPacket> printerLogLater;
+  SimPartsLog partsLog;
 
   // Result code the printer puts into every result block it sends.
   int32_t resultCode = 0;

@@ -1,0 +1,38 @@
+#include "commands/LogRetrieval.h"
+
+#include <nlohmann/json.hpp>
+
+#include "commands/Exchange.h"
+#include "commands/TransactionId.h"
+#include "communications/Error.h"
+#include "status/JsonText.h"
+
+namespace ZubBidi {
+
+void FetchLog(const Printer& printer, const LogSink& sink) {
+  LogPacketAssembler assembler(sink);
+  const uint32_t transactionId = NewTransactionId();
+  const auto connector = printer.CreateConnector();
+  Request request = MakeRequest(transactionId);
+  AppendCommand(request, kFetchLogCommand, std::vector<uint8_t>(8, 0));
+  ExchangeRequestStreaming(*connector, request, [&](const Command& command) { assembler.Add(command); });
+  if (!assembler.IsDone()) throw MakeUnexpectedReplyError();
+}
+
+std::string FetchPartsLogGeneric(const Printer& printer, uint32_t kind, std::chrono::system_clock::time_point start,
+                                 uint32_t size, const PartsLogSink& sink) {
+  PartsLogCollector collector(kind, sink);
+  const uint32_t transactionId = NewTransactionId();
+  const auto connector = printer.CreateConnector();
+  const Request request = MakeFetchPartsLogRequest(transactionId, start, size);
+  ExchangeRequestStreamingData(*connector, request, [&](uint32_t code, const uint8_t* data, size_t length) {
+    collector.Accept(code, data, length);
+  });
+  const PartsLogHeader& header = collector.Header();
+  if (header.result_code != 0) throw Error(header.result_code);
+  nlohmann::json document;
+  PartsLogHeaderToJson(document, header);
+  return ToJsonText(document);
+}
+
+}  // namespace ZubBidi
