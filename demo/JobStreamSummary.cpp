@@ -44,6 +44,13 @@ JobStreamSummary SummariseJobStream(const std::vector<uint8_t>& s) {
       uint64_t length = 8 + uint64_t{Be32(&s[pos + 4])};
       uint64_t padded = (length + 3) & ~uint64_t{3};
       if (s.size() - pos < padded) break;
+      const uint8_t* payload = &s[pos + 8];
+      if (code == 0x53 && length == 144) {
+        ++out.pages;
+        out.whiteInkFigure = Be32(payload + 128);
+        out.colourInkFigure = Be32(payload + 132);
+      }
+      if (code == 0x65) out.thumbnailPng.assign(payload, payload + (length - 8));
       RecordTally& tally = out.records[code];
       ++tally.count;
       tally.bytes += length;

@@ -1,9 +1,13 @@
-// The demo: opens an image-processing context for a white-and-colour job on a 14 x 16 inch platen,
-// ends its page and closes it, keeps the job stream the way a printer driver does (temporary
-// streams appended on request), writes it to a file and prints what the stream holds.
+// The demo: prints a photo-like picture on a transparent background as a white-and-colour job on a
+// 14 x 16 inch platen. It opens an image-processing context with the setting files the library
+// chooses from the driver directory, hands the picture over band by band, ends the page and closes
+// the job, keeps the job stream the way a printer driver does (temporary streams appended on
+// request), writes it and its thumbnail to files and prints what the stream holds.
 //
-//   duvidu-demo [output file]     (default: $TMPDIR/duvidu-demo.zkxp)
+//   duvidu-demo [output file]     (default: $TMPDIR/duvidu-demo.zkxp; the thumbnail beside it, .png)
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +18,6 @@
 
 #include "JobStreamSummary.h"
 #include "lumimgproc.h"
-#include "toolsregistry/DriverDirectory.h"
 
 namespace {
 
@@ -52,6 +55,11 @@ void SetText(char (&field)[N], const char* text) {
   std::strncpy(field, text, N);
 }
 
+// The picture: 2 x 2.5 inches at 600 dpi, placed on the platen by the driver.
+constexpr int kPictureWidth = 1200;
+constexpr int kPictureHeight = 1500;
+constexpr int kBandLines = 64;
+
 // A white-and-colour job printed in two passes (the divide mode), with the thumbnail first.
 void FillJob(ZkImgProcessDescriptor& d, ZkImgProcessParams& p) {
   d = {};
@@ -69,21 +77,44 @@ void FillJob(ZkImgProcessDescriptor& d, ZkImgProcessParams& p) {
   d.inkVolumeCode = 254;
   p.qualityCode = 1;
   p.thumbnailMode = 1;
+  p.autoSettingFiles = 1;  // the library picks its setting files from the driver directory
   p.whiteInk = 1;
   p.colourMode = 2;
   p.whiteAmount = 600;
   p.minWhiteIndex = 2;
   p.divideOn = 1;
   p.divideSpan = 5;
-  p.halftoneMode = 6;
-  p.inkLimitPercent = 180;
-  p.inkLimitDivisor = 1.0f;
+  p.chokeWidth = 2;
+  p.whiteFactorLevel = 5;
   p.transparentTolerance = 1;
-  // The job's colour table, from the printer-driver directory the setting files are installed in.
-  if (const auto directory = toolsregistry::GetDriverDirectory()) {
-    SetText(p.lookUpTablePath, (*directory + "DuviduN_WCMY.zkl").c_str());
-  }
   p.hostInformation.kind = 4;
+}
+
+// A soft-edged oval of shaded, hue-swept colour with a bright highlight, as a photograph cut out of
+// its background: RGBA, fully transparent outside the oval.
+std::vector<uint8_t> MakePicture() {
+  std::vector<uint8_t> rgba(static_cast<size_t>(kPictureWidth) * kPictureHeight * 4, 0);
+  const double cx = kPictureWidth / 2.0, cy = kPictureHeight / 2.0;
+  for (int y = 0; y < kPictureHeight; ++y) {
+    for (int x = 0; x < kPictureWidth; ++x) {
+      const double dx = (x - cx) / (0.46 * kPictureWidth), dy = (y - cy) / (0.46 * kPictureHeight);
+      const double r = std::sqrt(dx * dx + dy * dy);
+      if (r >= 1.0) continue;
+      const double hue = std::atan2(dy, dx);
+      const double shade = 0.55 + 0.45 * std::cos(3.0 * r) * (0.8 + 0.2 * std::sin(0.02 * y));
+      const double highlight = std::exp(-((dx + 0.3) * (dx + 0.3) + (dy + 0.3) * (dy + 0.3)) * 12.0);
+      auto channel = [&](double phase) {
+        const double v = (0.5 + 0.5 * std::sin(hue + phase)) * shade * 255.0 + highlight * 180.0;
+        return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
+      };
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * kPictureWidth + x) * 4];
+      p[0] = channel(0.0);
+      p[1] = channel(2.1);
+      p[2] = channel(4.2);
+      p[3] = static_cast<uint8_t>(std::clamp((1.0 - r) * 40.0, 0.0, 1.0) * 255.0);  // a soft edge
+    }
+  }
+  return rgba;
 }
 
 std::filesystem::path OutputPath(int argc, char** argv) {
@@ -98,7 +129,7 @@ int main(int argc, char** argv) {
   ZkImgProcessDescriptor descriptor;
   ZkImgProcessParams params;
   FillJob(descriptor, params);
-  const int pageWidth = 6 * descriptor.platenWidth;
+  const int pageWidth = kPictureWidth;
 
   Streams streams;
   int openResult = 0;
@@ -107,6 +138,13 @@ int main(int argc, char** argv) {
   if (context == ZK_INVALID_HANDLE) {
     std::fprintf(stderr, "duvidu-demo: the image-processing context did not open: %d\n", openResult);
     return 1;
+  }
+  const std::vector<uint8_t> picture = MakePicture();
+  int bandResult = 0;
+  for (int first = 0; first < kPictureHeight && bandResult == 0; first += kBandLines) {
+    const ZkBandInfo band{0, kPictureWidth, std::min(kBandLines, kPictureHeight - first)};
+    bandResult = ZkImgProcess_RGBA(context, &picture[static_cast<size_t>(first) * kPictureWidth * 4], &band, first,
+                                   0, 0);
   }
   int endPage = ZkEndPage(context, 0);
   int close = CloseZkImgProcessParam(context);
@@ -122,15 +160,26 @@ int main(int argc, char** argv) {
   }
 
   JobStreamSummary summary = SummariseJobStream(job);
+  std::filesystem::path thumbnailPath = path;
+  thumbnailPath.replace_extension(".png");
+  std::ofstream thumbnail(thumbnailPath, std::ios::binary | std::ios::trunc);
+  thumbnail.write(reinterpret_cast<const char*>(summary.thumbnailPng.data()),
+                  static_cast<std::streamsize>(summary.thumbnailPng.size()));
+  thumbnail.close();
+
   std::printf("lumimgproc interface version %d\n", GetInfoVersion());
-  std::printf("job \"%s\": white and colour, platen %s (%d x %d dots), %d plane groups, thumbnail first\n",
-              descriptor.jobName, descriptor.platenName, 6 * descriptor.platenWidth,
-              6 * descriptor.platenHeight, summary.groups);
-  std::printf("results: open %d, end page %d, close %d; temporary streams appended:", openResult, endPage,
-              close);
+  std::printf("job \"%s\": white and colour, platen %s, picture %d x %d pixels in bands of %d lines, "
+              "%d plane groups, thumbnail first\n",
+              descriptor.jobName, descriptor.platenName, kPictureWidth, kPictureHeight, kBandLines,
+              summary.groups);
+  std::printf("results: open %d, bands %d, end page %d, close %d; temporary streams appended:", openResult,
+              bandResult, endPage, close);
   for (int s : streams.flushed) std::printf(" %d", s);
-  std::printf("\njob stream: %zu bytes (%zu x 10240) written to %s\n\n", job.size(), job.size() / 10240,
-              path.c_str());
+  std::printf("\njob stream: %d page, %zu bytes (%zu x 10240) written to %s\n", summary.pages, job.size(),
+              job.size() / 10240, path.c_str());
+  std::printf("ink estimate: white %u, colour %u\n", summary.whiteInkFigure, summary.colourInkFigure);
+  std::printf("thumbnail: %zu bytes of PNG written to %s\n\n", summary.thumbnailPng.size(),
+              thumbnailPath.c_str());
 
   std::printf("  code  record                   count   bytes  padding\n");
   uint64_t recordBytes = 0, recordPadding = 0;
@@ -146,10 +195,8 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(summary.trailingZeros),
               static_cast<unsigned long long>(recordPadding));
   std::printf("  records: %llu bytes\n", static_cast<unsigned long long>(recordBytes));
-  std::printf(
-      "\nnot yet: bands (ZkImgProcess) report that the pipeline is missing, so the page has no raster.\n");
 
-  bool ok = openResult == 0 && endPage == 0 && close == 0 && summary.error.empty() && summary.jobStart &&
+  bool ok = openResult == 0 && bandResult == 0 && endPage == 0 && !summary.thumbnailPng.empty() && thumbnail && close == 0 && summary.error.empty() && summary.jobStart &&
             summary.jobEnd && job.size() % 10240 == 0;
   if (!summary.error.empty()) std::printf("stream error: %s\n", summary.error.c_str());
   return ok ? 0 : 1;

@@ -10,11 +10,14 @@
 #include "colour/ColourTable.h"
 #include "choke/CutWhiteOutline2.h"
 #include "halftone/HalftoneEngine.h"
+#include "ink/InkContext.h"
 #include "jobstream/JobSettings.h"
 #include "jobstream/JobStreamWriter.h"
 #include "lumimgproc.h"
+#include "pipeline/BandPipeline.h"
 #include "pipeline/PlaneConfiguration.h"
 #include "raster/RasterOutput.h"
+#include "thumbnail/ThumbnailAccumulator.h"
 #include "transfer/TransferReader.h"
 
 namespace imgproc {
@@ -40,6 +43,12 @@ struct ImageContext {
   // The transfer-file reader of transferMode 2, open from the end of the setup until close; the band
   // pipeline reads each band's mask rows from it.
   std::unique_ptr<TransferReader> transferReader;
+
+  // The band pipeline: made at open (setup steps 2 and 5), used by every band and the page drain,
+  // freed at close. The ink context holds what the ink processing of the separation threads reads.
+  std::unique_ptr<BandPipeline> pipeline;
+  std::unique_ptr<InkContext> inkContext;
+  std::unique_ptr<ThumbnailAccumulator> thumbnail;  // with thumbnailMode only
 
   size_t thumbnailRecordSize = 0;  // bytes of record 0x65 as written, for the job end
   bool failed = false;

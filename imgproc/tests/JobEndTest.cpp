@@ -14,7 +14,7 @@ namespace {
 struct JobEndCase {
   std::string job;
   ReferenceJob (*make)();
-  int t;
+  int t;  // without the thumbnail record
 };
 
 void PrintTo(const JobEndCase& c, std::ostream* os) { *os << "job " << c.job; }
@@ -27,7 +27,8 @@ class JobEndTest : public ::testing::TestWithParam<JobEndCase> {
 
 TEST_P(JobEndTest, EscapeAndPadding) {
   const JobEndCase& c = GetParam();
-  JobRun run = RunJob(c.make());
+  const ReferenceJob referenceJob = c.make();
+  JobRun run = RunJob(referenceJob);
   ASSERT_EQ(run.close, 0);
   const std::vector<uint8_t>& job = run.capture.Job();
   WalkResult walk = WalkJobStream(job);
@@ -37,8 +38,13 @@ TEST_P(JobEndTest, EscapeAndPadding) {
   const StreamItem& padding = walk.items.back();
   ASSERT_EQ(escape.kind, StreamItem::Kind::JobEnd);
   ASSERT_EQ(padding.kind, StreamItem::Kind::Zeros);
+  // In thumbnailMode 2 t counts the thumbnail record with its padding as well.
+  int expectedT = c.t;
+  if (referenceJob.params.thumbnailMode == 2) {
+    for (const StreamItem* thumbnail : FindRecords(walk.items, 0x65)) expectedT += static_cast<int>(thumbnail->size);
+  }
   char t[8];
-  std::snprintf(t, sizeof t, "%02X %02X", c.t >> 8, c.t & 0xFF);
+  std::snprintf(t, sizeof t, "%02X %02X", expectedT >> 8, expectedT & 0xFF);
   EXPECT_EQ(ToHex(escape.bytes), ToHex(Hex(std::string("1B 7C 31 30 24 00 00 00 2D 3C 0B 6A 00 00 ") + t)));
 
   // Every byte before the padding came through some writer, so S is the escape's end.
@@ -51,7 +57,7 @@ TEST_P(JobEndTest, EscapeAndPadding) {
 INSTANTIATE_TEST_SUITE_P(ReferenceJobs, JobEndTest,
                          ::testing::Values(JobEndCase{"A", ReferenceJobA, 32 * 1 + 152},
                                            JobEndCase{"B", ReferenceJobB, 32 * 2 + 152},
-                                           JobEndCase{"C", ReferenceJobC, 32 * 3 + 152 + 8}),
+                                           JobEndCase{"C", ReferenceJobC, 32 * 3 + 152}),
                          [](const ::testing::TestParamInfo<JobEndCase>& info) { return info.param.job; });
 
 // t is the byte size of what follows the group data on stream 0: record 0x54 with its summaries and

@@ -61,7 +61,7 @@ TEST_P(OpenSettingFiles, ChosenFilesAndInkLimitLandInTheContextsParameterBlock) 
   SetText(job.params.lookUpTablePath, "caller.zkl");
   SetText(job.params.improvementPath, "caller.zkia");
   job.params.inkLimitFlag = 1;
-  job.params.inkLimitDivisor = 0.5f;
+  job.params.inkLimitDivisor = 2.5f;  // one the ink limit accepts
   if (c.change) c.change(job);
 
   std::unique_ptr<ImageContext> context;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "DuviduN_WCMY.zkc", "DuviduN_HR_DTF_W1.zkl", 5, 250, 1.0f},
         // A mask level without a divisor keeps the caller's divisor.
         ChoiceCase{"MaskLevelWithoutDivisor", ReferenceJobA, [](ReferenceJob& j) { j.params.maskLevel = -1; },
-                   "DuviduC_SP.zkc", "DuviduN_CO.zkl", 6, 330, 0.5f}),
+                   "DuviduC_SP.zkc", "DuviduN_CO.zkl", 6, 330, 2.5f}),
     [](const auto& info) { return info.param.name; });
 
 class OpenSettingFilesFault : public ::testing::Test {

@@ -122,13 +122,6 @@ TEST_F(PageEndTest, InkEstimateOfAnEmptyPage) {
   EXPECT_EQ(ToHex(ink[0]->bytes), ToHex(Hex(expected)));
 }
 
-TEST_F(PageEndTest, EmptyThumbnailRecordUntilTheThumbnailIsBuilt) {
-  auto items = RunAndWalk(ReferenceJobB());
-  auto thumbnails = FindRecords(items, 0x65);
-  ASSERT_EQ(thumbnails.size(), 1u);
-  EXPECT_EQ(ToHex(thumbnails[0]->bytes), "23 23 00 65 00 00 00 00");
-}
-
 TEST_F(PageEndTest, FailingPageEndRecordStopsThePageEnd) {
   ReferenceJob job = ReferenceJobA();
   CaptureStreams capture;

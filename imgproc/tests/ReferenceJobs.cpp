@@ -47,6 +47,7 @@ ReferenceJob Common(const std::string& name) {
   p.hostInformation.value1860 = 0x00019ABC;
   SetText(p.lookUpTablePath, BuildDriverFile("DuviduN_CO.zkl"));
   SetText(p.improvementPath, BuildDriverFile("DuviduN.zkia"));
+  SetText(p.calibrationPath, BuildDriverFile("DuviduC_SP.zkc"));
   job.pageWidth = 6 * d.platenWidth;
   return job;
 }
@@ -71,6 +72,7 @@ ReferenceJob ReferenceJobB() {
   d.compression = 2;
   p.whiteInk = 1;
   SetText(p.lookUpTablePath, BuildDriverFile("DuviduN_WCMY.zkl"));
+  SetText(p.calibrationPath, BuildDriverFile("DuviduN_WCMYK.zkc"));
   p.colourMode = 2;
   p.divideOn = 1;
   p.divideSpan = 7;
@@ -103,6 +105,7 @@ ReferenceJob ReferenceJobC() {
   p.verticalResolution = 3;
   p.whiteInk = 1;
   SetText(p.lookUpTablePath, BuildDriverFile("DuviduN_WCMY.zkl"));
+  SetText(p.calibrationPath, BuildDriverFile("DuviduN_WCMY.zkc"));
   p.colourMode = 1;
   p.pauseOn = 1;
   p.pauseSpan = 9;
@@ -113,6 +116,7 @@ ReferenceJob ReferenceJobC() {
   p.resolutionOption = 2;
   p.fastMode = 1;
   p.halftoneMode = 3;
+  p.whiteFactorLevel = 7;  // row 31 switches the white factors on
   return job;
 }
 
