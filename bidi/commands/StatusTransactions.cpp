@@ -25,4 +25,10 @@ FirmwareVersionsForVok500 PerformFetchFirmwareVersionForVok500(const Printer& pr
                             ExtractFetchFirmwareVersionForVok500Reply);
 }
 
+IdentifiersReply PerformFetchIdentifiers(const Printer& printer) {
+  return PerformTransaction(
+      printer, 0, [](int, uint32_t transactionId) { return MakeFetchIdentifiersRequest(transactionId); },
+      ExtractFetchIdentifiersReply);
+}
+
 }  // namespace ZubBidi

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "commands/operations/IdentifierOperations.h"
 #include "commands/operations/StatusOperations.h"
 #include "communications/Printer.h"
 
@@ -13,5 +14,6 @@ PrinterStatus PerformFetchPrinterStatus(const Printer& printer);
 FirmwareVersions PerformFetchFirmwareVersion(const Printer& printer);
 FirmwareVersionsForVok8 PerformFetchFirmwareVersionForVok8(const Printer& printer);
 FirmwareVersionsForVok500 PerformFetchFirmwareVersionForVok500(const Printer& printer);
+IdentifiersReply PerformFetchIdentifiers(const Printer& printer);
 
 }  // namespace ZubBidi
