@@ -203,6 +203,16 @@ TEST_F(BidiOnSimulator, DocumentsCarryThePrintersValues) {
   EXPECT_EQ(bidi_.StartPrint(job, sizeof job), 1);  // the simulator counts the prints it started
 }
 
+// Each document fetch finds its reply among the printer's and writes a JSON object.
+TEST_F(BidiOnSimulator, DocumentFetchesGiveObjects) {
+  for (const auto& fetch :
+       {&Bidi::FetchPrinterStatus, &Bidi::FetchFirmwareVersion, &Bidi::FetchIdentifiers,
+        &Bidi::FetchInkCartridgeStatus, &Bidi::FetchRealtimeStatusEx, &Bidi::FetchLiveStatus}) {
+    EXPECT_TRUE(nlohmann::json::parse((bidi_.*fetch)()).is_object());
+  }
+  EXPECT_EQ(nlohmann::json::parse(bidi_.FetchIdentifiers()).at("serial_number"), "SIM0000001");
+}
+
 TEST_F(BidiOnSimulator, ShortStatusRecordIsUnexpectedReply) {
   simulator_.Update([](printer_sim::PrinterState& s) { s.presetReplies[0x87] = {0, 0, 0, 0, 1, 2}; });
   EXPECT_EQ(bidi_.FetchRealtimeStatusRaw(), (std::vector<uint8_t>{0, 0, 0, 0, 1, 2}));
