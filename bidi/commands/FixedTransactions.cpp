@@ -5,8 +5,8 @@
 namespace ZubBidi {
 
 int32_t PerformIsMaintenanceModeAcceptable(const Printer& printer) {
-  return PerformTransaction(printer, IsMaintenanceModeAcceptableParams{}, MakeIsMaintenanceModeAcceptableRequest,
-                            ExtractIsMaintenanceModeAcceptableReply);
+  return PerformTransaction(printer, IsMaintenanceModeAcceptableParams{},
+                            MakeIsMaintenanceModeAcceptableRequest, ExtractIsMaintenanceModeAcceptableReply);
 }
 
 int32_t PerformUpdateIpv4Address(const Printer& printer, const UpdateIpv4AddressParams& params) {
@@ -14,10 +14,12 @@ int32_t PerformUpdateIpv4Address(const Printer& printer, const UpdateIpv4Address
 }
 
 int32_t PerformUpdateVRatingAdjustment(const Printer& printer, const UpdateVRatingAdjustmentParams& params) {
-  return PerformTransaction(printer, params, MakeUpdateVRatingAdjustmentRequest, ExtractUpdateVRatingAdjustmentReply);
+  return PerformTransaction(printer, params, MakeUpdateVRatingAdjustmentRequest,
+                            ExtractUpdateVRatingAdjustmentReply);
 }
 
-int32_t PerformUpdateWhiteColorAlignment(const Printer& printer, const UpdateWhiteColorAlignmentParams& params) {
+int32_t PerformUpdateWhiteColorAlignment(const Printer& printer,
+                                         const UpdateWhiteColorAlignmentParams& params) {
   return PerformTransaction(printer, params, MakeUpdateWhiteColorAlignmentRequest,
                             ExtractUpdateWhiteColorAlignmentReply);
 }
