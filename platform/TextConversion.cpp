@@ -77,65 +77,43 @@ size_t DecodeUtf16(std::u16string_view text, size_t pos, char32_t& out) {
   return 2;
 }
 
+// Converts with `decode` (one sequence of the input → its length, 0 when ill-formed) and `append`.
+// Strict conversions stop at the first ill-formed sequence; lossy ones put U+FFFD in its place.
+template <class Out, class In, class Decode, class Append>
+std::optional<Out> Convert(In text, bool lossy, Decode decode, Append append) {
+  Out out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    char32_t cp;
+    size_t n = decode(text, pos, cp);
+    if (n == 0) {
+      if (!lossy) return std::nullopt;
+      cp = kReplacement;
+      n = 1;
+    }
+    append(out, cp);
+    pos += n;
+  }
+  return out;
+}
+
+std::optional<std::u16string> FromUtf8(std::string_view text, bool lossy) {
+  return Convert<std::u16string>(text, lossy, DecodeUtf8, AppendUtf16);
+}
+
+std::optional<std::string> FromUtf16(std::u16string_view text, bool lossy) {
+  return Convert<std::string>(text, lossy, DecodeUtf16, AppendUtf8);
+}
+
 }  // namespace
 
-std::optional<std::u16string> Utf8ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    char32_t cp;
-    size_t n = DecodeUtf8(text, pos, cp);
-    if (n == 0) return std::nullopt;
-    AppendUtf16(out, cp);
-    pos += n;
-  }
-  return out;
-}
+std::optional<std::u16string> Utf8ToUtf16(std::string_view text) { return FromUtf8(text, false); }
 
-std::optional<std::string> Utf16ToUtf8(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    char32_t cp;
-    size_t n = DecodeUtf16(text, pos, cp);
-    if (n == 0) return std::nullopt;
-    AppendUtf8(out, cp);
-    pos += n;
-  }
-  return out;
-}
+std::optional<std::string> Utf16ToUtf8(std::u16string_view text) { return FromUtf16(text, false); }
 
-std::u16string Utf8ToUtf16Lossy(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    char32_t cp;
-    size_t n = DecodeUtf8(text, pos, cp);
-    if (n == 0) {
-      cp = kReplacement;
-      n = 1;
-    }
-    AppendUtf16(out, cp);
-    pos += n;
-  }
-  return out;
-}
+std::u16string Utf8ToUtf16Lossy(std::string_view text) { return *FromUtf8(text, true); }
 
-std::string Utf16ToUtf8Lossy(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t pos = 0; pos < text.size();) {
-    char32_t cp;
-    size_t n = DecodeUtf16(text, pos, cp);
-    if (n == 0) {
-      cp = kReplacement;
-      n = 1;
-    }
-    AppendUtf8(out, cp);
-    pos += n;
-  }
-  return out;
-}
+std::string Utf16ToUtf8Lossy(std::u16string_view text) { return *FromUtf16(text, true); }
 
 bool IsValidUtf8(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
