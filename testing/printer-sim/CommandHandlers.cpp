@@ -95,6 +95,7 @@ std::vector<uint8_t> MakeResultBlock(const PrinterState& state) {
 
 CommandHandlers::CommandHandlers() {
   RegisterTimetableHandlers(*this);
+  RegisterAdjustmentHandlers(*this);
   Register(0x1B, StatusOrFirmware);
   Register(0x4A, UpdateHostname);
   Register(0x4B, FetchHostname);

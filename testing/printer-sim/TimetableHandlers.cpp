@@ -1,6 +1,7 @@
 #include "printer_sim/TimetableHandlers.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace printer_sim {
 namespace {
@@ -71,7 +72,39 @@ std::vector<uint8_t> FetchExtension(const SimCommand&, PrinterState& state) {
   return ResultThen(state, level);
 }
 
+// Index in the maintenance block of the adjustment time each update sets.
+constexpr size_t kCarriageSpeedAdjustmentWord = 14;  // bytes 408 to 411
+constexpr size_t kVRatingSettingWord = 15;           // bytes 412 to 415
+constexpr size_t kFiringAdjustmentWord = 16;         // bytes 416 to 419
+constexpr size_t kWhiteColorAlignmentWord = 18;      // bytes 424 to 427
+
+CommandHandler StampsAdjustment(size_t word) {
+  return [word](const SimCommand& command, PrinterState& state) {
+    state.storedSettings[command.code] = command.data;
+    state.status.maintenanceWords.at(word) = PrinterClockNow(state);
+    return MakeResultBlock(state);
+  };
+}
+
 }  // namespace
+
+uint32_t PrinterClockNow(const PrinterState& state) {
+  if (auto set = state.storedSettings.find(kUpdateClock); set != state.storedSettings.end() && set->second.size() >= 4)
+    return ReadBe32(set->second.data());
+  namespace chr = std::chrono;
+  const chr::sys_seconds epoch2000 = chr::sys_days{chr::year{2000} / 1 / 1};
+  return static_cast<uint32_t>((chr::floor<chr::seconds>(chr::system_clock::now()) - epoch2000).count());
+}
+
+void RegisterAdjustmentHandlers(CommandHandlers& handlers) {
+  handlers.Register(0x2E, StampsAdjustment(kFiringAdjustmentWord));  // firing adjustment, and its reset
+  handlers.Register(0x30, StampsAdjustment(kFiringAdjustmentWord));  // the same per print head
+  handlers.Register(0x35, StampsAdjustment(kCarriageSpeedAdjustmentWord));
+  handlers.Register(0x48, StampsAdjustment(kVRatingSettingWord));  // V rating
+  handlers.Register(0x31, StampsAdjustment(kVRatingSettingWord));  // V rating per print head
+  handlers.Register(0x74, StampsAdjustment(kVRatingSettingWord));  // V rating adjustment, and its reset
+  handlers.Register(0x3F, StampsAdjustment(kWhiteColorAlignmentWord));
+}
 
 void RegisterTimetableHandlers(CommandHandlers& handlers) {
   handlers.Register(0x81, FetchClock);

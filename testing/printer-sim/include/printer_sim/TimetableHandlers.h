@@ -10,4 +10,12 @@ namespace printer_sim {
 // 0x9C (humidify extension). Their updates keep their payloads as every update does.
 void RegisterTimetableHandlers(CommandHandlers& handlers);
 
+// The printer's clock now, in seconds since 2000-01-01: the value the last clock update (0x80)
+// set, or the wall clock in UTC when no update has set one.
+uint32_t PrinterClockNow(const PrinterState& state);
+
+// Handlers of the adjustment updates: each keeps its payload as every update does and stamps the
+// adjustment time of the status record's maintenance block with the printer clock.
+void RegisterAdjustmentHandlers(CommandHandlers& handlers);
+
 }  // namespace printer_sim
