@@ -38,6 +38,7 @@ import pathlib
 import sys
 
 from fixed_seed_random import SplitMix64
+from generated_source import emit
 
 SIDE = 256
 CELLS = SIDE * SIDE
@@ -231,15 +232,7 @@ def main(argv):
     b = make_mask(B_SEED, b_values, B_SHAPING, B_LEADING, B_CORRELATION)
     check(a, b, b_values(SplitMix64(B_SEED)))
     text = render(a, b)
-    if "--stdout" in argv:
-        sys.stdout.write(text)
-    elif "--check" in argv:
-        if not OUTPUT.exists() or OUTPUT.read_text() != text:
-            print(f"{OUTPUT} differs from the generator's output", file=sys.stderr)
-            return 1
-    else:
-        OUTPUT.write_text(text)
-    return 0
+    return emit(text, OUTPUT, argv)
 
 
 if __name__ == "__main__":

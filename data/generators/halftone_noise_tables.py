@@ -22,6 +22,7 @@ import pathlib
 import sys
 
 from fixed_seed_random import SplitMix64
+from generated_source import emit
 
 SEED = 0x48414C46544F4E45  # "HALFTONE"
 
@@ -139,15 +140,7 @@ def main(argv):
     n = make_noise_thresholds(rng)
     check(r, n)
     text = render(r, n)
-    if "--stdout" in argv:
-        sys.stdout.write(text)
-    elif "--check" in argv:
-        if not OUTPUT.exists() or OUTPUT.read_text() != text:
-            print(f"{OUTPUT} differs from the generator's output", file=sys.stderr)
-            return 1
-    else:
-        OUTPUT.write_text(text)
-    return 0
+    return emit(text, OUTPUT, argv)
 
 
 if __name__ == "__main__":

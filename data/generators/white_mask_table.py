@@ -16,6 +16,8 @@ Usage:
 import pathlib
 import sys
 
+from generated_source import emit
+
 ZERO_UNTIL = 5
 FIXED = {
     16: 256, 32: 513, 48: 1027, 64: 1948, 80: 3338, 96: 5259, 112: 7770, 128: 10942,
@@ -94,15 +96,7 @@ def source():
 
 def main(argv):
     text = source()
-    if "--stdout" in argv:
-        sys.stdout.write(text)
-    elif "--check" in argv:
-        if OUTPUT.read_text() != text:
-            sys.stderr.write(f"{OUTPUT} differs from the generator's output\n")
-            return 1
-    else:
-        OUTPUT.write_text(text)
-    return 0
+    return emit(text, OUTPUT, argv)
 
 
 if __name__ == "__main__":
