@@ -22,13 +22,13 @@ struct JobStreamSummary {
   bool jobStart = false;
   bool jobEnd = false;
   uint32_t jobTime = 0;
-  int groups = 0;     // n of the job-start escape
-  int jobEndT = 0;    // t of the job-end escape
-  int pages = 0;      // ink records 0x53: one a page end
-  uint32_t whiteInkFigure = 0;   // of the last ink record
+  int groups = 0;               // n of the job-start escape
+  int jobEndT = 0;              // t of the job-end escape
+  int pages = 0;                // ink records 0x53: one a page end
+  uint32_t whiteInkFigure = 0;  // of the last ink record
   uint32_t colourInkFigure = 0;
   std::vector<uint8_t> thumbnailPng;  // payload of the last record 0x65
-  std::string error;  // empty when every byte was accounted for
+  std::string error;                  // empty when every byte was accounted for
 };
 
 JobStreamSummary SummariseJobStream(const std::vector<uint8_t>& stream);

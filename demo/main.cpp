@@ -2,7 +2,9 @@
 // 14 x 16 inch platen. It opens an image-processing context with the setting files the library
 // chooses from the driver directory, hands the picture over band by band, ends the page and closes
 // the job, keeps the job stream the way a printer driver does (temporary streams appended on
-// request), writes it and its thumbnail to files and prints what the stream holds.
+// request), writes it and its thumbnail to files and prints what the stream holds. Then it starts
+// a simulated printer and prints the status the printer reports through the communication
+// library's C interface.
 //
 //   duvidu-demo [output file]     (default: $TMPDIR/duvidu-demo.zkxp; the thumbnail beside it, .png)
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "JobStreamSummary.h"
+#include "PrinterStatusOnSimulator.h"
 #include "lumimgproc.h"
 
 namespace {
@@ -143,8 +146,8 @@ int main(int argc, char** argv) {
   int bandResult = 0;
   for (int first = 0; first < kPictureHeight && bandResult == 0; first += kBandLines) {
     const ZkBandInfo band{0, kPictureWidth, std::min(kBandLines, kPictureHeight - first)};
-    bandResult = ZkImgProcess_RGBA(context, &picture[static_cast<size_t>(first) * kPictureWidth * 4], &band, first,
-                                   0, 0);
+    bandResult = ZkImgProcess_RGBA(context, &picture[static_cast<size_t>(first) * kPictureWidth * 4], &band,
+                                   first, 0, 0);
   }
   int endPage = ZkEndPage(context, 0);
   int close = CloseZkImgProcessParam(context);
@@ -168,10 +171,10 @@ int main(int argc, char** argv) {
   thumbnail.close();
 
   std::printf("lumimgproc interface version %d\n", GetInfoVersion());
-  std::printf("job \"%s\": white and colour, platen %s, picture %d x %d pixels in bands of %d lines, "
-              "%d plane groups, thumbnail first\n",
-              descriptor.jobName, descriptor.platenName, kPictureWidth, kPictureHeight, kBandLines,
-              summary.groups);
+  std::printf(
+      "job \"%s\": white and colour, platen %s, picture %d x %d pixels in bands of %d lines, "
+      "%d plane groups, thumbnail first\n",
+      descriptor.jobName, descriptor.platenName, kPictureWidth, kPictureHeight, kBandLines, summary.groups);
   std::printf("results: open %d, bands %d, end page %d, close %d; temporary streams appended:", openResult,
               bandResult, endPage, close);
   for (int s : streams.flushed) std::printf(" %d", s);
@@ -196,8 +199,18 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(recordPadding));
   std::printf("  records: %llu bytes\n", static_cast<unsigned long long>(recordBytes));
 
-  bool ok = openResult == 0 && bandResult == 0 && endPage == 0 && !summary.thumbnailPng.empty() && thumbnail && close == 0 && summary.error.empty() && summary.jobStart &&
-            summary.jobEnd && job.size() % 10240 == 0;
+  bool ok = openResult == 0 && bandResult == 0 && endPage == 0 && !summary.thumbnailPng.empty() &&
+            thumbnail && close == 0 && summary.error.empty() && summary.jobStart && summary.jobEnd &&
+            job.size() % 10240 == 0;
   if (!summary.error.empty()) std::printf("stream error: %s\n", summary.error.c_str());
+
+  std::string printerAddress, statusJson, statusError;
+  if (FetchStatusFromSimulatedPrinter(printerAddress, statusJson, statusError)) {
+    std::printf("\nsimulated printer at %s reports its status:\n%s\n", printerAddress.c_str(),
+                statusJson.c_str());
+  } else {
+    std::printf("\nsimulated printer: %s\n", statusError.c_str());
+    ok = false;
+  }
   return ok ? 0 : 1;
 }

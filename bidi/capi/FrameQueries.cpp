@@ -1,15 +1,12 @@
 // The frame's own queries: what a handle's printer is and how it is connected. None of them
 // sends a request to the printer.
-#include "capi/HeapResults.h"
-#include "capi/InvokeGuarded.h"
-#include "capi/PrinterHandle.h"
-#include "commands/Bidi.h"
+#include "capi/PrinterCall.h"
 
 namespace {
 
-using ZubBidi::capi::InvokeGuarded;
-using ZubBidi::capi::IsMissingArgument;
-using ZubBidi::capi::MakeHeapString;
+using ZubBidi::Bidi;
+using ZubBidi::capi::CallOnPrinter;
+using ZubBidi::capi::TextQuery;
 using ZubBidi::capi::WriteError;
 
 // Values of zubbidi_get_connection_interface: callers see 1 and 2 where the connector says 0 and 1.
@@ -21,11 +18,8 @@ constexpr int32_t kNetworkConnection = 2;
 extern "C" {
 
 int32_t zubbidi_get_connection_interface(zubbidi_printer_tag* printer, zubbidi_error_tag* error) {
-  if (IsMissingArgument(printer, "printer", error)) {
-    return 0;
-  }
-  return InvokeGuarded(error, int32_t{0}, [&]() -> int32_t {
-    switch (printer->printer->CreateConnector()->GetInterface()) {
+  return CallOnPrinter(printer, error, int32_t{0}, [](const ZubBidi::Printer& p) -> int32_t {
+    switch (p.CreateConnector()->GetInterface()) {
       case ZubBidi::communications::kUsbInterface:
         return kUsbConnection;
       case ZubBidi::communications::kNetworkInterface:
@@ -37,11 +31,7 @@ int32_t zubbidi_get_connection_interface(zubbidi_printer_tag* printer, zubbidi_e
 }
 
 char* zubbidi_get_device_info(zubbidi_printer_tag* printer, zubbidi_error_tag* error) {
-  if (IsMissingArgument(printer, "printer", error)) {
-    return nullptr;
-  }
-  return InvokeGuarded(error, static_cast<char*>(nullptr),
-                       [&] { return MakeHeapString(ZubBidi::Bidi(*printer->printer).GetDeviceInfo()); });
+  return TextQuery(printer, error, &Bidi::GetDeviceInfo);
 }
 
 // Kept for callers that look every function up by name; the address is not read from the printer.
@@ -49,5 +39,4 @@ zubbidi_ipv4_address_tag zubbidi_fetch_ipv4_address(zubbidi_printer_tag*, zubbid
   WriteError(error, ZubBidi::error_code::kOther, "not implemented");
   return {};
 }
-
 }

@@ -5,6 +5,8 @@
 namespace ZubBidi::capi {
 
 char* MakeHeapString(std::string_view text) {
+  // C callers read up to the first NUL, so nothing after it is worth copying.
+  text = text.substr(0, text.find('\0'));
   auto* copy = new char[text.size() + 1];
   std::copy(text.begin(), text.end(), copy);
   copy[text.size()] = '\0';
@@ -25,5 +27,4 @@ extern "C" {
 void zubbidi_free_string(char* text) { delete[] text; }
 
 void zubbidi_free_bytes(uint8_t* data) { delete[] data; }
-
 }

@@ -10,7 +10,7 @@
 
 namespace ZubBidi::capi {
 
-// A NUL-terminated copy of `text`; a caller reading it as C text stops at an embedded NUL.
+// A NUL-terminated copy of `text` up to its first NUL (a NUL-padded field comes back bare).
 char* MakeHeapString(std::string_view text);
 // A copy of exactly `bytes.size()` bytes; an empty vector still gives a non-null array.
 zubbidi_bytes_tag MakeHeapBytes(const std::vector<uint8_t>& bytes);

@@ -38,5 +38,4 @@ zubbidi_printer_tag* zubbidi_open_network_printer(const char* printer_name, zubb
 }
 
 void zubbidi_close_printer(zubbidi_printer_tag* printer) { delete printer; }
-
 }

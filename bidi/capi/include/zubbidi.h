@@ -4,6 +4,7 @@
 #ifndef ZUBBIDI_H
 #define ZUBBIDI_H
 
+#include <stdbool.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -78,6 +79,39 @@ ZUBBIDI_EXPORT char* zubbidi_get_device_info(zubbidi_printer_tag* printer, zubbi
 /* Not available: always all zero with {-1, "not implemented"}. */
 ZUBBIDI_EXPORT zubbidi_ipv4_address_tag zubbidi_fetch_ipv4_address(zubbidi_printer_tag* printer,
                                                                    zubbidi_error_tag* error);
+
+/* Status and information queries. Each sends one request and waits for its reply. JSON results
+ * are compact with their members sorted by name; text and JSON results are released with
+ * zubbidi_free_string, byte results with zubbidi_free_bytes. On failure: null, all-zero bytes or
+ * 0, with the error record filled (the printer's refusal as its own result code). */
+ZUBBIDI_EXPORT char* zubbidi_fetch_printer_status(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_firmware_version(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+/* {"realtime_status":…,"serial_number":…} */
+ZUBBIDI_EXPORT char* zubbidi_fetch_status(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+/* Plain text, not JSON. */
+ZUBBIDI_EXPORT char* zubbidi_fetch_serial_number(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_identifiers(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+/* A JSON array with one number per version byte; the _raw form gives the bytes. */
+ZUBBIDI_EXPORT char* zubbidi_fetch_ink_versions(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_ink_versions_raw(zubbidi_printer_tag* printer,
+                                                                zubbidi_error_tag* error);
+/* Plain text, not JSON. */
+ZUBBIDI_EXPORT char* zubbidi_fetch_hostname(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_local_time(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_circulation_schedule(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+/* 1: the address comes from DHCP; 0: a fixed address, or a failure (see the error record). */
+ZUBBIDI_EXPORT int32_t zubbidi_fetch_ip_address_configuration(zubbidi_printer_tag* printer,
+                                                              zubbidi_error_tag* error);
+/* The status records: decoded to JSON, or the whole record (result byte first) undecoded. */
+ZUBBIDI_EXPORT char* zubbidi_fetch_realtime_status(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_realtime_status_raw(zubbidi_printer_tag* printer,
+                                                                   zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_realtime_status_ex(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_realtime_status_ex_raw(zubbidi_printer_tag* printer,
+                                                                      zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_live_status(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_live_status_raw(zubbidi_printer_tag* printer,
+                                                               zubbidi_error_tag* error);
 
 #ifdef __cplusplus
 }

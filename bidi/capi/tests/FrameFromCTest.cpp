@@ -9,6 +9,8 @@ namespace {
 
 using FrameFromC = ZubBidi::testing::SimulatedPrinter;
 
-TEST_F(FrameFromC, CallerCompiledAsCUsesTheFrame) { EXPECT_EQ(zubbidi_frame_from_c(AddressText().c_str()), 0); }
+TEST_F(FrameFromC, CallerCompiledAsCUsesTheFrame) {
+  EXPECT_EQ(zubbidi_frame_from_c(AddressText().c_str()), 0);
+}
 
 }  // namespace

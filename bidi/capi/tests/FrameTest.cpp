@@ -132,7 +132,9 @@ TEST_F(NetworkPrinterOnSimulator, OpensByAddressAndItsTextOutlivesTheHandle) {
 class ConnectorOfUnknownInterface : public ZubBidi::communications::Connector {
  public:
   std::string GetIeee1284DeviceId() override { throw std::logic_error("unused"); }
-  std::unique_ptr<ZubBidi::communications::Stream> OpenUsbStream() override { throw std::logic_error("unused"); }
+  std::unique_ptr<ZubBidi::communications::Stream> OpenUsbStream() override {
+    throw std::logic_error("unused");
+  }
   std::unique_ptr<ZubBidi::communications::Stream> OpenNetworkStream(int32_t) override {
     throw std::logic_error("unused");
   }

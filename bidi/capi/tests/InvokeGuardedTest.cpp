@@ -25,10 +25,12 @@ TEST(InvokeGuarded, EachExceptionBecomesItsRecordAndTheFailureValue) {
     const char* message;
   } cases[] = {
       {"bad_alloc", [] { throw std::bad_alloc(); }, 1007, "<null>"},
-      {"library error with detail", [] { throw ZubBidi::Error(1005, ZubBidi::error_detail::kUsbReadTimedOut); },
-       1005, "UsbPort::Read: timed out while reading from USB port"},
+      {"library error with detail",
+       [] { throw ZubBidi::Error(1005, ZubBidi::error_detail::kUsbReadTimedOut); }, 1005,
+       "UsbPort::Read: timed out while reading from USB port"},
       {"printer's own result code", [] { throw ZubBidi::Error(37); }, 37, "<null>"},
-      {"system_error", [] { throw std::system_error(std::make_error_code(std::errc::io_error)); }, 1010, "<null>"},
+      {"system_error", [] { throw std::system_error(std::make_error_code(std::errc::io_error)); }, 1010,
+       "<null>"},
       {"logic_error", [] { throw std::logic_error("attempted to open USB for network printer"); }, -1,
        "Unexpected exception was thrown"},
       {"time-out outside an exchange", [] { throw ZubBidi::communications::TimeoutException(); }, -1,
@@ -47,10 +49,11 @@ TEST(InvokeGuarded, EachExceptionBecomesItsRecordAndTheFailureValue) {
     EXPECT_EQ(error.code, c.code) << c.what;
     EXPECT_EQ(MessageText(error), c.message) << c.what;
     // A null record is allowed: the call reports through its result alone.
-    EXPECT_EQ(InvokeGuarded(nullptr, -7, [&] {
-                c.raise();
-                return 1;
-              }),
+    EXPECT_EQ(InvokeGuarded(nullptr, -7,
+                            [&] {
+                              c.raise();
+                              return 1;
+                            }),
               -7)
         << c.what;
   }

@@ -1,0 +1,117 @@
+// libzubbidi.so used as callers in other languages use it: a C program loads it with dlopen,
+// looks every function up by name and queries a printer on the simulator, by address and by
+// its name in the local spooler. The program checks for leaks itself at exit (it is built with
+// the library's sanitizers).
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/TestConfigDirectory.h"
+#include "tests/support/SimulatedPrinter.h"
+
+extern char** environ;
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  // The program's lines by function name: what follows the name.
+  std::map<std::string, std::string> lines;
+};
+
+ProgramRun RunDlopenCaller(const std::string& mode, const std::string& printer) {
+  int output[2];
+  if (pipe(output) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  std::vector<std::string> arguments{ZUBBIDI_DLOPEN_CALLER, ZUBBIDI_SHARED_LIBRARY, mode, printer};
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, ZUBBIDI_DLOPEN_CALLER, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+
+  std::string text;
+  std::array<char, 4096> buffer;
+  for (ssize_t n; (n = read(output[0], buffer.data(), buffer.size())) > 0;) text.append(buffer.data(), n);
+  close(output[0]);
+
+  ProgramRun run;
+  if (spawned != 0) return run;
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    const size_t space = line.find(' ');
+    run.lines[line.substr(0, space)] = space == std::string::npos ? "" : line.substr(space + 1);
+  }
+  return run;
+}
+
+class DlopenCaller : public ZubBidi::testing::SimulatedPrinter {
+ protected:
+  void SetUp() override {
+    SimulatedPrinter::SetUp();
+    simulator_.Update([](printer_sim::PrinterState& s) {
+      s.serialNumber = "SN-C-0042";
+      s.inkVersions = {0, 3, 1, 4};
+      s.ipAddressConfiguration = 1;
+    });
+  }
+
+  static void ExpectEveryQueryAnswered(const ProgramRun& run) {
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines.at("zubbidi_get_connection_interface"), "2");
+    EXPECT_EQ(run.lines.at("zubbidi_fetch_serial_number"), "SN-C-0042");
+    EXPECT_EQ(run.lines.at("zubbidi_fetch_hostname"), "PRNSIM");
+    EXPECT_EQ(run.lines.at("zubbidi_fetch_ink_versions"), "[0,3,1,4]");
+    EXPECT_EQ(run.lines.at("zubbidi_fetch_ink_versions_raw"), "bytes 00030104");
+    EXPECT_EQ(run.lines.at("zubbidi_fetch_ip_address_configuration"), "1");
+    EXPECT_EQ(run.lines.at("zubbidi_fetch_ipv4_address"), "-1 not implemented 0");
+    for (const char* json :
+         {"zubbidi_fetch_printer_status", "zubbidi_fetch_firmware_version", "zubbidi_fetch_status",
+          "zubbidi_fetch_identifiers", "zubbidi_fetch_local_time", "zubbidi_fetch_realtime_status",
+          "zubbidi_fetch_realtime_status_ex", "zubbidi_fetch_live_status"}) {
+      EXPECT_EQ(run.lines.at(json).front(), '{') << json;
+    }
+    for (const char* raw : {"zubbidi_fetch_realtime_status_raw", "zubbidi_fetch_realtime_status_ex_raw",
+                            "zubbidi_fetch_live_status_raw"}) {
+      EXPECT_EQ(run.lines.at(raw).substr(0, 8), "bytes 00") << raw;
+    }
+  }
+};
+
+TEST_F(DlopenCaller, QueriesAPrinterByItsAddress) {
+  const ProgramRun run = RunDlopenCaller("network", AddressText());
+  ExpectEveryQueryAnswered(run);
+  EXPECT_EQ(run.lines.at("zubbidi_get_device_info"), R"({"device":"unknown","driver":"unknown"})");
+}
+
+TEST_F(DlopenCaller, QueriesAPrinterByItsSpoolerName) {
+  platform::TestConfigDirectory config;
+  config.WriteFile("printers.conf",
+                   "[Press Room]\ndriver = Quorvel Vok pro\nport = socket://" + AddressText() + ":9100\n");
+  const ProgramRun run = RunDlopenCaller("name", "Press Room");
+  ExpectEveryQueryAnswered(run);
+  EXPECT_EQ(run.lines.at("zubbidi_get_device_info"), R"({"device":"unknown","driver":"vok_pro"})");
+}
+
+TEST_F(DlopenCaller, UnknownSpoolerNameOpensAndItsFirstCallFails) {
+  platform::TestConfigDirectory config;
+  config.WriteFile("printers.conf", "[Press Room]\nport = socket://" + AddressText() + ":9100\n");
+  EXPECT_EQ(RunDlopenCaller("name", "No Such Press").exitCode, 1);
+}
+
+}  // namespace
