@@ -11,6 +11,8 @@ namespace {
 
 constexpr size_t kResultBlockSize = 16;
 constexpr uint8_t kFirmwareVersionSubCode = 5;
+constexpr size_t kFirmwareVersionEntrySize = 16;
+constexpr size_t kIpv4AddressPayloadSize = 12;
 
 std::vector<uint8_t> WithResult(const PrinterState& state, std::vector<uint8_t> body) {
   std::vector<uint8_t> reply;
@@ -44,6 +46,19 @@ std::vector<uint8_t> FetchIpAddressConfiguration(const SimCommand&, PrinterState
   return WithResult(state, body);
 }
 
+// The address, mask and gateway take effect at once, so the status record reports them; a payload
+// cut short is kept but changes nothing.
+std::vector<uint8_t> UpdateIpv4Address(const SimCommand& command, PrinterState& state) {
+  state.storedSettings[command.code] = command.data;
+  if (command.data.size() >= kIpv4AddressPayloadSize) {
+    const auto* bytes = command.data.data();
+    std::copy_n(bytes, 4, state.status.ipAddress.begin());
+    std::copy_n(bytes + 4, 4, state.status.subnetMask.begin());
+    std::copy_n(bytes + 8, 4, state.status.defaultGateway.begin());
+  }
+  return MakeResultBlock(state);
+}
+
 std::vector<uint8_t> UpdatePolyesterExpiration(const SimCommand& command, PrinterState& state) {
   state.polyesterExpirationTime = static_cast<int32_t>(Be32At(command.data, 0));
   state.polyesterPrinterTime = static_cast<int32_t>(Be32At(command.data, 4));
@@ -67,9 +82,22 @@ std::vector<uint8_t> StartPrint(const SimCommand&, PrinterState& state) {
   return WithResult(state, body);
 }
 
-// 0x1B: the system status (32 bytes) or the firmware versions (result code and no entries).
+// Per part: its identifier, two bytes the printer leaves 0, the version and eight more zero bytes.
+std::vector<uint8_t> EncodeFirmwareVersions(const PrinterState& state) {
+  std::vector<uint8_t> entries;
+  for (const SimFirmwareVersion& part : state.firmwareVersions) {
+    PutBe16(entries, part.partId);
+    PutBe16(entries, 0);
+    PutBe32(entries, part.version);
+    entries.resize(entries.size() + kFirmwareVersionEntrySize - 8, 0);
+  }
+  return entries;
+}
+
+// 0x1B: the system status (32 bytes) or the firmware versions (result code and 16-byte entries).
 std::vector<uint8_t> StatusOrFirmware(const SimCommand& command, PrinterState& state) {
-  if (!command.data.empty() && command.data[0] == kFirmwareVersionSubCode) return WithResult(state, {});
+  if (!command.data.empty() && command.data[0] == kFirmwareVersionSubCode)
+    return WithResult(state, EncodeFirmwareVersions(state));
   std::vector<uint8_t> body(28, 0);
   body[0] = static_cast<uint8_t>(state.model);  // machine type
   return WithResult(state, body);
@@ -97,6 +125,7 @@ CommandHandlers::CommandHandlers() {
   RegisterTimetableHandlers(*this);
   RegisterAdjustmentHandlers(*this);
   Register(0x1B, StatusOrFirmware);
+  Register(0x41, UpdateIpv4Address);
   Register(0x4A, UpdateHostname);
   Register(0x4B, FetchHostname);
   Register(0x4C, UpdateIpAddressConfiguration);

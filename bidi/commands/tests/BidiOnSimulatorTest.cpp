@@ -10,20 +10,15 @@
 #include <vector>
 
 #include "../../tests/support/ErrorOf.h"
-#include "../../tests/support/SimulatedPrinter.h"
-#include "commands/Bidi.h"
+#include "BidiOnSimulator.h"
 #include "status/Schedules.h"
 
 namespace ZubBidi {
 namespace {
 
+using ::ZubBidi::testing::BidiOnSimulator;
 using ::ZubBidi::testing::ErrorOf;
 namespace chr = std::chrono;
-
-class BidiOnSimulator : public testing::SimulatedPrinter {
- protected:
-  Bidi bidi_{*printer_};
-};
 
 TEST_F(BidiOnSimulator, NetworkSettingsRoundTrip) {
   bidi_.UpdateHostname("press-7");
@@ -92,103 +87,105 @@ TEST_F(BidiOnSimulator, EepromBlockRoundTrips) {
   EXPECT_EQ(loaded.data, std::vector<uint8_t>(std::begin(bytes), std::end(bytes)));
 }
 
-// An adjustment member, the request code the simulator records its payload under, and the
-// payload: the members differ only in how they place their arguments.
-struct AdjustmentCase {
-  const char* name;
-  std::function<void(const Bidi&)> run;
-  uint16_t requestCode;
-  std::vector<uint8_t> payload;
-};
-
-class BidiAdjustment : public BidiOnSimulator, public ::testing::WithParamInterface<AdjustmentCase> {};
-
-TEST_P(BidiAdjustment, SendsArgumentsInTheRecordsOrder) {
-  const AdjustmentCase& c = GetParam();
-  c.run(bidi_);
-  const printer_sim::PrinterState state = simulator_.Snapshot();
-  ASSERT_TRUE(state.storedSettings.contains(c.requestCode));
-  EXPECT_EQ(state.storedSettings.at(c.requestCode), c.payload);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Members, BidiAdjustment,
-    ::testing::Values(
-        AdjustmentCase{"ColorFiring",
-                       [](const Bidi& b) { b.UpdateColorFiringAdjustment(1, 2, 3, 4, 5); },
-                       0x2E,
-                       {1, 0, 0, 5, 3, 2, 4, 0}},
-        AdjustmentCase{"WhiteFiring",
-                       [](const Bidi& b) { b.UpdateWhiteFiringAdjustment(1, 2, 3, 4, 5); },
-                       0x2E,
-                       {1, 1, 0, 2, 5, 4, 3, 0}},
-        AdjustmentCase{"ResetWhiteFiring",
-                       [](const Bidi& b) { b.ResetWhiteFiringAdjustment(1); },
-                       0x2E,
-                       {1, 1, 1, 0, 0, 0, 0, 0}},
-        AdjustmentCase{"ColorFiringWithIndex",
-                       [](const Bidi& b) { b.UpdateColorFiringAdjustmentWithIndex(1, 2, 3, 4, 5, 6); },
-                       0x30,
-                       {1, 0, 2, 0, 6, 4, 3, 5}},
-        AdjustmentCase{"WhiteFiringWithIndex",
-                       [](const Bidi& b) { b.UpdateWhiteFiringAdjustmentWithIndex(1, 2, 3, 4, 5, 6); },
-                       0x30,
-                       {1, 1, 2, 0, 3, 6, 5, 4}},
-        AdjustmentCase{"SpecialFiringWithIndex",
-                       [](const Bidi& b) { b.UpdateSpecialFiringAdjustmentWithIndex(1, 2, 3, 4, 5, 6); },
-                       0x30,
-                       {1, 2, 2, 0, 3, 6, 5, 4}},
-        AdjustmentCase{"ResetSpecialHeadsAlignment",
-                       [](const Bidi& b) { b.ResetSpecialHeadsAlignment(1); },
-                       0x9D,
-                       {1, 2, 1, 0, 0, 0, 0, 0}},
-        AdjustmentCase{"WhiteHeadsAlignment",
-                       [](const Bidi& b) { b.UpdateWhiteHeadsAlignment(1, 7); },
-                       0x9D,
-                       {1, 1, 0, 7, 0, 0, 0, 0}},
-        AdjustmentCase{"CarriageRoundTrip",
-                       [](const Bidi& b) { b.UpdateCarriageRoundTripMisalignmentCorrection(3, 4); },
-                       0x6D,
-                       {0, 3, 4, 0, 0, 0, 0, 0}},
-        AdjustmentCase{"ResetVRatingAdjustment",
-                       [](const Bidi& b) { b.ResetVRatingAdjustment(2); },
-                       0x74,
-                       {2, 1, 0, 0, 0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Members of every kind (action, setting fetch, document, raw record, value) raise the printer's
-// result code.
+// Members of every kind (setting, action, firmware update, log, setting fetch, document, raw
+// record, value) raise the printer's result code. The parts log carries a result code of its own.
 struct RefusalCase {
   const char* name;
   std::function<void(const Bidi&)> run;
+  std::function<void(printer_sim::PrinterState&)> refuse = [](printer_sim::PrinterState& s) {
+    s.resultCode = 3;
+  };
 };
 
 class BidiRefusal : public BidiOnSimulator, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(BidiRefusal, PrinterResultCodeIsRaisedWithoutDetail) {
-  simulator_.Update([](printer_sim::PrinterState& s) { s.resultCode = 3; });
+  simulator_.Update(GetParam().refuse);
   const std::optional<Error> error = ErrorOf([&] { GetParam().run(bidi_); });
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code(), 3);
   EXPECT_EQ(error->detail(), nullptr);
 }
 
+bool IgnoreLog(const uint8_t*, size_t) { return true; }
+
+const uint8_t kFirmwareBytes[] = {1, 2, 3, 4};
+const FirmwareUpdateEntry kFirmwarePart{.part_id = 1, .length = 4, .data = kFirmwareBytes};
+
 INSTANTIATE_TEST_SUITE_P(
     Members, BidiRefusal,
-    ::testing::Values(RefusalCase{"Adjustment", [](const Bidi& b) { b.UpdateColorHeadsAlignment(0, 1); }},
-                      RefusalCase{"Hostname", [](const Bidi& b) { b.FetchHostname(); }},
-                      RefusalCase{"IpAddressConfiguration",
-                                  [](const Bidi& b) { b.FetchIpAddressConfiguration(); }},
-                      RefusalCase{"HumidifyExtension", [](const Bidi& b) { b.FetchHumidifyExtension(); }},
-                      RefusalCase{"RealtimeStatus", [](const Bidi& b) { b.FetchRealtimeStatus(); }},
-                      RefusalCase{"RealtimeStatusRaw", [](const Bidi& b) { b.FetchRealtimeStatusRaw(); }},
-                      RefusalCase{"InkVersions", [](const Bidi& b) { b.FetchInkVersions(); }},
-                      RefusalCase{"SerialNumber", [](const Bidi& b) { b.FetchSerialNumber(); }},
-                      RefusalCase{"StartPrint",
-                                  [](const Bidi& b) {
-                                    const uint8_t job[] = {1};
-                                    b.StartPrint(job, sizeof job);
-                                  }}),
+    ::testing::Values(
+        RefusalCase{"Adjustment", [](const Bidi& b) { b.UpdateColorHeadsAlignment(0, 1); }},
+        RefusalCase{"VRatingWithIndex", [](const Bidi& b) { b.UpdateVRatingWithIndex(0, 0, 1); }},
+        RefusalCase{"Ipv4Address", [](const Bidi& b) { b.UpdateIpv4Address({}); }},
+        RefusalCase{"PushButton", [](const Bidi& b) { b.EmulatePressingPushButton(1); }},
+        RefusalCase{"MaintenanceModeCheck", [](const Bidi& b) { b.IsMaintenanceModeAcceptable(); }},
+        RefusalCase{"FirmwareUpdate", [](const Bidi& b) { b.UpdateFirmware(&kFirmwarePart, 1); }},
+        RefusalCase{"PartsLog", [](const Bidi& b) { b.FetchPartsLog({}, 16, IgnoreLog); },
+                    [](printer_sim::PrinterState& s) { s.partsLog.resultCode = 3; }},
+        RefusalCase{"PartsLogForVok8", [](const Bidi& b) { b.FetchPartsLogForVok8({}, 16, IgnoreLog); },
+                    [](printer_sim::PrinterState& s) {
+                      s.partsLog.replyCode = 0x70;
+                      s.partsLog.resultCode = 3;
+                    }},
+        RefusalCase{"Hostname", [](const Bidi& b) { b.FetchHostname(); }},
+        RefusalCase{"IpAddressConfiguration", [](const Bidi& b) { b.FetchIpAddressConfiguration(); }},
+        RefusalCase{"HumidifyExtension", [](const Bidi& b) { b.FetchHumidifyExtension(); }},
+        RefusalCase{"RealtimeStatus", [](const Bidi& b) { b.FetchRealtimeStatus(); }},
+        RefusalCase{"RealtimeStatusRaw", [](const Bidi& b) { b.FetchRealtimeStatusRaw(); }},
+        RefusalCase{"LiveStatus", [](const Bidi& b) { b.FetchLiveStatus(); }},
+        RefusalCase{"FirmwareVersionForVok8", [](const Bidi& b) { b.FetchFirmwareVersionForVok8(); }},
+        RefusalCase{"InkVersions", [](const Bidi& b) { b.FetchInkVersions(); }},
+        RefusalCase{"InkVersionsRaw", [](const Bidi& b) { b.FetchInkVersionsRaw(); }},
+        RefusalCase{"SerialNumber", [](const Bidi& b) { b.FetchSerialNumber(); }},
+        RefusalCase{"StartPrint",
+                    [](const Bidi& b) {
+                      const uint8_t job[] = {1};
+                      b.StartPrint(job, sizeof job);
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Arguments outside a record's range are refused before anything reaches the printer. The first
+// selecting value of the with-index records may be 0 to 2, the second 0 or 1.
+struct ArgumentCase {
+  const char* name;
+  std::function<void(const Bidi&)> run;
+};
+
+class BidiArgumentCheck : public BidiOnSimulator, public ::testing::WithParamInterface<ArgumentCase> {};
+
+TEST_P(BidiArgumentCheck, RefusedWithoutARequest) {
+  const std::optional<Error> error = ErrorOf([&] { GetParam().run(bidi_); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code(), error_code::kInvalidArgument);
+  EXPECT_EQ(simulator_.Snapshot().requestJobs, 0u);
+}
+
+const FirmwareUpdateEntry kReservedSet{.part_id = 1, .reserved = 1, .length = 4, .data = kFirmwareBytes};
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, BidiArgumentCheck,
+    ::testing::Values(
+        ArgumentCase{"VRatingType", [](const Bidi& b) { b.UpdateVRating(2, 0); }},
+        ArgumentCase{"VRate", [](const Bidi& b) { b.UpdateVRating(0, 18); }},
+        ArgumentCase{"VRatingWithIndexFirst", [](const Bidi& b) { b.UpdateVRatingWithIndex(3, 0, 0); }},
+        ArgumentCase{"VRatingWithIndexSecond", [](const Bidi& b) { b.UpdateVRatingWithIndex(0, 2, 0); }},
+        ArgumentCase{"VRatingWithIndexRate", [](const Bidi& b) { b.UpdateVRatingWithIndex(0, 0, 18); }},
+        ArgumentCase{"VRatingForVok500Rate",
+                     [](const Bidi& b) { b.UpdateVRatingWithIndexForVok500(0, 0, 51); }},
+        ArgumentCase{"SerialNumberType", [](const Bidi& b) { b.UpdatePrintHeadSerialNumber(2, "A"); }},
+        ArgumentCase{"SerialNumberLength",
+                     [](const Bidi& b) { b.UpdatePrintHeadSerialNumber(0, "123456789"); }},
+        ArgumentCase{"SerialNumberWithIndexFirst",
+                     [](const Bidi& b) { b.UpdatePrintHeadSerialNumberWithIndex(3, 0, "A"); }},
+        ArgumentCase{"SerialNumberWithIndexSecond",
+                     [](const Bidi& b) { b.UpdatePrintHeadSerialNumberWithIndex(0, 2, "A"); }},
+        ArgumentCase{"SerialNumberWithIndexLength",
+                     [](const Bidi& b) { b.UpdatePrintHeadSerialNumberWithIndex(0, 0, "123456789"); }},
+        ArgumentCase{"WhiteColorResolution", [](const Bidi& b) { b.UpdateWhiteColorAlignment(2, 0, 0); }},
+        ArgumentCase{"WhiteSpecialResolution", [](const Bidi& b) { b.ResetWhiteSpecialAlignment(2); }},
+        ArgumentCase{"HeadsAlignmentResolution", [](const Bidi& b) { b.UpdateSpecialHeadsAlignment(2, 0); }},
+        ArgumentCase{"FirmwarePart", [](const Bidi& b) { b.UpdateFirmware(&kReservedSet, 1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BidiOnSimulator, DocumentsCarryThePrintersValues) {

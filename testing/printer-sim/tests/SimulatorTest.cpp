@@ -153,6 +153,46 @@ TEST_F(Simulator, StatusRepliesOnBothPorts) {
   EXPECT_EQ(cartridges[104 + 19], 0x88);
 }
 
+// The firmware-version query lists the state's parts as 16-byte entries after the result code;
+// the system-status query of the same command is unchanged by them.
+TEST_F(Simulator, FirmwareVersionsAreListedInTheirOrder) {
+  auto none = Request(6, {{0x1B, {5, 0, 0, 0, 0, 0, 0, 0}}});
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0].commands[0].code, 0x04);
+  EXPECT_EQ(none[0].commands[0].data, (std::vector<uint8_t>{0, 0, 0, 0}));
+
+  simulator_.Update([](printer_sim::PrinterState& state) {
+    state.firmwareVersions = {{0x0601, 0x01020304}, {0x0100, 0xA0B0C0D0}};
+  });
+  auto messages = Request(7, {{0x1B, {5, 0, 0, 0, 0, 0, 0, 0}}, {0x1B, std::vector<uint8_t>(8)}});
+  ASSERT_EQ(messages.size(), 2u);
+  const std::vector<uint8_t> expected{0,    0,    0,    0,                                        // result
+                                      0x06, 0x01, 0, 0, 0x01, 0x02, 0x03, 0x04, 0, 0, 0, 0, 0, 0, 0, 0,
+                                      0x01, 0x00, 0, 0, 0xA0, 0xB0, 0xC0, 0xD0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(messages[0].commands[0].data, expected);
+  EXPECT_EQ(messages[1].commands[0].code, 0x00);
+  EXPECT_EQ(messages[1].commands[0].data.size(), 32u);
+}
+
+// An IPv4 address update takes effect in the status record; one cut short is only kept.
+TEST_F(Simulator, Ipv4AddressUpdateShowsInTheStatusRecord) {
+  const std::vector<uint8_t> address{192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1};
+  auto messages =
+      Request(8, {{0x16, std::vector<uint8_t>(8)}, {0x41, address}, {0x87, std::vector<uint8_t>(8)}});
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[1].commands[0].code, 0x2D);
+  EXPECT_EQ(messages[1].commands[0].data, std::vector<uint8_t>(16));
+  const auto& record = messages[2].commands[0].data;
+  ASSERT_EQ(record.size(), 428u);
+  EXPECT_EQ(std::vector<uint8_t>(record.begin() + 296, record.begin() + 308), address);
+
+  const std::vector<uint8_t> cut{10, 0, 0, 1};
+  Request(9, {{0x41, cut}});
+  const auto state = simulator_.Snapshot();
+  EXPECT_EQ(state.storedSettings.at(0x41), cut);
+  EXPECT_EQ(state.status.ipAddress, (std::array<uint8_t, 4>{192, 168, 0, 10}));
+}
+
 TEST_F(Simulator, UnansweredAndMalformedRequestsGetNoReply) {
   EXPECT_TRUE(Request(3, {{0x1A, std::vector<uint8_t>(20)}, {0xFE, {}}}).empty());
   EXPECT_EQ(simulator_.Snapshot().commandCounts[0x1A], 1u);

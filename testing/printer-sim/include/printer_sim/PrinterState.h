@@ -92,6 +92,13 @@ struct FirmwarePart {
   bool checksumMatches = false;
 };
 
+// One entry of the firmware-version reply: a part identifier and that part's version number
+// (major in bits 31-24, minor in bits 23-16, build in bits 15-0).
+struct SimFirmwareVersion {
+  uint16_t partId = 0;
+  uint32_t version = 0;
+};
+
 // One packet of the printer log as the printer numbers it.
 struct SimLogPacket {
   uint32_t sequence = 0;
@@ -128,6 +135,8 @@ struct PrinterState {
   bool polyesterDisabled = false;
   // EEPROM blocks by identifier.
   std::map<int32_t, EepromBlock> eepromBlocks = DefaultEepromBlocks();
+  // The firmware versions the printer reports, entries in this order; none on a new printer.
+  std::vector<SimFirmwareVersion> firmwareVersions;
   // Firmware parts in the order received; a part whose frame is malformed is not kept.
   std::vector<FirmwarePart> firmwareParts;
   // Payload of the last update command of each request code (adjustments, schedules, ...).
