@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct ActionCase {
   std::function<void(const Bidi&)> run;
   std::vector<SimCommand> received;
 };
+
+// Test labels show the case name, not the bytes of the case.
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
 
 class BidiAction : public testing::BidiOnSimulator, public ::testing::WithParamInterface<ActionCase> {};
 

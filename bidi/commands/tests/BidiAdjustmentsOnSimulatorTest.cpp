@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct AdjustmentCase {
   uint16_t requestCode;
   std::vector<uint8_t> payload;
 };
+
+// Test labels show the case name, not the bytes of the case.
+void PrintTo(const AdjustmentCase& c, std::ostream* os) { *os << c.name; }
 
 class BidiAdjustment : public testing::BidiOnSimulator,
                        public ::testing::WithParamInterface<AdjustmentCase> {};

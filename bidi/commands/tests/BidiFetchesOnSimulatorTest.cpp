@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct FirmwareCase {
   std::string (Bidi::*fetch)() const;
   nlohmann::json expected;
 };
+
+// Test labels show the case name, not the bytes of the case.
+void PrintTo(const FirmwareCase& c, std::ostream* os) { *os << c.name; }
 
 class BidiFirmwareVersion : public testing::BidiOnSimulator,
                             public ::testing::WithParamInterface<FirmwareCase> {};
@@ -99,6 +103,9 @@ struct RawRecordCase {
   std::vector<uint8_t> (Bidi::*fetch)() const;
   uint16_t requestCode;
 };
+
+// Test labels show the case name, not the bytes of the case.
+void PrintTo(const RawRecordCase& c, std::ostream* os) { *os << c.name; }
 
 class BidiRawRecord : public testing::BidiOnSimulator, public ::testing::WithParamInterface<RawRecordCase> {
  protected:
@@ -205,6 +212,9 @@ struct PartsLogCase {
   std::string (Bidi::*fetch)(std::chrono::system_clock::time_point, uint32_t, const PartsLogSink&) const;
   uint16_t replyCode;
 };
+
+// Test labels show the case name, not the bytes of the case.
+void PrintTo(const PartsLogCase& c, std::ostream* os) { *os << c.name; }
 
 class BidiPartsLog : public testing::BidiOnSimulator, public ::testing::WithParamInterface<PartsLogCase> {};
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ struct RefusalCase {
   };
 };
 
+// Test labels show the case name, not the bytes of the case.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class BidiRefusal : public BidiOnSimulator, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(BidiRefusal, PrinterResultCodeIsRaisedWithoutDetail) {
@@ -151,6 +155,9 @@ struct ArgumentCase {
   const char* name;
   std::function<void(const Bidi&)> run;
 };
+
+// Test labels show the case name, not the bytes of the case.
+void PrintTo(const ArgumentCase& c, std::ostream* os) { *os << c.name; }
 
 class BidiArgumentCheck : public BidiOnSimulator, public ::testing::WithParamInterface<ArgumentCase> {};
 
