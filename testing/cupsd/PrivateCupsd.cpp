@@ -80,6 +80,17 @@ bool DeleteQueue(std::string_view name, bool isClass) {
   return Send(NewRequest(isClass ? IPP_OP_CUPS_DELETE_CLASS : IPP_OP_CUPS_DELETE_PRINTER, name, isClass), "/admin/");
 }
 
+std::vector<std::string> QueueAttributeNames(std::string_view queue, std::string_view prefix) {
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, queue, false), "/");
+  std::vector<std::string> names;
+  for (ipp_attribute_t* a = ippFirstAttribute(response); a != nullptr; a = ippNextAttribute(response)) {
+    const char* name = ippGetName(a);
+    if (name != nullptr && std::string_view(name).starts_with(prefix)) names.emplace_back(name);
+  }
+  ippDelete(response);
+  return names;
+}
+
 uint32_t SubmitHeldJob(std::string_view queue, std::span<const uint8_t> bytes) {
   ipp_t* request = NewRequest(IPP_OP_PRINT_JOB, queue, false);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_RAW);

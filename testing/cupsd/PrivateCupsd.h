@@ -32,6 +32,8 @@ bool AddClass(std::string_view name, const std::vector<std::string>& members);
 bool SetOperationPolicy(std::string_view queue, std::string_view policy);
 bool PauseQueue(std::string_view queue);
 bool DeleteQueue(std::string_view name, bool isClass);
+// The names of the queue's attributes that begin with `prefix`, as cupsd reports them.
+std::vector<std::string> QueueAttributeNames(std::string_view queue, std::string_view prefix);
 // A RAW job created held; its id, or 0.
 uint32_t SubmitHeldJob(std::string_view queue, std::span<const uint8_t> bytes);
 
