@@ -69,8 +69,9 @@ DefaultPolicy open
 </Policy>
 <Policy deny-all>
   <Limit All>
+    AuthType Default
+    Require user duvidu-no-such-user
     Order deny,allow
-    Deny from all
   </Limit>
 </Policy>
 CONF
