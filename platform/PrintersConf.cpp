@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "PrinterDataText.h"
 #include "SpoolerPorts.h"
 #include "platform/TextConversion.h"
 
@@ -26,19 +27,18 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 std::optional<bool> ParseFlag(std::string_view value) {
   if (value == "yes" || value == "true" || value == "1") return true;
   if (value == "no" || value == "false" || value == "0") return false;
   return std::nullopt;
+}
+
+// A value written as "t<type>-<base64>" is typed; any other text is a text value (type 1) of
+// its UTF-8 bytes.
+PrinterDataValue ParseDataValue(std::string_view value) {
+  constexpr uint32_t kTextType = 1;
+  if (auto typed = DecodePrinterDataText(value)) return std::move(*typed);
+  return PrinterDataValue{kTextType, std::vector<uint8_t>(value.begin(), value.end())};
 }
 
 class Parser {
@@ -97,11 +97,17 @@ class Parser {
       if (value.empty()) return Error("empty monitor name");
       printer.ports.back().monitor = std::string(value);
     } else if (key == "deny") {
-      auto flag = ParseFlag(value);
-      if (!flag) return Error("deny takes yes or no");
-      printer.denied = *flag;
+      if (value == "admin") {
+        printer.denied = DeniedAccess::Administration;
+      } else {
+        auto flag = ParseFlag(value);
+        if (!flag) return Error("deny takes yes, no or admin");
+        printer.denied = *flag ? DeniedAccess::All : DeniedAccess::None;
+      }
     } else if (key.starts_with(kDataPrefix) && key.size() > kDataPrefix.size()) {
-      if (!printer.data.emplace(key.substr(kDataPrefix.size()), value).second) return Error("a second " + std::string(key));
+      if (!printer.data.emplace(key.substr(kDataPrefix.size()), ParseDataValue(value)).second) {
+        return Error("a second " + std::string(key));
+      }
     } else {
       return Error("unknown key \"" + std::string(key) + "\"");
     }
@@ -141,6 +147,15 @@ class Parser {
 
 }  // namespace
 
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
 const ConfiguredPrinter* PrintersConf::Find(std::string_view name) const {
   for (const ConfiguredPrinter& printer : printers) {
     if (EqualIgnoringAsciiCase(printer.name, name)) return &printer;
@@ -162,17 +177,23 @@ std::vector<SpoolerPort> PrintersConf::Ports() const {
 
 PrintersConfResult ParsePrintersConf(std::string_view text) { return Parser().Parse(text); }
 
-PrintersConfResult ReadPrintersConf(const std::filesystem::path& file) {
+std::optional<std::string> ReadPrintersConfText(const std::filesystem::path& file) {
   std::error_code error;
   auto status = std::filesystem::status(file, error);
-  if (status.type() == std::filesystem::file_type::not_found) return {PrintersConf{}, {}};
-  if (!std::filesystem::is_regular_file(status)) return {std::nullopt, file.string() + " is not a readable file"};
+  if (status.type() == std::filesystem::file_type::not_found) return std::string();
+  if (!std::filesystem::is_regular_file(status)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, "cannot read " + file.string()};
+  if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) return {std::nullopt, "cannot read " + file.string()};
-  return ParsePrintersConf(text.str());
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+PrintersConfResult ReadPrintersConf(const std::filesystem::path& file) {
+  auto text = ReadPrintersConfText(file);
+  if (!text) return {std::nullopt, "cannot read " + file.string()};
+  return ParsePrintersConf(*text);
 }
 
 }  // namespace platform

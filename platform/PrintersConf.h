@@ -13,12 +13,15 @@
 
 namespace platform {
 
+// Which opens of a printer are refused as access denied.
+enum class DeniedAccess { None, All, Administration };
+
 struct ConfiguredPrinter {
   std::string name;
   std::optional<std::string> driver;
   std::vector<SpoolerPort> ports;  // each with its monitor, named or defaulted
-  std::map<std::string, std::string, std::less<>> data;
-  bool denied = false;
+  std::map<std::string, PrinterDataValue, std::less<>> data;
+  DeniedAccess denied = DeniedAccess::None;
 };
 
 struct PrintersConf {
@@ -39,5 +42,9 @@ PrintersConfResult ParsePrintersConf(std::string_view text);
 
 // A missing file is a spooler without printers; a file that cannot be read is an error.
 PrintersConfResult ReadPrintersConf(const std::filesystem::path& file);
+// The text of the file, empty (not an error) when it is missing.
+std::optional<std::string> ReadPrintersConfText(const std::filesystem::path& file);
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 }  // namespace platform

@@ -1,15 +1,11 @@
 #include "platform/Registry.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
 
+#include "LockedFile.h"
 #include "platform/Directories.h"
 
 namespace platform {
@@ -139,69 +135,13 @@ bool StorableName(std::string_view name) {
   return !HasLineBreak(name) && (name.empty() || (name.front() != ';' && name.front() != '#'));
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Writes the whole document to a temporary file beside the registry file and renames it over
-// the old one, so a reader never meets a half-written file.
-bool Replace(const std::filesystem::path& file, const Document& document) {
-  std::string pattern = file.string() + ".XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  const bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, Serialize(document)) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(pattern.c_str(), file.c_str()) != 0) {
-    ::unlink(pattern.c_str());
-    return false;
-  }
-  return true;
-}
-
-// Holds an exclusive lock on "<file>.lock" while one process reads, changes and replaces the
-// file, so two writers never lose each other's values.
-class WriteLock {
- public:
-  explicit WriteLock(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    const std::string lockPath = file.string() + ".lock";
-    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd_ < 0) return;
-    while (::flock(fd_, LOCK_EX) != 0) {
-      if (errno != EINTR) {
-        ::close(fd_);
-        fd_ = -1;
-        return;
-      }
-    }
-  }
-  ~WriteLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
-  WriteLock(const WriteLock&) = delete;
-  WriteLock& operator=(const WriteLock&) = delete;
-
-  bool Held() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
-
 template <typename Change>
 bool Modify(const std::filesystem::path& file, Change change) {
-  WriteLock lock(file);
+  FileWriteLock lock(file);
   if (!lock.Held()) return false;
   Document document = Load(file);
   if (!change(document)) return false;
-  return Replace(file, document);
+  return ReplaceFile(file, Serialize(document), 0644);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ TestConfigDirectory::TestConfigDirectory() {
   path_ = pattern;
   if (const char* value = std::getenv(kVariable)) previous_ = value;
   ::setenv(kVariable, path_.c_str(), 1);
+  // The spooler back end is chosen once per process: a test that did not choose one gets the
+  // local spooler of this directory, whatever CUPS server the machine runs.
+  if (std::getenv("DUVIDU_SPOOLER") == nullptr) ::setenv("DUVIDU_SPOOLER", "local", 1);
 }
 
 TestConfigDirectory::~TestConfigDirectory() {

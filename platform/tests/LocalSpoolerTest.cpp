@@ -95,7 +95,7 @@ TEST_F(LocalSpoolerTest, MalformedFilesAreRefusedWithTheirLine) {
       {"[A]\nport\n", "line 2: expected key = value"},
       {"[A]\nport = a,b\n", "line 2: a port name holds no comma"},
       {"[A]\ndriver = x\nmonitor = TCPMON.DLL\n", "line 3: monitor belongs right after its port line"},
-      {"[A]\ndeny = maybe\n", "line 2: deny takes yes or no"},
+      {"[A]\ndeny = maybe\n", "line 2: deny takes yes, no or admin"},
       {"[A]\ndriver = x\ndriver = y\n", "line 3: a second driver"},
       {"[A]\ndata. = x\n", "line 2: unknown key \"data.\""},
       {"[A]\nport = LPT1:\nmonitor = X\n[B]\nport = LPT1:\n", "port \"LPT1:\" has two monitors"},

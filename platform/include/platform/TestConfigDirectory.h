@@ -1,5 +1,6 @@
 // A configuration directory of a test's own: made empty under the temporary folder, set as
 // DUVIDU_CONFIG_DIR while the object lives, then removed with the variable restored.
+// Unless the test chose a spooler back end (DUVIDU_SPOOLER), it also selects the local spooler.
 #pragma once
 
 #include <filesystem>

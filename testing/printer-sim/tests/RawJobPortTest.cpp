@@ -40,6 +40,28 @@ TEST(RawJobPort, KeepsEachConnectionAsOneJobUnframed) {
   EXPECT_EQ(state.requestJobs, 0u);
 }
 
+TEST(RawJobPort, AStalledPortHoldsTheJobUntilReleased) {
+  auto address = platform::UniqueLoopbackAddress();
+  printer_sim::PrinterSimulator simulator({.address = address, .rawJobPort = kRawPort});
+  std::string error;
+  ASSERT_TRUE(simulator.Start(error)) << error;
+  simulator.Update([](printer_sim::PrinterState& state) { state.rawJobsStalled = true; });
+
+  auto connected = platform::ConnectTcp(std::vector{address}, kRawPort);
+  ASSERT_TRUE(connected.connection);
+  const Bytes job{'h', 'e', 'l', 'd'};
+  ASSERT_TRUE(connected.connection->SendAll(job).sent);
+  connected.connection->ShutdownSending();
+  uint8_t buffer[64];
+  // While stalled the simulator never closes, so the wait can only run out.
+  EXPECT_EQ(connected.connection->Receive(buffer, std::chrono::milliseconds(200)).outcome, platform::ReceiveOutcome::TimedOut);
+  EXPECT_TRUE(simulator.Snapshot().rawJobs.empty());
+
+  simulator.Update([](printer_sim::PrinterState& state) { state.rawJobsStalled = false; });
+  EXPECT_EQ(connected.connection->Receive(buffer, std::chrono::seconds(30)).outcome, platform::ReceiveOutcome::Closed);
+  EXPECT_EQ(simulator.Snapshot().rawJobs, std::vector<Bytes>{job});
+}
+
 TEST(RawJobPort, NoListenerUnlessAPortIsGiven) {
   auto address = platform::UniqueLoopbackAddress();
   printer_sim::PrinterSimulator simulator({.address = address});

@@ -169,6 +169,9 @@ struct PrinterState {
   std::vector<uint16_t> controlLog;
   // The bytes of every finished connection of the raw-job port, one job each, as received.
   std::vector<std::vector<uint8_t>> rawJobs;
+  // While set, the raw-job port accepts connections but reads nothing from them, so a spooler's
+  // job stays printing; clearing it lets the waiting connections go on.
+  bool rawJobsStalled = false;
 };
 
 }  // namespace printer_sim

@@ -1,0 +1,32 @@
+# The private cupsd of a test run: one setup test starts it, one cleanup test stops it, and every
+# test executable made from a tests/cups folder requires it (and runs its tests one at a time,
+# since a test may restart the server). Those tests find it through duvidu_test_cupsd
+# (testing/cupsd/PrivateCupsd.h), which points CUPS_SERVER at its socket.
+find_package(Cups REQUIRED)
+
+set(DUVIDU_CUPSD_STATE ${CMAKE_BINARY_DIR}/testing/cupsd-state)
+set(DUVIDU_CUPSD_SCRIPT ${PROJECT_SOURCE_DIR}/testing/cupsd/cupsd-fixture.sh)
+
+add_test(NAME cupsd_start COMMAND ${DUVIDU_CUPSD_SCRIPT} start ${DUVIDU_CUPSD_STATE})
+set_tests_properties(cupsd_start PROPERTIES FIXTURES_SETUP duvidu_cupsd)
+add_test(NAME cupsd_stop COMMAND ${DUVIDU_CUPSD_SCRIPT} stop ${DUVIDU_CUPSD_STATE})
+set_tests_properties(cupsd_stop PROPERTIES FIXTURES_CLEANUP duvidu_cupsd)
+
+add_library(duvidu_test_cupsd STATIC ${PROJECT_SOURCE_DIR}/testing/cupsd/PrivateCupsd.cpp)
+target_include_directories(duvidu_test_cupsd PUBLIC ${PROJECT_SOURCE_DIR}/testing/cupsd)
+target_compile_definitions(duvidu_test_cupsd PRIVATE
+  DUVIDU_TEST_CUPSD_STATE="${DUVIDU_CUPSD_STATE}"
+  DUVIDU_TEST_CUPSD_SCRIPT="${DUVIDU_CUPSD_SCRIPT}"
+  DUVIDU_TEST_PPD_DIR="${PROJECT_SOURCE_DIR}/testing/cupsd/ppd")
+target_link_libraries(duvidu_test_cupsd PUBLIC Cups::Cups)
+
+# duvidu_add_cups_gtest(<name> SOURCES <files...> LIBS <targets...>)
+function(duvidu_add_cups_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} duvidu_test_cupsd GTest::gtest GTest::gtest_main GTest::gmock
+                        Threads::Threads)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "DUVIDU_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                                  FIXTURES_REQUIRED duvidu_cupsd RESOURCE_LOCK duvidu_cupsd)
+endfunction()

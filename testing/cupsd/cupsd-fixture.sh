@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The private cupsd of a test run: start, stop, or restart it (keeping its queues).
+#
+#   cupsd-fixture.sh start|stop|restart STATE_DIR
+#
+# Configuration, state, cache and logs live in STATE_DIR (in the build tree); the socket and the
+# spool directory in a directory made with mkdtemp under $TMPDIR or /tmp, mode 0711, so that the
+# socket path stays short and the lp user, which runs the back ends when cupsd runs as root, can
+# open a spool file by its path. STATE_DIR/server holds the socket path, STATE_DIR/rundir that
+# directory. The machine's own cupsd and its files are never touched.
+set -euo pipefail
+
+action=${1:?start, stop or restart}
+state=${2:?state directory}
+conf=$state/conf
+
+fail() {
+  echo "cupsd-fixture: $*" >&2
+  exit 1
+}
+
+write_config() {
+  local run=$1 user group
+  if [ "$(id -u)" -eq 0 ]; then
+    user=lp
+    group=lp
+  else
+    user=$(id -un)
+    group=$(id -gn)
+  fi
+  mkdir -p "$conf/ppd" "$conf/ssl" "$state/cache" "$state/state/certs" "$state/log"
+  cat >"$conf/cups-files.conf" <<CONF
+User $user
+Group $group
+SystemGroup $(id -gn)
+ServerRoot $conf
+CacheDir $state/cache
+StateDir $state/state
+RequestRoot $run/spool
+TempDir $run/spool/tmp
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+DocumentRoot /usr/share/cups/doc-root
+ErrorLog $state/log/error_log
+AccessLog $state/log/access_log
+PageLog $state/log/page_log
+FileDevice No
+Printcap $state/printcap
+CONF
+  cat >"$conf/cupsd.conf" <<CONF
+Listen $run/cupsd.sock
+Browsing No
+BrowseLocalProtocols none
+WebInterface No
+LogLevel debug
+PreserveJobHistory Yes
+DirtyCleanInterval 0
+MaxJobs 0
+DefaultPolicy open
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy open>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+<Policy deny-all>
+  <Limit All>
+    AuthType Default
+    Require user duvidu-no-such-user
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+  chmod 0755 "$conf"
+  chmod 0644 "$conf/cupsd.conf" "$conf/cups-files.conf"
+}
+
+start_cupsd() {
+  local run socket
+  run=$(cat "$state/rundir")
+  socket=$run/cupsd.sock
+  mkdir -p "$run/spool/tmp"
+  /usr/sbin/cupsd -f -c "$conf/cupsd.conf" -s "$conf/cups-files.conf" </dev/null >>"$state/log/cupsd.out" 2>&1 &
+  echo $! >"$state/cupsd.process"
+  for _ in $(seq 1 300); do
+    if [ "$(lpstat -h "$socket" -r 2>/dev/null)" = "scheduler is running" ]; then
+      echo "$socket" >"$state/server"
+      return 0
+    fi
+    if ! kill -0 "$(cat "$state/cupsd.process")" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  echo "cupsd-fixture: cupsd does not answer on $socket; its error log:" >&2
+  cat "$state/log/error_log" "$state/log/cupsd.out" >&2 2>/dev/null || true
+  stop_cupsd
+  return 1
+}
+
+stop_cupsd() {
+  [ -f "$state/cupsd.process" ] || return 0
+  local pid
+  pid=$(cat "$state/cupsd.process")
+  if kill "$pid" 2>/dev/null; then
+    for _ in $(seq 1 300); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -f "$state/cupsd.process" "$state/server"
+}
+
+remove_rundir() {
+  if [ -f "$state/rundir" ]; then
+    rm -rf "$(cat "$state/rundir")"
+    rm -f "$state/rundir"
+  fi
+}
+
+case $action in
+  start)
+    stop_cupsd
+    remove_rundir
+    rm -rf "$state"
+    mkdir -p "$state"
+    run=$(mktemp -d "${TMPDIR:-/tmp}/duvidu-cupsd-XXXXXX")
+    chmod 0711 "$run"
+    echo "$run" >"$state/rundir"
+    write_config "$run"
+    start_cupsd || { remove_rundir; exit 1; }
+    ;;
+  restart)
+    [ -f "$state/rundir" ] || fail "no private cupsd to restart"
+    stop_cupsd
+    start_cupsd
+    ;;
+  stop)
+    stop_cupsd
+    remove_rundir
+    ;;
+  *)
+    fail "unknown action $action"
+    ;;
+esac
