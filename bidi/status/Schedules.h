@@ -8,17 +8,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-// One circulation time: hours 0-23, minutes 0-59, `type_` 1 (normal) or 2 (long).
-struct zubbidi_circulation_schedule_record_tag {
-  uint8_t hours;
-  uint8_t minutes;
-  int32_t type_;
-};
-
-struct zubbidi_circulation_schedule_tag {
-  uint8_t count;  // entries in use, at most 8
-  zubbidi_circulation_schedule_record_tag entries[8];
-};
+// The circulation schedule records are those of the C interface.
+#include "zubbidi.h"
 
 // One humidify period: `weekday` 0-6 or 255 for no entry; hours 0-23 and minutes 0-59, or 255
 // for a time that is not set.

@@ -113,6 +113,170 @@ ZUBBIDI_EXPORT char* zubbidi_fetch_live_status(zubbidi_printer_tag* printer, zub
 ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_live_status_raw(zubbidi_printer_tag* printer,
                                                                zubbidi_error_tag* error);
 
+/* Settings, adjustments, maintenance commands and EEPROM blocks. Each command function sends one
+ * request and returns once the printer has answered; on failure the record holds the code (the
+ * printer's refusal as its own result code with no message, an argument out of range as 1000
+ * with no message, a null pointer argument as 1000 with its name) and nothing was changed. */
+
+/* One circulation time: `hours` 0-23, `minutes` 0-59, `type_` 1 (normal) or 2 (long). */
+typedef struct zubbidi_circulation_schedule_record_tag {
+  uint8_t hours;
+  uint8_t minutes;
+  int32_t type_;
+} zubbidi_circulation_schedule_record_tag;
+
+/* Only the first `count` entries (at most 8) are read or filled. */
+typedef struct zubbidi_circulation_schedule_tag {
+  uint8_t count;
+  zubbidi_circulation_schedule_record_tag entries[8];
+} zubbidi_circulation_schedule_tag;
+
+/* One firmware part: `part_id` 1-8, `reserved` 0, `length` bytes (at least 1) at `data`, which
+ * stay the caller's and must be valid until the call returns. */
+typedef struct FirmwareUpdateEntry {
+  uint32_t part_id;
+  uint8_t reserved;
+  uint32_t version;
+  uint32_t length;
+  const uint8_t* data;
+} FirmwareUpdateEntry;
+
+/* One entry of the printer's EEPROM block list. */
+typedef struct zubbidi_eeprom_block_info_tag {
+  int32_t block_id;
+  int32_t attribute;
+  uint64_t size;
+} zubbidi_eeprom_block_info_tag;
+
+/* `blocks` holds `count` entries and is never null after a successful call, even for count 0;
+ * it is released with zubbidi_free_eeprom_block_info. */
+typedef struct zubbidi_eeprom_block_info_list_tag {
+  uint64_t count;
+  zubbidi_eeprom_block_info_tag* blocks;
+} zubbidi_eeprom_block_info_list_tag;
+
+/* The contents of one block. A record from zubbidi_load_eeprom_block_data is this head followed
+ * by the library's own storage of the bytes at `data`: it may be changed in place and stored,
+ * and only zubbidi_free_eeprom_block_data releases it. A head of the caller's own (its `data`
+ * pointing at the caller's bytes) may be stored too, and is never given to the free function. */
+typedef struct zubbidi_eeprom_block_data_tag {
+  int32_t block_id;
+  int32_t attribute;
+  uint64_t size;
+  uint8_t* data;
+} zubbidi_eeprom_block_data_tag;
+
+static_assert(sizeof(zubbidi_circulation_schedule_record_tag) == 8, "circulation record size");
+static_assert(offsetof(zubbidi_circulation_schedule_record_tag, hours) == 0, "hours offset");
+static_assert(offsetof(zubbidi_circulation_schedule_record_tag, minutes) == 1, "minutes offset");
+static_assert(offsetof(zubbidi_circulation_schedule_record_tag, type_) == 4, "type_ offset");
+static_assert(sizeof(zubbidi_circulation_schedule_tag) == 68, "circulation schedule size");
+static_assert(offsetof(zubbidi_circulation_schedule_tag, count) == 0, "schedule count offset");
+static_assert(offsetof(zubbidi_circulation_schedule_tag, entries) == 4, "schedule entries offset");
+static_assert(sizeof(FirmwareUpdateEntry) == 24, "FirmwareUpdateEntry size");
+static_assert(offsetof(FirmwareUpdateEntry, part_id) == 0, "part_id offset");
+static_assert(offsetof(FirmwareUpdateEntry, reserved) == 4, "reserved offset");
+static_assert(offsetof(FirmwareUpdateEntry, version) == 8, "version offset");
+static_assert(offsetof(FirmwareUpdateEntry, length) == 12, "length offset");
+static_assert(offsetof(FirmwareUpdateEntry, data) == 16, "data offset");
+static_assert(sizeof(zubbidi_eeprom_block_info_tag) == 16, "zubbidi_eeprom_block_info_tag size");
+static_assert(offsetof(zubbidi_eeprom_block_info_tag, block_id) == 0, "info block_id offset");
+static_assert(offsetof(zubbidi_eeprom_block_info_tag, attribute) == 4, "info attribute offset");
+static_assert(offsetof(zubbidi_eeprom_block_info_tag, size) == 8, "info size offset");
+static_assert(sizeof(zubbidi_eeprom_block_info_list_tag) == 16, "zubbidi_eeprom_block_info_list_tag size");
+static_assert(offsetof(zubbidi_eeprom_block_info_list_tag, count) == 0, "list count offset");
+static_assert(offsetof(zubbidi_eeprom_block_info_list_tag, blocks) == 8, "list blocks offset");
+static_assert(sizeof(zubbidi_eeprom_block_data_tag) == 24, "zubbidi_eeprom_block_data_tag size");
+static_assert(offsetof(zubbidi_eeprom_block_data_tag, block_id) == 0, "data block_id offset");
+static_assert(offsetof(zubbidi_eeprom_block_data_tag, attribute) == 4, "data attribute offset");
+static_assert(offsetof(zubbidi_eeprom_block_data_tag, size) == 8, "data size offset");
+static_assert(offsetof(zubbidi_eeprom_block_data_tag, data) == 16, "data data offset");
+
+/* True when the printer answers 0 (it may enter maintenance mode); false on a refusal (its code
+ * in the record) or any failure. */
+ZUBBIDI_EXPORT bool zubbidi_is_maintenance_mode_acceptable(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+/* Sends the `count` parts in one request; `entries` may be null only when `count` is 0. */
+ZUBBIDI_EXPORT void zubbidi_update_firmware(zubbidi_printer_tag* printer, const FirmwareUpdateEntry* entries,
+                                            size_t count, zubbidi_error_tag* error);
+
+/* 1: the address comes from DHCP; 0: a fixed address. */
+ZUBBIDI_EXPORT void zubbidi_update_ip_address_configuration(zubbidi_printer_tag* printer, int32_t ip_assign,
+                                                            zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_ipv4_address(zubbidi_printer_tag* printer,
+                                                const zubbidi_ipv4_address_tag* address, zubbidi_error_tag* error);
+/* UTF-8 text; the printer keeps its first 32 bytes. */
+ZUBBIDI_EXPORT void zubbidi_update_hostname(zubbidi_printer_tag* printer, const char* host_name,
+                                            zubbidi_error_tag* error);
+
+/* `v_rating_type` 0 or 1; `number` at most 8 bytes; `v_rate` 0-17. */
+ZUBBIDI_EXPORT void zubbidi_update_print_head_serial_number(zubbidi_printer_tag* printer, int32_t v_rating_type,
+                                                            const char* number, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_v_rating(zubbidi_printer_tag* printer, int32_t v_rating_type, int32_t v_rate,
+                                            zubbidi_error_tag* error);
+
+/* Adjustments. Only the low 8 bits of `resolution` are used; the head values are sent as given
+ * (pattern offsets in two's complement). */
+ZUBBIDI_EXPORT void zubbidi_update_color_firing_adjustment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                           uint8_t cyan, uint8_t magenta, uint8_t yellow,
+                                                           uint8_t black, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_color_firing_adjustment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                          zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_white_firing_adjustment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                           uint8_t white_1, uint8_t white_2, uint8_t white_3,
+                                                           uint8_t white_4, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_white_firing_adjustment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                          zubbidi_error_tag* error);
+/* The alignments refuse a resolution above 1. */
+ZUBBIDI_EXPORT void zubbidi_update_white_color_alignment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                         uint8_t tate, uint8_t yoko, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_white_color_alignment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                        zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_white_special_alignment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                           uint8_t tate, uint8_t yoko, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_white_special_alignment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                          zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_execute_carriage_speed_adjustment(zubbidi_printer_tag* printer, bool reset,
+                                                              zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_carriage_round_trip_misalignment_correction(zubbidi_printer_tag* printer,
+                                                                               uint8_t rvs, uint8_t fwd,
+                                                                               zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_carriage_round_trip_misalignment_correction(zubbidi_printer_tag* printer,
+                                                                              zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_belt_pitch_print_head_length_correction(zubbidi_printer_tag* printer,
+                                                                           uint8_t param_1, uint8_t param_2,
+                                                                           uint8_t param_3, uint8_t param_4,
+                                                                           zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_belt_pitch_print_head_length_correction_proroll(
+    zubbidi_printer_tag* printer, uint8_t param_1, uint8_t param_2, uint8_t param_3, uint8_t param_4,
+    zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_belt_pitch_print_head_length_correction_proroll(zubbidi_printer_tag* printer,
+                                                                                  zubbidi_error_tag* error);
+
+/* `utc_time` in seconds since 1970-01-01 00:00:00 UTC; the printer is set to this host's local
+ * wall-clock time. */
+ZUBBIDI_EXPORT void zubbidi_update_local_time(zubbidi_printer_tag* printer, int64_t utc_time,
+                                              zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_circulation_schedule(zubbidi_printer_tag* printer,
+                                                        const zubbidi_circulation_schedule_tag* schedule,
+                                                        zubbidi_error_tag* error);
+
+/* EEPROM blocks. On failure the list is {0, null} and the load null. */
+ZUBBIDI_EXPORT zubbidi_eeprom_block_info_list_tag zubbidi_list_eeprom_blocks(zubbidi_printer_tag* printer,
+                                                                             zubbidi_error_tag* error);
+/* The `blocks` of a list; null does nothing. */
+ZUBBIDI_EXPORT void zubbidi_free_eeprom_block_info(zubbidi_eeprom_block_info_tag* blocks);
+/* `block_id` is sent as given (blocks such as 0x8011 are asked for by their number). */
+ZUBBIDI_EXPORT zubbidi_eeprom_block_data_tag* zubbidi_load_eeprom_block_data(zubbidi_printer_tag* printer,
+                                                                             int32_t block_id,
+                                                                             zubbidi_error_tag* error);
+/* A record of zubbidi_load_eeprom_block_data; null does nothing. */
+ZUBBIDI_EXPORT void zubbidi_free_eeprom_block_data(zubbidi_eeprom_block_data_tag* block_data);
+/* Sends `block_id`, `attribute` and the `size` bytes at `data` (below 2^32; `data` may be null
+ * only when `size` is 0). The record stays the caller's. */
+ZUBBIDI_EXPORT void zubbidi_store_eeprom_block_data(zubbidi_printer_tag* printer,
+                                                    const zubbidi_eeprom_block_data_tag* block_data,
+                                                    zubbidi_error_tag* error);
+
 #ifdef __cplusplus
 }
 #endif

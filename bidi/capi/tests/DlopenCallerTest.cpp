@@ -1,6 +1,6 @@
 // libzubbidi.so used as callers in other languages use it: a C program loads it with dlopen,
 // looks every function up by name and queries a printer on the simulator, by address and by
-// its name in the local spooler. The program checks for leaks itself at exit (it is built with
+// its name in the local spooler, then loads and stores an EEPROM block through the records. The program checks for leaks itself at exit (it is built with
 // the library's sanitizers).
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -90,6 +90,13 @@ class DlopenCaller : public ZubBidi::testing::SimulatedPrinter {
                             "zubbidi_fetch_live_status_raw"}) {
       EXPECT_EQ(run.lines.at(raw).substr(0, 8), "bytes 00") << raw;
     }
+    // The command functions: the simulator's three default blocks, 0x8011 of 17 bytes starting
+    // with its own low byte, stored back with a changed first byte.
+    EXPECT_EQ(run.lines.at("zubbidi_is_maintenance_mode_acceptable"), "1 0");
+    EXPECT_EQ(run.lines.at("zubbidi_list_eeprom_blocks"), "3 8011:17 8013:19 8016:22");
+    EXPECT_EQ(run.lines.at("zubbidi_load_eeprom_block_data"), "8011 1 17 11");
+    EXPECT_EQ(run.lines.at("zubbidi_store_eeprom_block_data"), "0");
+    EXPECT_EQ(run.lines.at("zubbidi_update_ipv4_address"), "0");
   }
 };
 
@@ -97,6 +104,7 @@ TEST_F(DlopenCaller, QueriesAPrinterByItsAddress) {
   const ProgramRun run = RunDlopenCaller("network", AddressText());
   ExpectEveryQueryAnswered(run);
   EXPECT_EQ(run.lines.at("zubbidi_get_device_info"), R"({"device":"unknown","driver":"unknown"})");
+  EXPECT_EQ(simulator_.Snapshot().eepromBlocks.at(0x8011).data.front(), 0xEE);
 }
 
 TEST_F(DlopenCaller, QueriesAPrinterByItsSpoolerName) {

@@ -2,8 +2,11 @@
  * name), opens one printer and runs every query on it, printing one line per function:
  *   <function> <value>          text, JSON or a number as the function gave it
  *   <function> bytes <hex>      a byte result
+ * then looks up every setting, adjustment and EEPROM function and runs the harmless ones (the
+ * maintenance-mode question, the EEPROM list, loading block 0x8011 and storing it back, the
+ * IPv4 address through its record pointer), one line each.
  * Usage: zubbidi-queries-through-dlopen <library> network|name <printer>
- * Exits 0 when every function was found and every query succeeded, 1 otherwise (the failure
+ * Exits 0 when every function was found and every call succeeded, 1 otherwise (the failure
  * is on stderr). Every result is released, so a leak checker sees any leak of the library. */
 #include <dlfcn.h>
 #include <stdio.h>
@@ -47,6 +50,48 @@ static const struct query queries[] = {
     {"zubbidi_fetch_realtime_status_ex_raw", BYTES},
     {"zubbidi_fetch_live_status", TEXT},
     {"zubbidi_fetch_live_status_raw", BYTES},
+};
+
+
+/* Settings, adjustments, maintenance commands and EEPROM blocks. */
+typedef bool (*bool_function)(zubbidi_printer_tag*, zubbidi_error_tag*);
+typedef zubbidi_eeprom_block_info_list_tag (*list_blocks_function)(zubbidi_printer_tag*, zubbidi_error_tag*);
+typedef void (*free_block_info_function)(zubbidi_eeprom_block_info_tag*);
+typedef zubbidi_eeprom_block_data_tag* (*load_block_function)(zubbidi_printer_tag*, int32_t, zubbidi_error_tag*);
+typedef void (*free_block_data_function)(zubbidi_eeprom_block_data_tag*);
+typedef void (*store_block_function)(zubbidi_printer_tag*, const zubbidi_eeprom_block_data_tag*,
+                                     zubbidi_error_tag*);
+typedef void (*update_ipv4_function)(zubbidi_printer_tag*, const zubbidi_ipv4_address_tag*, zubbidi_error_tag*);
+
+static const char* const command_names[] = {
+    "zubbidi_is_maintenance_mode_acceptable",
+    "zubbidi_update_firmware",
+    "zubbidi_update_ip_address_configuration",
+    "zubbidi_update_ipv4_address",
+    "zubbidi_update_hostname",
+    "zubbidi_update_print_head_serial_number",
+    "zubbidi_update_v_rating",
+    "zubbidi_update_color_firing_adjustment",
+    "zubbidi_reset_color_firing_adjustment",
+    "zubbidi_update_white_firing_adjustment",
+    "zubbidi_reset_white_firing_adjustment",
+    "zubbidi_update_white_color_alignment",
+    "zubbidi_reset_white_color_alignment",
+    "zubbidi_update_white_special_alignment",
+    "zubbidi_reset_white_special_alignment",
+    "zubbidi_execute_carriage_speed_adjustment",
+    "zubbidi_update_carriage_round_trip_misalignment_correction",
+    "zubbidi_reset_carriage_round_trip_misalignment_correction",
+    "zubbidi_update_belt_pitch_print_head_length_correction",
+    "zubbidi_update_belt_pitch_print_head_length_correction_proroll",
+    "zubbidi_reset_belt_pitch_print_head_length_correction_proroll",
+    "zubbidi_update_local_time",
+    "zubbidi_update_circulation_schedule",
+    "zubbidi_list_eeprom_blocks",
+    "zubbidi_free_eeprom_block_info",
+    "zubbidi_load_eeprom_block_data",
+    "zubbidi_free_eeprom_block_data",
+    "zubbidi_store_eeprom_block_data",
 };
 
 static void* library;
@@ -97,6 +142,60 @@ static int run_query(const struct query* q, zubbidi_printer_tag* printer, free_s
   return 1;
 }
 
+/* Every command function is found; the harmless ones run on the printer. */
+static int run_commands(zubbidi_printer_tag* printer) {
+  int ok = 1;
+  for (size_t i = 0; i < sizeof command_names / sizeof command_names[0]; ++i) {
+    void* function;
+    ok = find(command_names[i], &function, sizeof function) && ok;
+  }
+  bool_function is_maintenance_mode_acceptable;
+  list_blocks_function list_blocks;
+  free_block_info_function free_block_info;
+  load_block_function load_block;
+  free_block_data_function free_block_data;
+  store_block_function store_block;
+  update_ipv4_function update_ipv4_address;
+  if (!ok ||
+      !find("zubbidi_is_maintenance_mode_acceptable", &is_maintenance_mode_acceptable,
+            sizeof is_maintenance_mode_acceptable) ||
+      !find("zubbidi_list_eeprom_blocks", &list_blocks, sizeof list_blocks) ||
+      !find("zubbidi_free_eeprom_block_info", &free_block_info, sizeof free_block_info) ||
+      !find("zubbidi_load_eeprom_block_data", &load_block, sizeof load_block) ||
+      !find("zubbidi_free_eeprom_block_data", &free_block_data, sizeof free_block_data) ||
+      !find("zubbidi_store_eeprom_block_data", &store_block, sizeof store_block) ||
+      !find("zubbidi_update_ipv4_address", &update_ipv4_address, sizeof update_ipv4_address)) {
+    return 0;
+  }
+
+  zubbidi_error_tag error = {0, NULL};
+  const bool acceptable = is_maintenance_mode_acceptable(printer, &error);
+  printf("zubbidi_is_maintenance_mode_acceptable %d %d\n", acceptable ? 1 : 0, (int)error.code);
+
+  zubbidi_eeprom_block_info_list_tag list = list_blocks(printer, &error);
+  if (list.blocks == NULL) return report_failure("zubbidi_list_eeprom_blocks", &error);
+  printf("zubbidi_list_eeprom_blocks %d", (int)list.count);
+  for (uint64_t i = 0; i < list.count; ++i) printf(" %x:%d", (unsigned)list.blocks[i].block_id, (int)list.blocks[i].size);
+  printf("\n");
+  free_block_info(list.blocks);
+
+  zubbidi_eeprom_block_data_tag* block = load_block(printer, 0x8011, &error);
+  if (block == NULL) return report_failure("zubbidi_load_eeprom_block_data", &error);
+  printf("zubbidi_load_eeprom_block_data %x %d %d %02x\n", (unsigned)block->block_id, (int)block->attribute,
+         (int)block->size, block->size > 0 ? block->data[0] : 0);
+  block->data[0] = 0xEE;
+  store_block(printer, block, &error);
+  free_block_data(block);
+  if (error.code != 0) return report_failure("zubbidi_store_eeprom_block_data", &error);
+  printf("zubbidi_store_eeprom_block_data 0\n");
+
+  const zubbidi_ipv4_address_tag address = {{192, 0, 2, 7}, {255, 255, 255, 0}, {192, 0, 2, 1}};
+  update_ipv4_address(printer, &address, &error);
+  if (error.code != 0) return report_failure("zubbidi_update_ipv4_address", &error);
+  printf("zubbidi_update_ipv4_address 0\n");
+  return 1;
+}
+
 int main(int argc, char** argv) {
   if (argc != 4 || (strcmp(argv[2], "network") != 0 && strcmp(argv[2], "name") != 0)) {
     fprintf(stderr, "usage: %s <library> network|name <printer>\n", argv[0]);
@@ -131,6 +230,7 @@ int main(int argc, char** argv) {
       for (size_t i = 0; i < sizeof queries / sizeof queries[0]; ++i) {
         ok = run_query(&queries[i], printer, free_string, free_bytes) && ok;
       }
+      ok = run_commands(printer) && ok;
       zubbidi_ipv4_address_tag address = fetch_ipv4_address(printer, &error);
       printf("zubbidi_fetch_ipv4_address %d %s %d\n", (int)error.code, error.message ? error.message : "",
              (int)address.ip_address[0]);
