@@ -21,10 +21,10 @@ struct FakeUsbEndpoint {
 struct FakeUsbInterface {
   uint8_t number = 0;
   uint8_t interfaceClass = 0x07;  // printer
-  std::vector<FakeUsbEndpoint> endpoints;
+  std::vector<FakeUsbEndpoint> endpoints = {};
   // A usblp class device lpN for this interface, with the identifier the printer reports.
-  std::optional<unsigned> printerNumber;
-  std::string ieee1284Id;
+  std::optional<unsigned> printerNumber = std::nullopt;
+  std::string ieee1284Id = {};
 };
 
 struct FakeUsbDevice {
@@ -32,9 +32,9 @@ struct FakeUsbDevice {
   std::string name = "1-1";
   uint16_t vendorId = 0x04b8;
   uint16_t productId = 0x0001;
-  std::optional<std::string> serial;
+  std::optional<std::string> serial = std::nullopt;
   std::optional<unsigned> configuration = 1;  // absent: unconfigured
-  std::vector<FakeUsbInterface> interfaces;
+  std::vector<FakeUsbInterface> interfaces = {};
 };
 
 class FakeSysfs {
