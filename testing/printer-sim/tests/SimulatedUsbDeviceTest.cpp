@@ -223,6 +223,14 @@ TEST_F(SimulatedUsb, IsPublishedInSysfsAndUnplugHangsUpTheNode) {
   EXPECT_EQ(errno, ENOENT);
   EXPECT_TRUE(devices.Printers().empty());
   EXPECT_TRUE(devices.Devices().empty());
+
+  std::string error;
+  ASSERT_TRUE(device_.Plug(error)) << error;
+  UsbNode replugged(device_.NodePath());
+  ASSERT_TRUE(replugged.IsOpen());
+  ASSERT_TRUE(replugged.Write(sim_test::RequestJobBytes(9, {{0x4B, Bytes(8)}})));
+  EXPECT_TRUE(sim_test::ReadReplyMessage(replugged.Read(NetworkReply(9, {{0x4B, Bytes(8)}}).size())));
+  EXPECT_EQ(devices.Printers().size(), 1u);
 }
 
 TEST(SimulatedUsbJob, LengthOfTheNextWholeJob) {
