@@ -39,4 +39,8 @@ std::filesystem::path RuntimeDirectory() {
   return dir;
 }
 
+std::filesystem::path SysfsRoot() { return FromEnvironment("DUVIDU_SYSFS_ROOT", "/sys"); }
+
+std::filesystem::path DeviceRoot() { return FromEnvironment("DUVIDU_DEV_ROOT", "/dev"); }
+
 }  // namespace platform

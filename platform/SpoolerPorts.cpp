@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/Directories.h"
 #include "platform/Spooler.h"
 
 namespace platform {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr std::string_view kSocketScheme = "socket://";
 constexpr std::string_view kUsbScheme = "usb://";
-constexpr std::string_view kDeviceDirectory = "/dev/";
 
 // URI schemes are case-insensitive.
 bool StartsWithScheme(std::string_view text, std::string_view scheme) {
@@ -22,10 +22,18 @@ bool StartsWithScheme(std::string_view text, std::string_view scheme) {
   return true;
 }
 
+// A path below the device root (/dev, or where DUVIDU_DEV_ROOT points) names a device.
+bool IsDevicePath(std::string_view port) {
+  std::string root = DeviceRoot().string();
+  while (root.size() > 1 && root.ends_with('/')) root.pop_back();
+  if (root != "/") root += '/';
+  return port.size() > root.size() && port.starts_with(root);
+}
+
 }  // namespace
 
 PortKind ClassifyPort(std::string_view port) {
-  if (StartsWithScheme(port, kUsbScheme) || port.starts_with(kDeviceDirectory)) return PortKind::Usb;
+  if (StartsWithScheme(port, kUsbScheme) || IsDevicePath(port)) return PortKind::Usb;
   if (StartsWithScheme(port, kSocketScheme)) return PortKind::StandardTcpIp;
   return PortKind::Other;
 }

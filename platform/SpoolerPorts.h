@@ -10,7 +10,7 @@
 namespace platform {
 
 enum class PortKind {
-  Usb,            // a usb:// URI or a device path under /dev/
+  Usb,            // a usb:// URI or a device path under the device root (/dev/)
   StandardTcpIp,  // socket://host[:port]
   Other,          // a file, or anything else
 };

@@ -6,7 +6,7 @@
 namespace printer_sim {
 
 std::optional<Fault> ParseFault(std::string_view name) {
-  constexpr std::array<std::pair<std::string_view, Fault>, 7> kNames = {{
+  constexpr std::array<std::pair<std::string_view, Fault>, 8> kNames = {{
       {"none", Fault::None},
       {"silence", Fault::Silence},
       {"close-mid-reply", Fault::CloseMidReply},
@@ -14,6 +14,7 @@ std::optional<Fault> ParseFault(std::string_view name) {
       {"foreign-transaction-ids", Fault::ForeignTransactionIds},
       {"wrong-control-reply-code", Fault::WrongControlReplyCode},
       {"one-byte-segments", Fault::OneByteSegments},
+      {"stale-reply-first", Fault::StaleReplyFirst},
   }};
   for (const auto& [text, fault] : kNames) {
     if (text == name) return fault;

@@ -32,6 +32,25 @@ std::vector<std::vector<SimCommand>> PrinterSimulator::ReplyMessagesFor(const Si
   return {{SimCommand{*replyCode, std::move(data)}}};
 }
 
+std::vector<std::vector<uint8_t>> PrinterSimulator::AnswerRequestJob(const RequestJob& job, Fault fault) {
+  std::vector<std::vector<uint8_t>> messages;
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  ++state_.requestJobs;
+  for (const SimCommand& command : job.commands) {
+    ++state_.commandCounts[command.code];
+    state_.commandLog.push_back({job.transactionId, command});
+    for (const auto& replies : ReplyMessagesFor(command)) {
+      uint32_t identifier = job.transactionId;
+      if (fault == Fault::ForeignTransactionIds) identifier ^= kForeignIdentifierMask;
+      if (fault == Fault::StaleReplyFirst && messages.empty()) {
+        messages.push_back(MakeReplyMessage(job, identifier ^ kForeignIdentifierMask, replies));
+      }
+      messages.push_back(MakeReplyMessage(job, identifier, replies));
+    }
+  }
+  return messages;
+}
+
 void PrinterSimulator::ServeRequestPort(platform::TcpConnection& connection) {
   uint8_t header[kFrameHeaderSize];
   if (!ReadExactly(connection, header, sizeof header) || header[0] != '@' || header[1] != '@') return;
@@ -50,22 +69,11 @@ void PrinterSimulator::ServeRequestPort(platform::TcpConnection& connection) {
 
   Fault fault = CurrentFault();
   std::vector<uint8_t> replyBytes;
-  {
-    std::lock_guard<std::mutex> lock(stateMutex_);
-    ++state_.requestJobs;
-    for (const SimCommand& command : job->commands) {
-      ++state_.commandCounts[command.code];
-      state_.commandLog.push_back({job->transactionId, command});
-      for (const auto& replies : ReplyMessagesFor(command)) {
-        uint32_t identifier = job->transactionId;
-        if (fault == Fault::ForeignTransactionIds) identifier ^= kForeignIdentifierMask;
-        auto message = MakeReplyMessage(*job, identifier, replies);
-        uint32_t declared = static_cast<uint32_t>(message.size());
-        if (fault == Fault::OverstatedFrameLength) declared += kOverstatement;
-        auto frame = MakeFrame(0, declared, message);
-        replyBytes.insert(replyBytes.end(), frame.begin(), frame.end());
-      }
-    }
+  for (const auto& message : AnswerRequestJob(*job, fault)) {
+    uint32_t declared = static_cast<uint32_t>(message.size());
+    if (fault == Fault::OverstatedFrameLength) declared += kOverstatement;
+    auto frame = MakeFrame(0, declared, message);
+    replyBytes.insert(replyBytes.end(), frame.begin(), frame.end());
   }
 
   SendReply(connection, replyBytes, fault);

@@ -1,22 +1,36 @@
-// printer-sim: a simulated network printer on one loopback address, serving until SIGINT or
-// SIGTERM.
+// printer-sim: a simulated printer on one loopback address, on a simulated USB device, or both,
+// serving until SIGINT or SIGTERM.
 #include <signal.h>
 
 #include <charconv>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "printer_sim/PrinterSimulator.h"
+#include "printer_sim/SimulatedUsbDevice.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: printer-sim --address 127.X.Y.Z [--model base|vok8|vok8sp|vok8sp-enhance|vok500|proroll]\n"
     "                   [--fault none|silence|close-mid-reply|overstated-frame-length|\n"
-    "                            foreign-transaction-ids|wrong-control-reply-code|one-byte-segments]\n"
-    "                   [--raw-port PORT]   also take raw print jobs on PORT (e.g. 9100)\n";
+    "                            foreign-transaction-ids|wrong-control-reply-code|one-byte-segments|\n"
+    "                            stale-reply-first]\n"
+    "                   [--raw-port PORT]   also take raw print jobs on PORT (e.g. 9100)\n"
+    "                   [--usb-root DIR]    also a USB device: node DIR/dev/usb/lp0, sysfs DIR/sys\n"
+    "                   [--usb-serial TEXT] [--usb-packet-size N]   of that device\n"
+    "       --address may be left out when --usb-root is given\n";
+
+std::optional<unsigned> ParseUnsigned(std::string_view value, unsigned low, unsigned high) {
+  unsigned number = 0;
+  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || number < low || number > high) return std::nullopt;
+  return number;
+}
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "printer-sim: %s\n%s", message.c_str(), kUsage);
@@ -28,6 +42,8 @@ int UsageError(const std::string& message) {
 int main(int argc, char** argv) {
   printer_sim::PrinterSimulator::Options options;
   bool haveAddress = false;
+  bool haveUsb = false;
+  printer_sim::SimulatedUsbDevice::Options usbOptions;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
     if (option == "--help") {
@@ -56,11 +72,20 @@ int main(int argc, char** argv) {
         return UsageError("not a TCP port: " + std::string(value));
       }
       options.rawJobPort = static_cast<uint16_t>(port);
+    } else if (option == "--usb-root") {
+      usbOptions.root = std::string(value);
+      haveUsb = true;
+    } else if (option == "--usb-serial") {
+      usbOptions.serial = std::string(value);
+    } else if (option == "--usb-packet-size") {
+      auto size = ParseUnsigned(value, 1, 0xFFFF);
+      if (!size) return UsageError("not a packet size: " + std::string(value));
+      usbOptions.inPacketSize = static_cast<uint16_t>(*size);
     } else {
       return UsageError("unknown option: " + std::string(option));
     }
   }
-  if (!haveAddress) return UsageError("--address is required");
+  if (!haveAddress && !haveUsb) return UsageError("--address or --usb-root is required");
 
   // The signals are taken by sigwait below, on this thread only; every thread started later
   // inherits the mask.
@@ -72,18 +97,31 @@ int main(int argc, char** argv) {
 
   printer_sim::PrinterSimulator simulator(options);
   std::string error;
-  if (!simulator.Start(error)) {
-    std::fprintf(stderr, "printer-sim: %s\n", error.c_str());
-    return 1;
+  if (haveAddress) {
+    if (!simulator.Start(error)) {
+      std::fprintf(stderr, "printer-sim: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("printer-sim: %s printer on %s ports %u and %u\n",
+                std::string(printer_sim::PrinterModelName(options.model)).c_str(), options.address.ToText().c_str(),
+                printer_sim::kRequestPort, printer_sim::kControlPort);
+    if (options.rawJobPort) std::printf("printer-sim: raw jobs on port %u\n", *options.rawJobPort);
   }
-  std::printf("printer-sim: %s printer on %s ports %u and %u\n",
-              std::string(printer_sim::PrinterModelName(options.model)).c_str(), options.address.ToText().c_str(),
-              printer_sim::kRequestPort, printer_sim::kControlPort);
-  if (options.rawJobPort) std::printf("printer-sim: raw jobs on port %u\n", *options.rawJobPort);
+  std::unique_ptr<printer_sim::SimulatedUsbDevice> usbDevice;
+  if (haveUsb) {
+    usbDevice = std::make_unique<printer_sim::SimulatedUsbDevice>(simulator, usbOptions);
+    if (!usbDevice->Plug(error)) {
+      std::fprintf(stderr, "printer-sim: USB device: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("printer-sim: USB device %s (DUVIDU_SYSFS_ROOT=%s DUVIDU_DEV_ROOT=%s)\n", usbDevice->NodePath().c_str(),
+                usbDevice->SysfsRoot().c_str(), usbDevice->DeviceRoot().c_str());
+  }
   std::fflush(stdout);
 
   int received = 0;
   sigwait(&stopSignals, &received);
+  if (usbDevice) usbDevice->Unplug();
   simulator.Stop();
   return 0;
 }

@@ -67,13 +67,13 @@ TEST_F(PrinterDiscovery, UsbPortGivesAUsbConnectorKeepingThePrinterName) {
   EXPECT_EQ(dynamic_cast<UsbConnector&>(*wide).PrinterName(), u"Vok Room 1");
 }
 
-TEST_F(PrinterDiscovery, UsbConnectorRefusesUntilTheUsbTransportExists) {
+TEST_F(PrinterDiscovery, UsbConnectorOfAnUnknownPrinterRefuses) {
   auto usb = ZubBidi::communications::MakeUsbConnector(u"Vok");
   EXPECT_EQ(usb->PrinterName(), u"Vok");
   EXPECT_EQ(usb->GetInterface(), ZubBidi::communications::kUsbInterface);
-  EXPECT_FALSE(usb->IsAvailable());
-  EXPECT_EQ(usb->GetInPacketSize(), 0u);
-  EXPECT_EQ(ErrorOf([&] { usb->GetIeee1284DeviceId(); })->code(), 1003);
+  EXPECT_EQ(ErrorOf([&] { usb->IsAvailable(); })->code(), 1001);
+  EXPECT_EQ(ErrorOf([&] { usb->GetInPacketSize(); })->code(), 1001);
+  EXPECT_EQ(ErrorOf([&] { usb->GetIeee1284DeviceId(); })->code(), 1001);
   EXPECT_EQ(ErrorOf([&] { usb->OpenUsbStream(); })->code(), 1002);
   try {
     usb->OpenNetworkStream(48000);

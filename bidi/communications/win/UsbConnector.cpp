@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "communications/Error.h"
+#include "communications/win/UsbDeviceLookup.h"
+#include "communications/win/UsbHubWalk.h"
+#include "platform/Spooler.h"
 
 namespace ZubBidi::communications::win {
 
@@ -18,6 +21,8 @@ std::unique_ptr<Stream> UsbConnector::OpenUsbStream() { throw MakeNotSupportedEr
 
 std::unique_ptr<Stream> UsbConnector::OpenNetworkStream(int32_t) { throw std::logic_error(kNetworkOnUsbPrinterText); }
 
-bool UsbConnector::IsAvailable() { return false; }
+bool UsbConnector::IsAvailable() { return IsUsbPrinterPresent(platform::SystemSpooler(), printerName_); }
+
+size_t UsbConnector::GetInPacketSize() { return GetInPacketSizeForPrinterName(platform::SystemSpooler(), printerName_); }
 
 }  // namespace ZubBidi::communications::win

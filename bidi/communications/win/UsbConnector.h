@@ -1,7 +1,7 @@
-// The connector of a printer on a USB port of the local spooler, known by its printer name. It
-// holds nothing open between calls. The USB transport itself (request jobs through the spooler,
-// replies read from the device) is not there yet: the connector reports its printer as not
-// present, so exchanges end as for an unplugged printer.
+// The connector of a printer on a USB port of the system spooler, known by its printer name. It
+// holds nothing open between calls. Presence and packet size come from the USB device behind the
+// printer's port; the USB stream itself (request jobs through the spooler, replies read from the
+// device) is not there yet.
 #pragma once
 
 #include <cstddef>
@@ -24,11 +24,12 @@ class UsbConnector : public Connector {
   std::unique_ptr<Stream> OpenUsbStream() override;
   // Always std::logic_error "attempted to open network for USB printer".
   std::unique_ptr<Stream> OpenNetworkStream(int32_t port) override;
-  // False until the USB device lookup exists.
+  // Whether the USB device behind the printer's port is plugged in (IsUsbPrinterPresent).
   bool IsAvailable() override;
   int32_t GetInterface() override { return kUsbInterface; }
-  // 0 until the USB hub walk exists; readers then use their default size.
-  size_t GetInPacketSize() override { return 0; }
+  // The packet size of the printer's IN endpoint, 0 when it is not found; readers then use their
+  // default size.
+  size_t GetInPacketSize() override;
 
   const std::u16string& PrinterName() const { return printerName_; }
 

@@ -27,4 +27,11 @@ std::filesystem::path TempDirectory();
 // with mode 0700 when missing.
 std::filesystem::path RuntimeDirectory();
 
+// Root of the kernel's device tree (USB devices, usblp class devices): DUVIDU_SYSFS_ROOT,
+// default /sys.
+std::filesystem::path SysfsRoot();
+
+// Root of the device nodes (a printer's usb/lp0): DUVIDU_DEV_ROOT, default /dev.
+std::filesystem::path DeviceRoot();
+
 }  // namespace platform

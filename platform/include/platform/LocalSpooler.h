@@ -21,7 +21,7 @@
 // type 3). Values the spooler writes are always typed.
 //
 // A port without a monitor line gets the monitor of its kind: a usb:// URI or a device path
-// under /dev/ is "Dynamic Print Monitor", socket://host[:port] is "TCPMON.DLL" with host as its
+// under the device root (/dev/, DUVIDU_DEV_ROOT) is "Dynamic Print Monitor", socket://host[:port] is "TCPMON.DLL" with host as its
 // host address, anything else "Local Port". A port appears once in the spooler's port list
 // whichever printers use it, so two printers may not give it different monitors.
 //

@@ -14,11 +14,12 @@ enum class Fault {
   ForeignTransactionIds,  // reply messages carry an identifier other than the request's
   WrongControlReplyCode,  // control replies carry the request code + 0x101
   OneByteSegments,        // the reply leaves one byte per TCP segment
+  StaleReplyFirst,        // a reply message of another transaction comes before the real ones
 };
 
 // Names as the program takes them: "none", "silence", "close-mid-reply",
 // "overstated-frame-length", "foreign-transaction-ids", "wrong-control-reply-code",
-// "one-byte-segments".
+// "one-byte-segments", "stale-reply-first".
 std::optional<Fault> ParseFault(std::string_view name);
 
 }  // namespace printer_sim

@@ -21,6 +21,7 @@
 #include "printer_sim/CommandHandlers.h"
 #include "printer_sim/Fault.h"
 #include "printer_sim/PrinterState.h"
+#include "printer_sim/RequestJob.h"
 
 namespace printer_sim {
 
@@ -61,6 +62,10 @@ class PrinterSimulator {
 
   // Replaces the handler of one request code.
   void RegisterHandler(uint16_t requestCode, CommandHandler handler);
+
+  // Answers one request job as the printer does on every port: counts and logs its commands and
+  // returns the reply messages, unframed, as the fault shapes them.
+  std::vector<std::vector<uint8_t>> AnswerRequestJob(const RequestJob& job, Fault fault);
 
  private:
   struct Worker {

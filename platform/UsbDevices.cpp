@@ -1,0 +1,200 @@
+#include "platform/UsbDevices.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+
+#include "SpoolerPorts.h"
+#include "platform/Directories.h"
+
+namespace platform {
+
+const char* const kUsbDevicesUnreadableText = "DeviceInformationSet::DeviceInformationSet";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sysfs attributes are at most a page long; anything beyond is not read.
+constexpr size_t kAttributeLimit = 4096;
+constexpr uint8_t kPrinterInterfaceClass = 0x07;
+
+std::optional<std::string> ReadAttribute(const fs::path& file) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  std::string text(kAttributeLimit, '\0');
+  size_t filled = 0;
+  bool failed = false;
+  while (filled < text.size()) {
+    ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (failed) return std::nullopt;
+  text.resize(filled);
+  if (text.ends_with('\n')) text.pop_back();
+  return text;
+}
+
+// The whole text must be the number, in the base the kernel writes it, and fit the type.
+template <class T>
+std::optional<T> ParseNumber(std::optional<std::string> text, int base) {
+  if (!text || text->empty()) return std::nullopt;
+  const char* first = text->data();
+  const char* last = first + text->size();
+  if (*first == '+' || *first == '-') return std::nullopt;
+  T value{};
+  auto [end, error] = std::from_chars(first, last, value, base);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+template <class T>
+std::optional<T> HexAttribute(const fs::path& file) {
+  return ParseNumber<T>(ReadAttribute(file), 16);
+}
+
+std::vector<std::string> EntryNames(const fs::path& directory) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+// The N of "lpN", when the name is exactly that.
+std::optional<unsigned> PrinterNumber(std::string_view name) {
+  if (!name.starts_with("lp")) return std::nullopt;
+  return ParseNumber<unsigned>(std::string(name.substr(2)), 10);
+}
+
+// A directory is a USB device (rather than an interface or anything else) when it carries the
+// device descriptor's identifiers.
+std::optional<UsbDevice> ReadDevice(const fs::path& directory) {
+  auto vendor = HexAttribute<uint16_t>(directory / "idVendor");
+  auto product = HexAttribute<uint16_t>(directory / "idProduct");
+  if (!vendor || !product) return std::nullopt;
+  UsbDevice device;
+  device.name = directory.filename().string();
+  device.directory = directory;
+  device.vendorId = *vendor;
+  device.productId = *product;
+  device.serial = ReadAttribute(directory / "serial");
+  device.configuration = ParseNumber<unsigned>(ReadAttribute(directory / "bConfigurationValue"), 10);
+  return device;
+}
+
+std::optional<std::string> UeventValue(const std::optional<std::string>& uevent, std::string_view key) {
+  if (!uevent) return std::nullopt;
+  std::string_view rest = *uevent;
+  while (!rest.empty()) {
+    size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    if (line.size() > key.size() && line.starts_with(key) && line[key.size()] == '=') {
+      return std::string(line.substr(key.size() + 1));
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+UsbDevices::UsbDevices() : UsbDevices(SysfsRoot(), DeviceRoot()) {}
+
+UsbDevices::UsbDevices(fs::path sysfsRoot, fs::path deviceRoot)
+    : sysfsRoot_(std::move(sysfsRoot)), deviceRoot_(std::move(deviceRoot)) {
+  DIR* dir = ::opendir(sysfsRoot_.c_str());
+  if (dir == nullptr) throw std::runtime_error(kUsbDevicesUnreadableText);
+  ::closedir(dir);
+}
+
+std::vector<UsbPrinterClassDevice> UsbDevices::Printers() const {
+  const fs::path classDirectory = sysfsRoot_ / "class" / "usbmisc";
+  std::vector<UsbPrinterClassDevice> printers;
+  for (const std::string& name : EntryNames(classDirectory)) {
+    auto number = PrinterNumber(name);
+    if (!number) continue;
+    const fs::path classDevice = classDirectory / name;
+    UsbPrinterClassDevice printer;
+    printer.number = *number;
+    if (auto devName = UeventValue(ReadAttribute(classDevice / "uevent"), "DEVNAME"); devName && !devName->empty()) {
+      printer.node = deviceRoot_.string() + "/" + *devName;
+    }
+    std::error_code error;
+    fs::path interface = fs::canonical(classDevice / "device", error);
+    if (!error) {
+      printer.ieee1284Id = ReadAttribute(interface / "ieee1284_id");
+      printer.device = ReadDevice(interface.parent_path());
+    }
+    printers.push_back(std::move(printer));
+  }
+  std::sort(printers.begin(), printers.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+  return printers;
+}
+
+std::vector<UsbDevice> UsbDevices::Devices() const {
+  const fs::path busDirectory = sysfsRoot_ / "bus" / "usb" / "devices";
+  std::vector<std::string> names = EntryNames(busDirectory);
+  std::sort(names.begin(), names.end());
+  std::vector<UsbDevice> devices;
+  for (const std::string& name : names) {
+    // Interfaces ("1-1:1.0") are listed beside the devices.
+    if (name.find(':') != std::string::npos) continue;
+    std::error_code error;
+    fs::path directory = fs::canonical(busDirectory / name, error);
+    if (error) continue;
+    if (auto device = ReadDevice(directory)) {
+      device->name = name;
+      devices.push_back(std::move(*device));
+    }
+  }
+  return devices;
+}
+
+bool IsUsbPortName(std::string_view port) { return ClassifyPort(port) == PortKind::Usb; }
+
+std::optional<uint16_t> UsbDevices::PrinterInPacketSize(const UsbDevice& device) const {
+  if (!device.configuration) return std::nullopt;
+  // The interfaces of the active configuration are named "<device>:<configuration>.<n>".
+  const std::string prefix = device.name + ":" + std::to_string(*device.configuration) + ".";
+  std::optional<std::pair<uint8_t, fs::path>> printerInterface;
+  for (const std::string& name : EntryNames(device.directory)) {
+    if (!name.starts_with(prefix)) continue;
+    const fs::path directory = device.directory / name;
+    if (HexAttribute<uint8_t>(directory / "bInterfaceClass") != kPrinterInterfaceClass) continue;
+    auto number = HexAttribute<uint8_t>(directory / "bInterfaceNumber");
+    if (!number) continue;
+    if (!printerInterface || *number < printerInterface->first) printerInterface.emplace(*number, directory);
+  }
+  if (!printerInterface) return std::nullopt;
+
+  std::optional<std::pair<uint8_t, fs::path>> firstIn;
+  for (const std::string& name : EntryNames(printerInterface->second)) {
+    if (!name.starts_with("ep_")) continue;
+    auto address = ParseNumber<uint8_t>(name.substr(3), 16);
+    if (!address) continue;
+    const fs::path endpoint = printerInterface->second / name;
+    if (ReadAttribute(endpoint / "direction") != "in") continue;
+    if (!firstIn || *address < firstIn->first) firstIn.emplace(*address, endpoint);
+  }
+  if (!firstIn) return std::nullopt;
+  return HexAttribute<uint16_t>(firstIn->second / "wMaxPacketSize");
+}
+
+}  // namespace platform
