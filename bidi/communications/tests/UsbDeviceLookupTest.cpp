@@ -178,12 +178,21 @@ class CountingSpooler : public platform::Spooler {
     ~Printer() override { --open_; }
     std::optional<std::string> PortName() override { return inner_->PortName(); }
     std::optional<std::string> DriverName() override { return inner_->DriverName(); }
-    std::optional<std::string> PrinterData(std::string_view name) override { return inner_->PrinterData(name); }
-    std::optional<uint32_t> SubmitRawJob(std::string_view name, std::span<const uint8_t> bytes) override {
-      return inner_->SubmitRawJob(name, bytes);
+    platform::SpoolerResult<platform::PrinterDataValue> GetPrinterData(std::string_view name) override {
+      return inner_->GetPrinterData(name);
     }
+    platform::SpoolerStatus SetPrinterData(std::string_view name, const platform::PrinterDataValue& value) override {
+      return inner_->SetPrinterData(name, value);
+    }
+    platform::SpoolerStatus SetPort(std::string_view port) override { return inner_->SetPort(port); }
+    uint32_t StartDocument(std::string_view name) override { return inner_->StartDocument(name); }
+    bool StartPage() override { return inner_->StartPage(); }
+    std::optional<size_t> Write(std::span<const uint8_t> bytes) override { return inner_->Write(bytes); }
+    bool EndPage() override { return inner_->EndPage(); }
+    bool EndDocument() override { return inner_->EndDocument(); }
+    void AbortDocument() override { inner_->AbortDocument(); }
     std::vector<platform::SpoolerJob> Jobs() override { return inner_->Jobs(); }
-    std::optional<platform::SpoolerJob> Job(uint32_t id) override { return inner_->Job(id); }
+    platform::JobQuery QueryJob(uint32_t id) override { return inner_->QueryJob(id); }
     bool DeleteJob(uint32_t id) override { return inner_->DeleteJob(id); }
 
    private:
@@ -191,11 +200,15 @@ class CountingSpooler : public platform::Spooler {
     int& open_;
   };
 
-  platform::SpoolerResult<std::unique_ptr<platform::SpoolerPrinter>> OpenPrinter(std::string_view name) override {
-    auto opened = local_.OpenPrinter(name);
+  platform::SpoolerResult<std::unique_ptr<platform::SpoolerPrinter>> OpenPrinter(std::string_view name,
+                                                                                 platform::SpoolerAccess access) override {
+    auto opened = local_.OpenPrinter(name, access);
     if (!opened.value) return opened;
     return decltype(opened)::Of(std::make_unique<Printer>(std::move(*opened.value), open_));
   }
+  platform::SpoolerResult<std::vector<platform::SpoolerPrinterInfo>> Printers() override { return local_.Printers(); }
+  platform::SpoolerStatus AddPrinter(const platform::NewPrinter& printer) override { return local_.AddPrinter(printer); }
+  platform::SpoolerResult<std::vector<std::string>> Drivers() override { return local_.Drivers(); }
   platform::SpoolerResult<std::vector<platform::SpoolerPort>> Ports() override { return local_.Ports(); }
   platform::SpoolerResult<std::string> PortHostAddress(std::string_view port) override { return local_.PortHostAddress(port); }
 
