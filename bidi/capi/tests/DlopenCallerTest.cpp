@@ -90,6 +90,23 @@ class DlopenCaller : public ZubBidi::testing::SimulatedPrinter {
                             "zubbidi_fetch_live_status_raw"}) {
       EXPECT_EQ(run.lines.at(raw).substr(0, 8), "bytes 00") << raw;
     }
+    // The Vok8-family documents carry the simulator's host name; each raw record is as long as
+    // its model's form (two hex digits a byte, after "bytes ").
+    const struct {
+      const char* json;
+      const char* raw;
+      size_t length;
+    } vok8Records[] = {
+        {"zubbidi_fetch_realtime_status_vok8", "zubbidi_fetch_realtime_status_vok8_raw", 708},
+        {"zubbidi_fetch_realtime_status_vok8sp", "zubbidi_fetch_realtime_status_vok8sp_raw", 712},
+        {"zubbidi_fetch_realtime_status_vok8sp_enhance", "zubbidi_fetch_realtime_status_vok8sp_enhance_raw", 780},
+        {"zubbidi_fetch_live_status_vok8", "zubbidi_fetch_live_status_vok8_raw", 760},
+        {"zubbidi_fetch_live_status_vok8sp", "zubbidi_fetch_live_status_vok8sp_raw", 764},
+    };
+    for (const auto& r : vok8Records) {
+      EXPECT_NE(run.lines.at(r.json).find(R"("hostname":"PRNSIM")"), std::string::npos) << r.json;
+      EXPECT_EQ(run.lines.at(r.raw).size(), 6 + 2 * r.length) << r.raw;
+    }
   }
 };
 
