@@ -133,12 +133,17 @@ class Bidi {
   std::vector<uint8_t> FetchRealtimeStatusRaw() const;
   std::string FetchRealtimeStatusEx() const;
   std::vector<uint8_t> FetchRealtimeStatusExRaw() const;
+  std::string FetchRealtimeStatusForVok8() const;
   std::vector<uint8_t> FetchRealtimeStatusForVok8Raw() const;
+  std::string FetchRealtimeStatusForVok8sp() const;
   std::vector<uint8_t> FetchRealtimeStatusForVok8spRaw() const;
+  std::string FetchRealtimeStatusForVok8spEnhance() const;
   std::vector<uint8_t> FetchRealtimeStatusForVok8spEnhanceRaw() const;
   std::string FetchLiveStatus() const;
   std::vector<uint8_t> FetchLiveStatusRaw() const;
+  std::string FetchLiveStatusForVok8() const;
   std::vector<uint8_t> FetchLiveStatusForVok8Raw() const;
+  std::string FetchLiveStatusForVok8sp() const;
   std::vector<uint8_t> FetchLiveStatusForVok8spRaw() const;
 
   // Logs (BidiLogs.cpp): the printer log goes to `sink` in order; the parts log's body goes to

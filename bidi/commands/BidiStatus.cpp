@@ -9,6 +9,9 @@
 #include "commands/operations/InkCartridgeOperations.h"
 #include "status/JsonText.h"
 #include "status/StatusRecord.h"
+#include "status/StatusRecordForVok8.h"
+#include "status/StatusRecordForVok8sp.h"
+#include "status/StatusRecordForVok8spEnhance.h"
 
 namespace ZubBidi {
 namespace {
@@ -110,12 +113,27 @@ std::vector<uint8_t> Bidi::FetchRealtimeStatusExRaw() const {
   return RequireRecord(PerformFetchRealtimeStatusEx(printer_));
 }
 
+std::string Bidi::FetchRealtimeStatusForVok8() const {
+  return RecordToJsonText(FetchRealtimeStatusForVok8Raw(), ParseRealtimeStatusForVok8,
+                          RealtimeStatusForVok8ToJson);
+}
+
 std::vector<uint8_t> Bidi::FetchRealtimeStatusForVok8Raw() const {
   return RequireRecord(PerformFetchRealtimeStatusForVok8(printer_));
 }
 
+std::string Bidi::FetchRealtimeStatusForVok8sp() const {
+  return RecordToJsonText(FetchRealtimeStatusForVok8spRaw(), ParseRealtimeStatusForVok8sp,
+                          RealtimeStatusForVok8spToJson);
+}
+
 std::vector<uint8_t> Bidi::FetchRealtimeStatusForVok8spRaw() const {
   return RequireRecord(PerformFetchRealtimeStatusForVok8sp(printer_));
+}
+
+std::string Bidi::FetchRealtimeStatusForVok8spEnhance() const {
+  return RecordToJsonText(FetchRealtimeStatusForVok8spEnhanceRaw(), ParseRealtimeStatusForVok8spEnhance,
+                          RealtimeStatusForVok8spEnhanceToJson);
 }
 
 std::vector<uint8_t> Bidi::FetchRealtimeStatusForVok8spEnhanceRaw() const {
@@ -130,8 +148,16 @@ std::vector<uint8_t> Bidi::FetchLiveStatusRaw() const {
   return RequireRecord(PerformFetchLiveStatus(printer_));
 }
 
+std::string Bidi::FetchLiveStatusForVok8() const {
+  return RecordToJsonText(FetchLiveStatusForVok8Raw(), ParseLiveStatusForVok8, LiveStatusForVok8ToJson);
+}
+
 std::vector<uint8_t> Bidi::FetchLiveStatusForVok8Raw() const {
   return RequireRecord(PerformFetchLiveStatusForVok8(printer_));
+}
+
+std::string Bidi::FetchLiveStatusForVok8sp() const {
+  return RecordToJsonText(FetchLiveStatusForVok8spRaw(), ParseLiveStatusForVok8sp, LiveStatusForVok8spToJson);
 }
 
 std::vector<uint8_t> Bidi::FetchLiveStatusForVok8spRaw() const {

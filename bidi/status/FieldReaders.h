@@ -36,6 +36,11 @@ inline PrinterStatusFlags PrinterFlags(SequenceRef v) {
 
 inline PlatenStatus Platen(SequenceRef v) { return PlatenStatus::FromBits(ReadBe32OrZero(v)); }
 
+// The Vok8 families use only the low byte of their platen word.
+inline PlatenStatusForVok8 PlatenForVok8(SequenceRef v) {
+  return PlatenStatusForVok8::FromBits(static_cast<uint8_t>(ReadBe32OrZero(v)));
+}
+
 inline MaintainingStatus Maintaining(SequenceRef v) { return MaintainingStatus::FromBits(ReadBe64OrZero(v)); }
 
 inline InkCartridgeStatus InkCartridges(SequenceRef v) { return DecodeInkCartridgeEntries(v); }

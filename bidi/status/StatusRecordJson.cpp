@@ -1,6 +1,7 @@
 // The status documents of the base models' record: the core document, and the extended and live
 // documents that add their blocks' members to it.
 #include "status/FieldLayout.h"
+#include "status/StatusHeaderFields.h"
 #include "status/StatusRecord.h"
 
 namespace ZubBidi {
@@ -11,35 +12,8 @@ using R = StatusRecord;
 using X = StatusRecordEx;
 using L = LiveStatusRecord;
 
+// The members after the header every family shares.
 const DocumentMember<R> kCoreMembers[] = {
-    {"printer_status", WriteMember<&R::printer_status>},
-    {"errors_fatal", WriteMember<&R::errors_fatal>},
-    {"errors_fatal_2", WriteMember<&R::errors_fatal_2>},
-    {"errors_usual", WriteMember<&R::errors_usual>},
-    {"errors_wait_ok", WriteMember<&R::errors_wait_ok>},
-    {"errors_wait_ok_2", WriteMember<&R::errors_wait_ok_2>},
-    {"warnings", WriteMember<&R::warnings>},
-    {"print_direction", WriteMember<&R::print_direction>},
-    {"backlight", WriteMember<&R::backlight>},
-    {"screen_timeout", WriteMember<&R::screen_timeout>},
-    {"menu_timeout", WriteMember<&R::menu_timeout>},
-    {"speaker_volume", WriteMember<&R::speaker_volume>},
-    {"temperature_in", WriteMember<&R::temperature_in>},
-    {"low_temperature_mode_enabled", WriteMember<&R::low_temperature_mode_enabled>},
-    {"auto_cleaning_setting", WriteMember<&R::auto_cleaning_setting>},
-    {"auto_cleaning_start_timing", WriteMember<&R::auto_cleaning_start_timing>},
-    {"flushing_interval", WriteMember<&R::flushing_interval>},
-    {"flushing_volume", WriteMember<&R::flushing_volume>},
-    {"auto_job_delete_enabled", WriteMember<&R::auto_job_delete_enabled>},
-    {"receiving_print_enabled", WriteMember<&R::receiving_print_enabled>},
-    {"print_button_enabled", WriteMember<&R::print_button_enabled>},
-    {"menu_operation_locked", WriteMember<&R::menu_operation_locked>},
-    {"dhcp_enabled", WriteMember<&R::dhcp_enabled>},
-    {"hostname", WriteMember<&R::hostname>},
-    {"ip_address", WriteMember<&R::ip_address>},
-    {"subnet_mask", WriteMember<&R::subnet_mask>},
-    {"default_gateway", WriteMember<&R::default_gateway>},
-    {"total_prints", WriteMember<&R::total_prints>},
     {"main_firmware_version", WriteMember<&R::main_firmware_version>},
     {"maintenance_firmware_version", WriteMember<&R::maintenance_firmware_version>},
     {"lcd_firmware_version", WriteMember<&R::lcd_firmware_version>},
@@ -88,6 +62,7 @@ const DocumentMember<L> kLiveMembers[] = {
 
 void StatusCoreToJson(nlohmann::json& j, const StatusRecord& r) {
   j = nlohmann::json::object();
+  ExtendDocument<R>(j, r, kStatusHeaderMembers<R>);
   ExtendDocument<R>(j, r, kCoreMembers);
 }
 

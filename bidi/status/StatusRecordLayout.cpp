@@ -2,6 +2,7 @@
 
 #include "status/FieldLayout.h"
 #include "status/FieldReaders.h"
+#include "status/StatusHeaderFields.h"
 #include "status/StatusRecord.h"
 
 namespace ZubBidi {
@@ -11,43 +12,12 @@ namespace {
 using R = StatusRecord;
 using X = StatusRecordEx;
 using L = LiveStatusRecord;
-using field::Byte;
-using field::ByteCode;
-using field::Flag;
 using field::Signed16;
 using field::Time;
 using field::Unsigned32;
 
-// Bytes 0 to 3 hold the result code, which the command layer judges before any decoding.
+// Bytes 312 to 427; bytes 0 to 311 are the header every family shares.
 const RecordField<R> kCoreFields[] = {
-    {4, 4, ReadInto<field::PrinterFlags, &R::printer_status>},
-    {8, 40, ReadInto<ReadErrorWords, &R::errors_fatal>},
-    {48, 40, ReadInto<ReadErrorWords, &R::errors_fatal_2>},
-    {88, 40, ReadInto<ReadErrorWords, &R::errors_usual>},
-    {128, 40, ReadInto<ReadErrorWords, &R::errors_wait_ok>},
-    {168, 40, ReadInto<ReadErrorWords, &R::errors_wait_ok_2>},
-    {208, 40, ReadInto<ReadErrorWords, &R::warnings>},
-    {248, 1, ReadInto<ByteCode<PrintDirection>, &R::print_direction>},
-    {249, 1, ReadInto<Byte, &R::backlight>},
-    {250, 1, ReadInto<ByteCode<ScreenTimeout>, &R::screen_timeout>},
-    {251, 1, ReadInto<ByteCode<MenuTimeout>, &R::menu_timeout>},
-    {252, 1, ReadInto<Byte, &R::speaker_volume>},
-    {253, 1, ReadInto<ByteCode<TemperatureUnit>, &R::temperature_in>},
-    {254, 1, ReadInto<Flag, &R::low_temperature_mode_enabled>},
-    {255, 1, ReadInto<Byte, &R::auto_cleaning_setting>},
-    {256, 1, ReadInto<ByteCode<AutoCleaningStartTiming>, &R::auto_cleaning_start_timing>},
-    {257, 1, ReadInto<Byte, &R::flushing_interval>},
-    {258, 1, ReadInto<Byte, &R::flushing_volume>},
-    {259, 1, ReadInto<Flag, &R::auto_job_delete_enabled>},
-    {260, 1, ReadInto<Flag, &R::receiving_print_enabled>},
-    {261, 1, ReadInto<Flag, &R::print_button_enabled>},
-    {262, 1, ReadInto<Flag, &R::menu_operation_locked>},
-    {263, 1, ReadInto<Flag, &R::dhcp_enabled>},
-    {264, 32, ReadInto<TextUpToNul, &R::hostname>},
-    {296, 4, ReadInto<ReadIpv4Address, &R::ip_address>},
-    {300, 4, ReadInto<ReadIpv4Address, &R::subnet_mask>},
-    {304, 4, ReadInto<ReadIpv4Address, &R::default_gateway>},
-    {308, 4, ReadInto<Unsigned32, &R::total_prints>},
     {312, 4, ReadInto<ReadVersion, &R::main_firmware_version>},
     {316, 4, ReadInto<ReadVersion, &R::maintenance_firmware_version>},
     {320, 4, ReadInto<ReadVersion, &R::lcd_firmware_version>},
@@ -110,7 +80,7 @@ const RecordField<L> kLiveFields[] = {
 
 bool DecodeStatusRecord(SequenceRef record, StatusRecord& out) {
   if (record.size() < kRealtimeStatusLength) return false;
-  return DecodeFields<R>(record, kCoreFields, out);
+  return DecodeFields<R>(record, kStatusHeaderFields<R>, out) && DecodeFields<R>(record, kCoreFields, out);
 }
 
 bool DecodeRealtimeStatusExExtension(SequenceRef record, StatusRecordEx& out) {

@@ -5,6 +5,7 @@
 
 #include "printer_sim/StatusReplies.h"
 #include "printer_sim/BlockHandlers.h"
+#include "printer_sim/Vok8StatusReplies.h"
 
 namespace printer_sim {
 namespace {
@@ -140,6 +141,7 @@ CommandHandlers::CommandHandlers() {
   Register(0x98, FetchStatusRecord<StatusRecordForm::Live>);
   Register(0xA8, FetchInkVersions);
   RegisterBlockHandlers(*this);
+  RegisterVok8StatusHandlers(*this);
 }
 
 void CommandHandlers::Register(uint16_t requestCode, CommandHandler handler) {

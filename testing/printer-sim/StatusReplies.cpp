@@ -1,4 +1,5 @@
 #include "printer_sim/StatusReplies.h"
+#include "printer_sim/Vok8StatusReplies.h"
 
 #include <algorithm>
 #include <string_view>
@@ -19,29 +20,6 @@ constexpr uint16_t kControlRealtimeEx = 10;
 constexpr uint16_t kControlLive = 12;
 constexpr uint16_t kControlInkVersions = 25;
 
-// Writes big-endian numbers and texts at fixed offsets of a zero-filled record.
-class RecordWriter {
- public:
-  explicit RecordWriter(size_t size) : bytes_(size, 0) {}
-
-  void Be(size_t at, uint64_t value, size_t width) {
-    for (size_t i = width; i-- > 0; value >>= 8) bytes_.at(at + i) = static_cast<uint8_t>(value);
-  }
-  void U8(size_t at, uint8_t value) { bytes_.at(at) = value; }
-  // At most `width` bytes of the text; the rest of the window stays NUL.
-  void Text(size_t at, size_t width, std::string_view text) {
-    std::copy_n(text.begin(), std::min(width, text.size()), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
-  }
-  template <size_t N>
-  void Raw(size_t at, const std::array<uint8_t, N>& bytes) {
-    std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
-  }
-  std::vector<uint8_t> Take() { return std::move(bytes_); }
-
- private:
-  std::vector<uint8_t> bytes_;
-};
-
 void WriteCartridge(RecordWriter& w, size_t at, const SimInkCartridge& c) {
   w.Be(at, c.presence, 4);
   w.Be(at + 4, c.state, 4);
@@ -49,28 +27,10 @@ void WriteCartridge(RecordWriter& w, size_t at, const SimInkCartridge& c) {
   w.Be(at + 12, c.remain, 8);
 }
 
-// Bytes 0 to 427: result byte, flags, error codes, panel settings, network, counters, versions,
-// ink levels and maintenance block.
+// Bytes 0 to 427: the head and the maintenance block.
 void WriteCore(RecordWriter& w, const PrinterState& state) {
   const BaseStatus& s = state.status;
-  w.U8(0, static_cast<uint8_t>(state.resultCode));
-  w.Be(4, s.printerStatusBits, 4);
-  for (size_t block = 0; block < s.errorWords.size(); ++block) {
-    for (size_t i = 0; i < s.errorWords[block].size(); ++i)
-      w.Be(8 + 40 * block + 2 * i, s.errorWords[block][i], 2);
-  }
-  w.Raw(248, s.panelSettings);
-  w.Raw(264, state.hostname);
-  w.Raw(296, s.ipAddress);
-  w.Raw(300, s.subnetMask);
-  w.Raw(304, s.defaultGateway);
-  w.Be(308, s.totalPrints, 4);
-  for (size_t i = 0; i < s.versions.size(); ++i) {
-    w.U8(312 + 4 * i, s.versions[i].major);
-    w.U8(313 + 4 * i, s.versions[i].minor);
-    w.Be(314 + 4 * i, s.versions[i].build, 2);
-  }
-  for (size_t i = 0; i < s.inkLevels.size(); ++i) w.Be(340 + 2 * i, static_cast<uint16_t>(s.inkLevels[i]), 2);
+  WriteStatusHead(w, state);
   for (size_t i = 0; i < s.maintenanceWords.size(); ++i) w.Be(352 + 4 * i, s.maintenanceWords[i], 4);
 }
 
@@ -96,6 +56,28 @@ void WriteLiveBlock(RecordWriter& w, const PrinterState& state) {
 }
 
 }  // namespace
+
+void WriteStatusHead(RecordWriter& w, const PrinterState& state) {
+  const BaseStatus& s = state.status;
+  w.U8(0, static_cast<uint8_t>(state.resultCode));
+  w.Be(4, s.printerStatusBits, 4);
+  for (size_t block = 0; block < s.errorWords.size(); ++block) {
+    for (size_t i = 0; i < s.errorWords[block].size(); ++i)
+      w.Be(8 + 40 * block + 2 * i, s.errorWords[block][i], 2);
+  }
+  w.Raw(248, s.panelSettings);
+  w.Raw(264, state.hostname);
+  w.Raw(296, s.ipAddress);
+  w.Raw(300, s.subnetMask);
+  w.Raw(304, s.defaultGateway);
+  w.Be(308, s.totalPrints, 4);
+  for (size_t i = 0; i < s.versions.size(); ++i) {
+    w.U8(312 + 4 * i, s.versions[i].major);
+    w.U8(313 + 4 * i, s.versions[i].minor);
+    w.Be(314 + 4 * i, s.versions[i].build, 2);
+  }
+  for (size_t i = 0; i < s.inkLevels.size(); ++i) w.Be(340 + 2 * i, static_cast<uint16_t>(s.inkLevels[i]), 2);
+}
 
 std::vector<uint8_t> EncodeBaseStatusRecord(const PrinterState& state, StatusRecordForm form) {
   RecordWriter w(form == StatusRecordForm::Realtime ? kRealtimeLength
@@ -144,7 +126,7 @@ std::optional<std::vector<uint8_t>> StatusControlPayload(uint16_t code, const Pr
     case kControlInkVersions:
       return EncodeInkVersions(state);
     default:
-      return std::nullopt;
+      return Vok8StatusControlPayload(code, state);
   }
 }
 

@@ -276,6 +276,27 @@ ZUBBIDI_EXPORT void zubbidi_free_eeprom_block_data(zubbidi_eeprom_block_data_tag
 ZUBBIDI_EXPORT void zubbidi_store_eeprom_block_data(zubbidi_printer_tag* printer,
                                                     const zubbidi_eeprom_block_data_tag* block_data,
                                                     zubbidi_error_tag* error);
+/* The status records of the Vok8 family, one pair per model and form: decoded to JSON, or the
+ * whole record (result byte first) undecoded. A record of a length its decoder cannot read fails
+ * the JSON form with {-1, "Unexpected exception was thrown"}. */
+ZUBBIDI_EXPORT char* zubbidi_fetch_realtime_status_vok8(zubbidi_printer_tag* printer,
+                                                        zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_realtime_status_vok8_raw(zubbidi_printer_tag* printer,
+                                                                        zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_realtime_status_vok8sp(zubbidi_printer_tag* printer,
+                                                          zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_realtime_status_vok8sp_raw(zubbidi_printer_tag* printer,
+                                                                          zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_realtime_status_vok8sp_enhance(zubbidi_printer_tag* printer,
+                                                                  zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag
+zubbidi_fetch_realtime_status_vok8sp_enhance_raw(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_live_status_vok8(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_live_status_vok8_raw(zubbidi_printer_tag* printer,
+                                                                    zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_live_status_vok8sp(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_live_status_vok8sp_raw(zubbidi_printer_tag* printer,
+                                                                      zubbidi_error_tag* error);
 
 #ifdef __cplusplus
 }

@@ -97,6 +97,23 @@ class DlopenCaller : public ZubBidi::testing::SimulatedPrinter {
     EXPECT_EQ(run.lines.at("zubbidi_load_eeprom_block_data"), "8011 1 17 11");
     EXPECT_EQ(run.lines.at("zubbidi_store_eeprom_block_data"), "0");
     EXPECT_EQ(run.lines.at("zubbidi_update_ipv4_address"), "0");
+    // The Vok8-family documents carry the simulator's host name; each raw record is as long as
+    // its model's form (two hex digits a byte, after "bytes ").
+    const struct {
+      const char* json;
+      const char* raw;
+      size_t length;
+    } vok8Records[] = {
+        {"zubbidi_fetch_realtime_status_vok8", "zubbidi_fetch_realtime_status_vok8_raw", 708},
+        {"zubbidi_fetch_realtime_status_vok8sp", "zubbidi_fetch_realtime_status_vok8sp_raw", 712},
+        {"zubbidi_fetch_realtime_status_vok8sp_enhance", "zubbidi_fetch_realtime_status_vok8sp_enhance_raw", 780},
+        {"zubbidi_fetch_live_status_vok8", "zubbidi_fetch_live_status_vok8_raw", 760},
+        {"zubbidi_fetch_live_status_vok8sp", "zubbidi_fetch_live_status_vok8sp_raw", 764},
+    };
+    for (const auto& r : vok8Records) {
+      EXPECT_NE(run.lines.at(r.json).find(R"("hostname":"PRNSIM")"), std::string::npos) << r.json;
+      EXPECT_EQ(run.lines.at(r.raw).size(), 6 + 2 * r.length) << r.raw;
+    }
   }
 };
 

@@ -18,6 +18,9 @@
 #include "status/InkCartridge.h"
 #include "status/JsonText.h"
 #include "status/StatusRecord.h"
+#include "status/StatusRecordForVok8.h"
+#include "status/StatusRecordForVok8sp.h"
+#include "status/StatusRecordForVok8spEnhance.h"
 
 namespace {
 
@@ -52,6 +55,31 @@ void ParseStatusRecords(SequenceRef bytes) {
   }
 }
 
+// A Vok8-family realtime parse is ok exactly from its length on; a live parse is ok from its
+// length on, or throws std::out_of_range when the record ends in one of the three windows where an
+// environment's temperature is reached but its humidity offset is not (the windows start
+// firstEnvironment, +8 and +16 bytes and are 4 bytes long).
+template <class ParseRealtime, class ParseLive>
+void ParseVok8FamilyRecords(SequenceRef bytes, std::size_t realtimeLength, ParseRealtime parseRealtime,
+                            std::size_t liveLength, std::size_t firstEnvironment, ParseLive parseLive) {
+  bool ok = false;
+  auto realtime = parseRealtime(bytes, ok);
+  if (ok != (bytes.size() >= realtimeLength)) std::abort();
+  if (ok) (void)ZubBidi::ToJsonText(realtime);
+
+  const std::size_t n = bytes.size();
+  bool throws = false;
+  for (std::size_t at = firstEnvironment; at <= firstEnvironment + 16; at += 8)
+    throws |= n >= at && n < at + 4;
+  try {
+    auto live = parseLive(bytes, ok);
+    if (throws || ok != (n >= liveLength)) std::abort();
+    if (ok) (void)ZubBidi::ToJsonText(live);
+  } catch (const std::out_of_range&) {
+    if (!throws) std::abort();
+  }
+}
+
 // The bytes as the status record of the combined query, beside a good identifier reply: a record
 // under 4 bytes or, once its result byte is 0, under the realtime length is unexpected; a non-zero
 // result byte is the printer's failure.
@@ -80,6 +108,14 @@ void DecodeCombinedStatus(SequenceRef bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const SequenceRef bytes(data, size);
   ParseStatusRecords(bytes);
+  ParseVok8FamilyRecords(bytes, ZubBidi::kRealtimeStatusForVok8Length, ZubBidi::ParseRealtimeStatusForVok8,
+                         ZubBidi::kLiveStatusForVok8Length, 736, ZubBidi::ParseLiveStatusForVok8);
+  ParseVok8FamilyRecords(bytes, ZubBidi::kRealtimeStatusForVok8spLength,
+                         ZubBidi::ParseRealtimeStatusForVok8sp, ZubBidi::kLiveStatusForVok8spLength, 740,
+                         ZubBidi::ParseLiveStatusForVok8sp);
+  ParseVok8FamilyRecords(
+      bytes, ZubBidi::kRealtimeStatusForVok8spEnhanceLength, ZubBidi::ParseRealtimeStatusForVok8spEnhance,
+      ZubBidi::kLiveStatusForVok8spEnhanceLength, 808, ZubBidi::ParseLiveStatusForVok8spEnhance);
   DecodeCombinedStatus(bytes);
   (void)ZubBidi::ToJsonText(ZubBidi::DecodeInkCartridgeStatus(bytes));
   ExpectRefusedOnlyBelow(

@@ -50,6 +50,16 @@ static const struct query queries[] = {
     {"zubbidi_fetch_realtime_status_ex_raw", BYTES},
     {"zubbidi_fetch_live_status", TEXT},
     {"zubbidi_fetch_live_status_raw", BYTES},
+    {"zubbidi_fetch_realtime_status_vok8", TEXT},
+    {"zubbidi_fetch_realtime_status_vok8_raw", BYTES},
+    {"zubbidi_fetch_realtime_status_vok8sp", TEXT},
+    {"zubbidi_fetch_realtime_status_vok8sp_raw", BYTES},
+    {"zubbidi_fetch_realtime_status_vok8sp_enhance", TEXT},
+    {"zubbidi_fetch_realtime_status_vok8sp_enhance_raw", BYTES},
+    {"zubbidi_fetch_live_status_vok8", TEXT},
+    {"zubbidi_fetch_live_status_vok8_raw", BYTES},
+    {"zubbidi_fetch_live_status_vok8sp", TEXT},
+    {"zubbidi_fetch_live_status_vok8sp_raw", BYTES},
 };
 
 

@@ -69,6 +69,30 @@ struct BaseStatus {
   int32_t humidity = 0;
 };
 
+// A temperature and humidity reading, in the printer's own units.
+struct SimEnvironment {
+  int32_t temperature = 0;
+  int32_t humidity = 0;
+};
+
+// What the status records of the Vok8 family report beyond the fields of BaseStatus they share
+// (flags, errors, settings, addresses, versions, the first six ink levels, which are black,
+// yellow, cyan, magenta, white and cleaning solution here, the platen word, the jobs and the
+// maintenance activity).
+struct Vok8FamilyStatus {
+  // Special ink 1, special ink 2, finishing fluid 1, finishing fluid 2: the extra-colour model
+  // reports the first two, the enhanced model all four.
+  std::array<int16_t, 4> extraInkLevels{};
+  // The fifteen counters and clock values of the maintenance block, in the record's order: auto
+  // cleaning (count, time), white ink circulation and refill (times), cap wiper, nozzle guards and
+  // maintenance unit parts (time, count each), mist fan filter (count), four adjustment times.
+  std::array<uint32_t, 15> maintenanceWords{};
+  // Seconds until the next white ink circulation, of long-time maintenance and of printing left.
+  std::array<int32_t, 3> remainingTimes{};
+  // Outside, right side, left side.
+  std::array<SimEnvironment, 3> environments{};
+};
+
 struct ReceivedCommand {
   uint32_t transactionId = 0;
   SimCommand command;
@@ -124,6 +148,7 @@ struct PrinterState {
   std::array<uint8_t, 6> macAddress{0x02, 0x00, 0x00, 0x00, 0x00, 0x01};
 
   BaseStatus status;
+  Vok8FamilyStatus vok8;
   // Pairs of ink kind and version byte.
   std::vector<uint8_t> inkVersions{0, 1, 1, 1, 2, 1, 3, 1, 4, 1};
 

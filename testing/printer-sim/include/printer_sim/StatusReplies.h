@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "printer_sim/PrinterState.h"
+#include "printer_sim/RecordWriter.h"
 
 namespace printer_sim {
 
 enum class StatusRecordForm { Realtime, Ex, Live };
+
+// Bytes 0 to 351, which every model family lays out alike: result byte, flags, error codes, panel
+// settings, host name, addresses, print count, versions and the first six ink levels.
+void WriteStatusHead(RecordWriter& w, const PrinterState& state);
 
 // 428, 696 or 864 bytes.
 std::vector<uint8_t> EncodeBaseStatusRecord(const PrinterState& state, StatusRecordForm form);
