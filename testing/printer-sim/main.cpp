@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,21 @@ constexpr const char* kUsage =
     "usage: printer-sim --address 127.X.Y.Z [--model base|vok8|vok8sp|vok8sp-enhance|vok500|proroll]\n"
     "                   [--fault none|silence|close-mid-reply|overstated-frame-length|\n"
     "                            foreign-transaction-ids|wrong-control-reply-code|one-byte-segments]\n"
-    "                   [--raw-port PORT]   also take raw print jobs on PORT (e.g. 9100)\n";
+    "                   [--raw-port PORT]   also take raw print jobs on PORT (e.g. 9100)\n"
+    "                   [--save-jobs DIR]   write every print job received to a file in DIR\n"
+    "Serves on ports 48000 and 48001 of the address until SIGINT or SIGTERM; reports each print\n"
+    "job it cannot read on standard error.\n";
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "printer-sim: %s\n%s", message.c_str(), kUsage);
   return 2;
+}
+
+bool IsKnownOption(std::string_view option) {
+  for (std::string_view known : {"--address", "--model", "--fault", "--raw-port", "--save-jobs"}) {
+    if (option == known) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -30,10 +41,12 @@ int main(int argc, char** argv) {
   bool haveAddress = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
-    if (option == "--help") {
+    if (option == "--help" || option == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
     }
+    if (!option.starts_with("-")) return UsageError("unexpected argument: " + std::string(option));
+    if (!IsKnownOption(option)) return UsageError("unknown option: " + std::string(option));
     if (i + 1 >= argc) return UsageError("missing value after " + std::string(option));
     std::string_view value = argv[++i];
     if (option == "--address") {
@@ -56,8 +69,12 @@ int main(int argc, char** argv) {
         return UsageError("not a TCP port: " + std::string(value));
       }
       options.rawJobPort = static_cast<uint16_t>(port);
-    } else {
-      return UsageError("unknown option: " + std::string(option));
+    } else if (option == "--save-jobs") {
+      std::error_code error;
+      if (value.empty() || !std::filesystem::is_directory(value, error)) {
+        return UsageError("not a folder: " + std::string(value));
+      }
+      options.saveJobsDirectory = std::filesystem::path(value);
     }
   }
   if (!haveAddress) return UsageError("--address is required");
@@ -80,6 +97,7 @@ int main(int argc, char** argv) {
               std::string(printer_sim::PrinterModelName(options.model)).c_str(), options.address.ToText().c_str(),
               printer_sim::kRequestPort, printer_sim::kControlPort);
   if (options.rawJobPort) std::printf("printer-sim: raw jobs on port %u\n", *options.rawJobPort);
+  if (options.saveJobsDirectory) std::printf("printer-sim: saving print jobs in %s\n", options.saveJobsDirectory->c_str());
   std::fflush(stdout);
 
   int received = 0;
