@@ -29,6 +29,7 @@ JobStreamSummary SummariseJobStream(std::span<const uint8_t> stream) {
   JobStreamSummary out;
   out.reading = printer_sim::ReadJobStream(stream, [&](uint16_t code, std::span<const uint8_t> payload) {
     if (code == printer_sim::kInkEstimateRecord && payload.size() == kInkEstimateSize) out.ink = ReadInkEstimate(payload);
+    if (code == printer_sim::kPageHeaderRecord && payload.size() >= 2) out.passes.push_back({payload[0] != 0, payload[1]});
     if (code == kThumbnailRecord) out.thumbnailPng.assign(payload.begin(), payload.end());
   });
   return out;

@@ -16,8 +16,15 @@ struct InkEstimate {
   double colourMillilitres = 0;
 };
 
+// What one page header says its plane group prints.
+struct PlaneGroupPass {
+  bool colour = false;  // the colour planes
+  int whiteCode = 0;    // 0 no white, 1 one white plane, 2 one plane printed twice, 3 two planes
+};
+
 struct JobStreamSummary {
   printer_sim::JobStreamReading reading;
+  std::vector<PlaneGroupPass> passes;  // one per page header, in stream order
   InkEstimate ink;                    // of the last ink-estimate record
   std::vector<uint8_t> thumbnailPng;  // payload of the last thumbnail record
 };

@@ -146,6 +146,13 @@ void ReportOpenFailure(int openResult) {
   }
 }
 
+std::string PassText(const PlaneGroupPass& pass) {
+  static const char* const kWhite[] = {"", "white", "white twice", "two white planes"};
+  std::string text = pass.colour ? "colour" : "";
+  if (pass.whiteCode > 0 && pass.whiteCode < 4) text += std::string(text.empty() ? "" : " and ") + kWhite[pass.whiteCode];
+  return text.empty() ? "nothing" : text;
+}
+
 bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -242,10 +249,13 @@ int main(int argc, char** argv) {
   for (int s : streams.flushed) std::printf(" %d", s);
   std::printf("\njob stream: %llu page, %zu bytes (%zu x 10240) written to %s\n",
               static_cast<unsigned long long>(reading.pages), job.size(), job.size() / 10240, path.c_str());
-  std::printf(
-      "  the page is printed in %d passes, one per plane group (white underbase, then colour), so the stream\n"
-      "  carries %llu page headers (0x50) and page ends (0x51) for its one page\n",
-      reading.planeGroups, static_cast<unsigned long long>(reading.pageHeaders));
+  std::printf("  the page is printed in %zu passes, one per plane group; each pass has its own page header\n"
+              "  (0x50) and page end (0x51):",
+              summary.passes.size());
+  for (size_t i = 0; i < summary.passes.size(); ++i) {
+    std::printf("%s %s", i == 0 ? "" : ",", PassText(summary.passes[i]).c_str());
+  }
+  std::printf("\n");
   std::printf("ink estimate: white %.1f ml, colour %.1f ml from the dot counts; the printer's figures %u and %u\n"
               "  (in 10 ml steps with a fixed allowance: white (4 x ml + 205) / 10, colour (ml + 65) / 10)\n",
               summary.ink.whiteMillilitres, summary.ink.colourMillilitres, summary.ink.whiteFigure,
