@@ -1,66 +1,37 @@
 #include "JobStreamSummary.h"
 
+#include "printer_sim/Wire.h"
+
 namespace {
 
-uint32_t Be32(const uint8_t* p) {
-  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+constexpr uint16_t kThumbnailRecord = 0x65;
+constexpr size_t kInkEstimateSize = 136;  // eight 16-byte entries, then the two figures
+
+// Millilitres of one estimate entry: large, medium and small dots at 600 dpi.
+double EntryMillilitres(const uint8_t* entry) {
+  using printer_sim::ReadBe32;
+  return ReadBe32(entry + 4) * 3.8e-5 + ReadBe32(entry + 8) * 2e-5 + ReadBe32(entry + 12) * 9.92e-6;
+}
+
+// Entries 0-3 each carry the white planes, entries 4-7 the black, magenta, cyan and yellow ones.
+InkEstimate ReadInkEstimate(std::span<const uint8_t> p) {
+  InkEstimate ink;
+  ink.whiteMillilitres = EntryMillilitres(&p[0]);
+  for (size_t entry = 4; entry < 8; ++entry) ink.colourMillilitres += EntryMillilitres(&p[16 * entry]);
+  ink.whiteFigure = printer_sim::ReadBe32(&p[128]);
+  ink.colourFigure = printer_sim::ReadBe32(&p[132]);
+  return ink;
 }
 
 }  // namespace
 
-JobStreamSummary SummariseJobStream(const std::vector<uint8_t>& s) {
+JobStreamSummary SummariseJobStream(std::span<const uint8_t> stream) {
   JobStreamSummary out;
-  size_t pos = 0;
-  while (pos < s.size()) {
-    if (s[pos] == 0) {
-      size_t end = pos;
-      while (end < s.size() && s[end] == 0) ++end;
-      uint64_t run = end - pos;
-      if (!out.jobStart) {
-        out.leadingZeros += run;
-      } else if (out.jobEnd) {
-        out.trailingZeros += run;
-      } else {
-        out.otherZeros += run;
-      }
-      pos = end;
-    } else if (s[pos] == 0x1B && s.size() - pos >= 16 && s[pos + 1] == 0x7C && s[pos + 2] == 0x31 &&
-               s[pos + 3] == 0x30 && (s[pos + 4] == 0x40 || s[pos + 4] == 0x24)) {
-      bool start = s[pos + 4] == 0x40;
-      size_t size = start ? 32 : 16;
-      if (s.size() - pos < size) break;
-      out.jobTime = uint32_t{s[pos + 8]} | uint32_t{s[pos + 9]} << 8 | uint32_t{s[pos + 10]} << 16 |
-                    uint32_t{s[pos + 11]} << 24;
-      if (start) {
-        out.jobStart = true;
-        out.groups = s[pos + 13];
-      } else {
-        out.jobEnd = true;
-        out.jobEndT = (s[pos + 14] << 8) | s[pos + 15];
-      }
-      pos += size;
-    } else if (s[pos] == '#' && s.size() - pos >= 8 && s[pos + 1] == '#') {
-      uint16_t code = static_cast<uint16_t>((s[pos + 2] << 8) | s[pos + 3]);
-      uint64_t length = 8 + uint64_t{Be32(&s[pos + 4])};
-      uint64_t padded = (length + 3) & ~uint64_t{3};
-      if (s.size() - pos < padded) break;
-      const uint8_t* payload = &s[pos + 8];
-      if (code == 0x53 && length == 144) {
-        ++out.pages;
-        out.whiteInkFigure = Be32(payload + 128);
-        out.colourInkFigure = Be32(payload + 132);
-      }
-      if (code == 0x65) out.thumbnailPng.assign(payload, payload + (length - 8));
-      RecordTally& tally = out.records[code];
-      ++tally.count;
-      tally.bytes += length;
-      tally.padding += padded - length;
-      pos += padded;
-    } else {
-      break;
-    }
-  }
-  if (pos < s.size()) out.error = "unreadable byte at offset " + std::to_string(pos);
+  out.reading = printer_sim::ReadJobStream(stream, [&](uint16_t code, std::span<const uint8_t> payload) {
+    if (code == printer_sim::kInkEstimateRecord && payload.size() == kInkEstimateSize) out.ink = ReadInkEstimate(payload);
+    if (code == printer_sim::kPageHeaderRecord && payload.size() >= 2) out.passes.push_back({payload[0] != 0, payload[1]});
+    if (code == kThumbnailRecord) out.thumbnailPng.assign(payload.begin(), payload.end());
+  });
   return out;
 }
 
@@ -100,6 +71,26 @@ const char* RecordName(uint16_t code) {
       return "plane-group summaries";
     case 0x56:
       return "band start";
+    case 0x57:
+      return "raster line, black";
+    case 0x58:
+      return "raster line, yellow";
+    case 0x59:
+      return "raster line, cyan";
+    case 0x5A:
+      return "raster line, magenta";
+    case 0x5B:
+      return "raster line, black alt.";
+    case 0x5C:
+      return "raster line, yellow alt.";
+    case 0x5D:
+      return "raster line, cyan alt.";
+    case 0x5E:
+      return "raster line, magenta alt.";
+    case 0x63:
+      return "raster line, white A";
+    case 0x64:
+      return "raster line, white B";
     case 0x65:
       return "thumbnail";
     case 0x6F:
@@ -111,6 +102,6 @@ const char* RecordName(uint16_t code) {
     case 0x90:
       return "white mode";
     default:
-      return code >= 0x57 && code <= 0x64 ? "raster line" : "";
+      return "";
   }
 }

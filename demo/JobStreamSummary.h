@@ -1,37 +1,35 @@
-// Reads a job stream ("##" records, the job-start and job-end escapes, zero padding) and tallies
-// what it holds, for the demo's summary.
+// What the demo's job stream holds, read with the printer's own job reader, plus what the demo
+// shows of its ink-estimate and thumbnail records.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
-struct RecordTally {
-  int count = 0;
-  uint64_t bytes = 0;    // record bytes without padding
-  uint64_t padding = 0;  // zero bytes after the records
+#include "printer_sim/JobStreamReader.h"
+
+struct InkEstimate {
+  uint32_t whiteFigure = 0;  // the printer's figures of the record
+  uint32_t colourFigure = 0;
+  double whiteMillilitres = 0;  // the ink the dot counts stand for
+  double colourMillilitres = 0;
+};
+
+// What one page header says its plane group prints.
+struct PlaneGroupPass {
+  bool colour = false;  // the colour planes
+  int whiteCode = 0;    // 0 no white, 1 one white plane, 2 one plane printed twice, 3 two planes
 };
 
 struct JobStreamSummary {
-  std::map<uint16_t, RecordTally> records;
-  uint64_t leadingZeros = 0;   // before the job-start escape
-  uint64_t trailingZeros = 0;  // after the job-end escape
-  uint64_t otherZeros = 0;
-  bool jobStart = false;
-  bool jobEnd = false;
-  uint32_t jobTime = 0;
-  int groups = 0;               // n of the job-start escape
-  int jobEndT = 0;              // t of the job-end escape
-  int pages = 0;                // ink records 0x53: one a page end
-  uint32_t whiteInkFigure = 0;  // of the last ink record
-  uint32_t colourInkFigure = 0;
-  std::vector<uint8_t> thumbnailPng;  // payload of the last record 0x65
-  std::string error;                  // empty when every byte was accounted for
+  printer_sim::JobStreamReading reading;
+  std::vector<PlaneGroupPass> passes;  // one per page header, in stream order
+  InkEstimate ink;                    // of the last ink-estimate record
+  std::vector<uint8_t> thumbnailPng;  // payload of the last thumbnail record
 };
 
-JobStreamSummary SummariseJobStream(const std::vector<uint8_t>& stream);
+JobStreamSummary SummariseJobStream(std::span<const uint8_t> stream);
 
-// A short name for a record code.
+// A short name for a record code; a raster line names its ink plane.
 const char* RecordName(uint16_t code);

@@ -2,11 +2,12 @@
 // 14 x 16 inch platen. It opens an image-processing context with the setting files the library
 // chooses from the driver directory, hands the picture over band by band, ends the page and closes
 // the job, keeps the job stream the way a printer driver does (temporary streams appended on
-// request), writes it and its thumbnail to files and prints what the stream holds. Then it starts
-// a simulated printer and prints the status the printer reports through the communication
-// library's C interface.
+// request), writes it and its thumbnail to files and prints what the stream holds. Then it prints
+// the job on a simulated printer through the local spooler, shows the printer's reading of the job
+// beside its own and the status the printer reports through the communication library's C
+// interface.
 //
-//   duvidu-demo [output file]     (default: $TMPDIR/duvidu-demo.zkxp; the thumbnail beside it, .png)
+//   duvidu-demo [--help] [OUTPUT]   (default: $TMPDIR/duvidu-demo.zkxp; the thumbnail beside it, .png)
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,12 +16,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "DemoArguments.h"
 #include "JobStreamSummary.h"
-#include "PrinterStatusOnSimulator.h"
+#include "PrintOnSimulatedPrinter.h"
 #include "lumimgproc.h"
+#include "platform/Directories.h"
 
 namespace {
 
@@ -120,15 +124,90 @@ std::vector<uint8_t> MakePicture() {
   return rgba;
 }
 
-std::filesystem::path OutputPath(int argc, char** argv) {
-  if (argc > 1) return argv[1];
-  const char* tmp = std::getenv("TMPDIR");
-  return std::filesystem::path(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") / "duvidu-demo.zkxp";
+bool HasSettingFiles(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error)) return true;
+  }
+  return false;
+}
+
+// The open fails as a whole when a setting file is missing; name the folder it was looked for in.
+void ReportOpenFailure(int openResult) {
+  const std::filesystem::path drivers = platform::DriverDirectory();
+  if (!HasSettingFiles(drivers)) {
+    std::fprintf(stderr,
+                 "duvidu-demo: no setting files found in %s; set DUVIDU_DRIVER_DIR to the folder that holds them "
+                 "(a build makes them in build/<preset>/drivers)\n",
+                 drivers.c_str());
+  } else {
+    std::fprintf(stderr, "duvidu-demo: the image-processing context did not open (%d) with the setting files of %s\n",
+                 openResult, drivers.c_str());
+  }
+}
+
+std::string PassText(const PlaneGroupPass& pass) {
+  static const char* const kWhite[] = {"", "white", "white twice", "two white planes"};
+  std::string text = pass.colour ? "colour" : "";
+  if (pass.whiteCode > 0 && pass.whiteCode < 4) text += std::string(text.empty() ? "" : " and ") + kWhite[pass.whiteCode];
+  return text.empty() ? "nothing" : text;
+}
+
+bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) std::fprintf(stderr, "duvidu-demo: cannot write %s\n", path.c_str());
+  return static_cast<bool>(file);
+}
+
+void PrintRecordTable(const printer_sim::JobStreamReading& reading) {
+  std::printf("  code  record                      count   bytes  padding\n");
+  uint64_t recordBytes = 0, recordPadding = 0;
+  for (const auto& [code, tally] : reading.recordsByCode) {
+    std::printf("  0x%02X  %-26s %5llu %7llu %8llu\n", code, RecordName(code),
+                static_cast<unsigned long long>(tally.count), static_cast<unsigned long long>(tally.bytes),
+                static_cast<unsigned long long>(tally.padding));
+    recordBytes += tally.bytes;
+    recordPadding += tally.padding;
+  }
+  std::printf("  escapes: job start 32 bytes, job end 16 bytes (t = %d)\n", reading.jobEndT);
+  std::printf("  padding: %llu zero bytes before the job, %llu after the job end, %llu in records\n",
+              static_cast<unsigned long long>(reading.leadingZeros),
+              static_cast<unsigned long long>(reading.trailingZeros), static_cast<unsigned long long>(recordPadding));
+  std::printf("  records: %llu bytes\n", static_cast<unsigned long long>(recordBytes));
+}
+
+// The printer's reading of the job it received beside the reading of the bytes the library wrote:
+// equal figures mean the job arrived whole.
+bool PrintBothViews(const printer_sim::JobStreamReading& printer, const printer_sim::JobStreamReading& library) {
+  auto row = [](const char* what, uint64_t a, uint64_t b) {
+    std::printf("  %-13s %10llu %10llu%s\n", what, static_cast<unsigned long long>(a), static_cast<unsigned long long>(b),
+                a == b ? "" : "   differs");
+  };
+  std::printf("  %-13s %10s %10s\n", "", "printer", "library");
+  row("pages", printer.pages, library.pages);
+  row("page headers", printer.pageHeaders, library.pageHeaders);
+  row("records", printer.records, library.records);
+  row("bytes", printer.bytes, library.bytes);
+  if (!printer.WellFormed()) std::printf("  the printer could not read the job: %s\n", printer.error.c_str());
+  return printer.WellFormed() && printer.pages == library.pages && printer.pageHeaders == library.pageHeaders &&
+         printer.records == library.records && printer.bytes == library.bytes;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const DemoArguments arguments = ParseDemoArguments(argc, argv);
+  if (arguments.action == DemoArguments::Action::Help) {
+    std::fputs(kDemoUsage, stdout);
+    return 0;
+  }
+  if (arguments.action == DemoArguments::Action::UsageError) {
+    std::fprintf(stderr, "duvidu-demo: %s\n%s", arguments.error.c_str(), kDemoUsage);
+    return 2;
+  }
+
   ZkImgProcessDescriptor descriptor;
   ZkImgProcessParams params;
   FillJob(descriptor, params);
@@ -139,7 +218,7 @@ int main(int argc, char** argv) {
   ZkImgProcessHandle context =
       OpenZkImgProcessParam(descriptor, &params, pageWidth, &streams, WriteCallback, &openResult);
   if (context == ZK_INVALID_HANDLE) {
-    std::fprintf(stderr, "duvidu-demo: the image-processing context did not open: %d\n", openResult);
+    ReportOpenFailure(openResult);
     return 1;
   }
   const std::vector<uint8_t> picture = MakePicture();
@@ -153,63 +232,52 @@ int main(int argc, char** argv) {
   int close = CloseZkImgProcessParam(context);
 
   const std::vector<uint8_t>& job = streams.data[0];
-  std::filesystem::path path = OutputPath(argc, argv);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(job.data()), static_cast<std::streamsize>(job.size()));
-  file.close();
-  if (!file) {
-    std::fprintf(stderr, "duvidu-demo: cannot write %s\n", path.c_str());
-    return 1;
-  }
-
-  JobStreamSummary summary = SummariseJobStream(job);
+  const std::filesystem::path& path = arguments.output;
+  if (!WriteFile(path, job)) return 1;
+  const JobStreamSummary summary = SummariseJobStream(job);
+  const printer_sim::JobStreamReading& reading = summary.reading;
   std::filesystem::path thumbnailPath = path;
   thumbnailPath.replace_extension(".png");
-  std::ofstream thumbnail(thumbnailPath, std::ios::binary | std::ios::trunc);
-  thumbnail.write(reinterpret_cast<const char*>(summary.thumbnailPng.data()),
-                  static_cast<std::streamsize>(summary.thumbnailPng.size()));
-  thumbnail.close();
+  const bool thumbnailWritten = WriteFile(thumbnailPath, summary.thumbnailPng);
 
   std::printf("lumimgproc interface version %d\n", GetInfoVersion());
   std::printf(
-      "job \"%s\": white and colour, platen %s, picture %d x %d pixels in bands of %d lines, "
-      "%d plane groups, thumbnail first\n",
-      descriptor.jobName, descriptor.platenName, kPictureWidth, kPictureHeight, kBandLines, summary.groups);
+      "job \"%s\": white and colour, platen %s, picture %d x %d pixels in bands of %d lines, thumbnail first\n",
+      descriptor.jobName, descriptor.platenName, kPictureWidth, kPictureHeight, kBandLines);
   std::printf("results: open %d, bands %d, end page %d, close %d; temporary streams appended:", openResult,
               bandResult, endPage, close);
   for (int s : streams.flushed) std::printf(" %d", s);
-  std::printf("\njob stream: %d page, %zu bytes (%zu x 10240) written to %s\n", summary.pages, job.size(),
-              job.size() / 10240, path.c_str());
-  std::printf("ink estimate: white %u, colour %u\n", summary.whiteInkFigure, summary.colourInkFigure);
-  std::printf("thumbnail: %zu bytes of PNG written to %s\n\n", summary.thumbnailPng.size(),
-              thumbnailPath.c_str());
-
-  std::printf("  code  record                   count   bytes  padding\n");
-  uint64_t recordBytes = 0, recordPadding = 0;
-  for (const auto& [code, tally] : summary.records) {
-    std::printf("  0x%02X  %-23s %5d %7llu %8llu\n", code, RecordName(code), tally.count,
-                static_cast<unsigned long long>(tally.bytes), static_cast<unsigned long long>(tally.padding));
-    recordBytes += tally.bytes;
-    recordPadding += tally.padding;
+  std::printf("\njob stream: %llu page, %zu bytes (%zu x 10240) written to %s\n",
+              static_cast<unsigned long long>(reading.pages), job.size(), job.size() / 10240, path.c_str());
+  std::printf("  the page is printed in %zu passes, one per plane group; each pass has its own page header\n"
+              "  (0x50) and page end (0x51):",
+              summary.passes.size());
+  for (size_t i = 0; i < summary.passes.size(); ++i) {
+    std::printf("%s %s", i == 0 ? "" : ",", PassText(summary.passes[i]).c_str());
   }
-  std::printf("  escapes: job start 32 bytes, job end 16 bytes (t = %d)\n", summary.jobEndT);
-  std::printf("  padding: %llu zero bytes before the job, %llu after the job end, %llu in records\n",
-              static_cast<unsigned long long>(summary.leadingZeros),
-              static_cast<unsigned long long>(summary.trailingZeros),
-              static_cast<unsigned long long>(recordPadding));
-  std::printf("  records: %llu bytes\n", static_cast<unsigned long long>(recordBytes));
+  std::printf("\n");
+  std::printf("ink estimate: white %.1f ml, colour %.1f ml from the dot counts; the printer's figures %u and %u\n"
+              "  (in 10 ml steps with a fixed allowance: white (4 x ml + 205) / 10, colour (ml + 65) / 10)\n",
+              summary.ink.whiteMillilitres, summary.ink.colourMillilitres, summary.ink.whiteFigure,
+              summary.ink.colourFigure);
+  std::printf("thumbnail: %zu bytes of PNG written to %s\n\n", summary.thumbnailPng.size(), thumbnailPath.c_str());
+  PrintRecordTable(reading);
 
-  bool ok = openResult == 0 && bandResult == 0 && endPage == 0 && !summary.thumbnailPng.empty() &&
-            thumbnail && close == 0 && summary.error.empty() && summary.jobStart && summary.jobEnd &&
-            job.size() % 10240 == 0;
-  if (!summary.error.empty()) std::printf("stream error: %s\n", summary.error.c_str());
+  bool ok = openResult == 0 && bandResult == 0 && endPage == 0 && !summary.thumbnailPng.empty() && thumbnailWritten &&
+            close == 0 && reading.WellFormed() && job.size() % 10240 == 0;
+  if (!reading.WellFormed()) std::printf("stream error: %s\n", reading.error.c_str());
 
-  std::string printerAddress, statusJson, statusError;
-  if (FetchStatusFromSimulatedPrinter(printerAddress, statusJson, statusError)) {
-    std::printf("\nsimulated printer at %s reports its status:\n%s\n", printerAddress.c_str(),
-                statusJson.c_str());
+  PrintOutcome printed;
+  std::string printError;
+  if (PrintOnSimulatedPrinter(job, printed, printError)) {
+    std::printf("\nprinted as a RAW job through the local spooler on \"%s\" (port %s);\n"
+                "the printer's view of the job, next to the library's:\n",
+                kDemoPrinterName, printed.portName.c_str());
+    ok = PrintBothViews(printed.printerView, reading) && ok;
+    std::printf("\nstatus of the printer at %s after the job:\n%s\n", printed.printerAddress.c_str(),
+                printed.statusJson.c_str());
   } else {
-    std::printf("\nsimulated printer: %s\n", statusError.c_str());
+    std::printf("\nsimulated printer: %s\n", printError.c_str());
     ok = false;
   }
   return ok ? 0 : 1;

@@ -18,6 +18,7 @@ bool IsSimulatorAddress(const platform::Ipv4Address& address) {
 
 PrinterSimulator::PrinterSimulator(Options options) : options_(options), fault_(options.fault) {
   state_.model = options.model;
+  state_.status.ipAddress = options.address.octets;
 }
 
 PrinterSimulator::~PrinterSimulator() { Stop(); }

@@ -23,7 +23,7 @@ void PrinterSimulator::ServeRawJobPort(platform::TcpConnection& connection) {
     auto result = connection.Receive(buffer, std::chrono::milliseconds(50));
     if (result.outcome == platform::ReceiveOutcome::TimedOut) continue;
     if (result.outcome == platform::ReceiveOutcome::Closed) {
-      Update([&](PrinterState& state) { state.rawJobs.push_back(std::move(job)); });
+      TakePrintJob(std::move(job));
       return;
     }
     if (result.outcome != platform::ReceiveOutcome::Received) return;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,12 @@ constexpr const char* kUsage =
     "                            foreign-transaction-ids|wrong-control-reply-code|one-byte-segments|\n"
     "                            stale-reply-first]\n"
     "                   [--raw-port PORT]   also take raw print jobs on PORT (e.g. 9100)\n"
+    "                   [--save-jobs DIR]   write every print job received to a file in DIR\n"
     "                   [--usb-root DIR]    also a USB device: node DIR/dev/usb/lp0, sysfs DIR/sys\n"
     "                   [--usb-serial TEXT] [--usb-packet-size N]   of that device\n"
-    "       --address may be left out when --usb-root is given\n";
+    "       --address may be left out when --usb-root is given\n"
+    "Serves on ports 48000 and 48001 of the address until SIGINT or SIGTERM; reports each print\n"
+    "job it cannot read on standard error.\n";
 
 std::optional<unsigned> ParseUnsigned(std::string_view value, unsigned low, unsigned high) {
   unsigned number = 0;
@@ -37,6 +41,14 @@ int UsageError(const std::string& message) {
   return 2;
 }
 
+bool IsKnownOption(std::string_view option) {
+  for (std::string_view known : {"--address", "--model", "--fault", "--raw-port", "--save-jobs", "--usb-root", "--usb-serial",
+                                 "--usb-packet-size"}) {
+    if (option == known) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,10 +58,12 @@ int main(int argc, char** argv) {
   printer_sim::SimulatedUsbDevice::Options usbOptions;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
-    if (option == "--help") {
+    if (option == "--help" || option == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
     }
+    if (!option.starts_with("-")) return UsageError("unexpected argument: " + std::string(option));
+    if (!IsKnownOption(option)) return UsageError("unknown option: " + std::string(option));
     if (i + 1 >= argc) return UsageError("missing value after " + std::string(option));
     std::string_view value = argv[++i];
     if (option == "--address") {
@@ -81,8 +95,12 @@ int main(int argc, char** argv) {
       auto size = ParseUnsigned(value, 1, 0xFFFF);
       if (!size) return UsageError("not a packet size: " + std::string(value));
       usbOptions.inPacketSize = static_cast<uint16_t>(*size);
-    } else {
-      return UsageError("unknown option: " + std::string(option));
+    } else if (option == "--save-jobs") {
+      std::error_code error;
+      if (value.empty() || !std::filesystem::is_directory(value, error)) {
+        return UsageError("not a folder: " + std::string(value));
+      }
+      options.saveJobsDirectory = std::filesystem::path(value);
     }
   }
   if (!haveAddress && !haveUsb) return UsageError("--address or --usb-root is required");
@@ -117,6 +135,7 @@ int main(int argc, char** argv) {
     std::printf("printer-sim: USB device %s (DUVIDU_SYSFS_ROOT=%s DUVIDU_DEV_ROOT=%s)\n", usbDevice->NodePath().c_str(),
                 usbDevice->SysfsRoot().c_str(), usbDevice->DeviceRoot().c_str());
   }
+  if (options.saveJobsDirectory) std::printf("printer-sim: saving print jobs in %s\n", options.saveJobsDirectory->c_str());
   std::fflush(stdout);
 
   int received = 0;

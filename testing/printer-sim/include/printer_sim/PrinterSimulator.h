@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <list>
 #include <memory>
@@ -38,6 +39,8 @@ class PrinterSimulator {
     std::chrono::milliseconds idleLimit = std::chrono::seconds(60);
     // The TCP port of the raw-job listener; none listens when empty.
     std::optional<uint16_t> rawJobPort = std::nullopt;
+    // A folder that receives a file of every job printed; none is written when empty.
+    std::optional<std::filesystem::path> saveJobsDirectory = std::nullopt;
   };
 
   explicit PrinterSimulator(Options options);
@@ -82,6 +85,9 @@ class PrinterSimulator {
   std::vector<std::vector<SimCommand>> ReplyMessagesFor(const SimCommand& command);
   void ServeControlPort(platform::TcpConnection& connection);
   void ServeRawJobPort(platform::TcpConnection& connection);
+  // Reads a received print job, reports it on standard error when it is malformed, adds it to
+  // the state and its print counter, and saves it when a folder is set.
+  void TakePrintJob(std::vector<uint8_t> job);
   bool ReadExactly(platform::TcpConnection& connection, uint8_t* destination, size_t size);
   void SendReply(platform::TcpConnection& connection, const std::vector<uint8_t>& bytes, Fault fault);
   void FinishConnection(platform::TcpConnection& connection, Fault fault);

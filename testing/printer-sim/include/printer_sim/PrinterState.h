@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "printer_sim/JobStreamReader.h"
 #include "printer_sim/Wire.h"
 
 namespace printer_sim {
@@ -38,21 +40,23 @@ struct SimInkCartridge {
 };
 
 // What the status record of the base models reports, in the printer's own codes. The host name
-// and the serial number the record also carries are the state's own.
+// and the serial number the record also carries are the state's own. A new printer is a healthy
+// idle one: ready, inks well filled, firmware of a released version; the simulator fills in its
+// own address.
 struct BaseStatus {
-  uint32_t printerStatusBits = 0x01;  // initialised
+  uint32_t printerStatusBits = 0x05;  // initialised and ready
   // Fatal, fatal 2, usual, wait-ok, wait-ok 2 and warnings, twenty codes each.
   std::array<std::array<uint16_t, 20>, 6> errorWords{};
   // The sixteen panel-setting bytes from print direction to DHCP, in the record's order.
   std::array<uint8_t, 16> panelSettings{};
   std::array<uint8_t, 4> ipAddress{};
-  std::array<uint8_t, 4> subnetMask{};
+  std::array<uint8_t, 4> subnetMask{255, 0, 0, 0};
   std::array<uint8_t, 4> defaultGateway{};
   uint32_t totalPrints = 0;
   // Main, maintenance, LCD, head, message data, font data and test print data.
-  std::array<SimVersion, 7> versions{};
+  std::array<SimVersion, 7> versions{{{1, 20, 310}, {1, 5, 42}, {1, 2, 7}, {1, 10, 120}, {1, 0, 3}, {1, 0, 1}, {1, 0, 2}}};
   // Black, yellow, cyan, magenta, white 1-2, white 3-4.
-  std::array<int16_t, 6> inkLevels{};
+  std::array<int16_t, 6> inkLevels{80, 72, 65, 77, 58, 61};
   // The nineteen counters and clock values of the maintenance block, in the record's order.
   std::array<uint32_t, 19> maintenanceWords{};
 
@@ -64,9 +68,10 @@ struct BaseStatus {
 
   uint64_t maintainingBits = 0;
   // Black, yellow, cyan, magenta, white 1-2, white 3-4: the printer's order.
-  std::array<SimInkCartridge, 6> inkCartridges{};
-  int32_t temperature = 0;
-  int32_t humidity = 0;
+  std::array<SimInkCartridge, 6> inkCartridges{{{1, 0, 1, 560}, {1, 0, 1, 510}, {1, 0, 1, 460}, {1, 0, 1, 540},
+                                                {1, 0, 2, 410}, {1, 0, 2, 430}}};
+  int32_t temperature = 24;
+  int32_t humidity = 45;
 };
 
 // A temperature and humidity reading, in the printer's own units.
@@ -139,6 +144,15 @@ struct SimPartsLog {
   uint16_t replyCode = 0x61;
 };
 
+// A job the printer took and read: what it held, as the printer's reader saw it.
+struct PrintedJob {
+  uint64_t number = 0;  // counts from 1 in the order received
+  JobStreamReading reading;
+};
+
+// How many received jobs the printer keeps in memory for the tests; older ones are dropped.
+inline constexpr size_t kKeptJobs = 16;
+
 struct PrinterState {
   PrinterModel model = PrinterModel::Base;
 
@@ -192,11 +206,14 @@ struct PrinterState {
   // Log of every command received on the request port, in order.
   std::vector<ReceivedCommand> commandLog;
   std::vector<uint16_t> controlLog;
-  // The bytes of every finished connection of the raw-job port, one job each, as received.
+  // The bytes of the last kKeptJobs finished connections of the raw-job port, one job each, as
+  // received, and what the printer read in each of them (a print count of every job).
   std::vector<std::vector<uint8_t>> rawJobs;
   // While set, the raw-job port accepts connections but reads nothing from them, so a spooler's
   // job stays printing; clearing it lets the waiting connections go on.
   bool rawJobsStalled = false;
+  std::deque<PrintedJob> printedJobs;
+  uint64_t jobsReceived = 0;
 };
 
 }  // namespace printer_sim

@@ -1,0 +1,87 @@
+#include "PrintOnSimulatedPrinter.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "platform/Spooler.h"
+#include "platform/TestAddresses.h"
+#include "platform/TestConfigDirectory.h"
+#include "printer_sim/PrinterSimulator.h"
+#include "zubbidi.h"
+
+namespace {
+
+constexpr uint16_t kRawJobPort = 9100;
+
+std::string SpoolerErrorText(platform::SpoolerError error) {
+  switch (error) {
+    case platform::SpoolerError::UnknownPrinter:
+      return "the spooler knows no printer of that name";
+    case platform::SpoolerError::AccessDenied:
+      return "the spooler refused access to the printer";
+    case platform::SpoolerError::Failed:
+      break;
+  }
+  return "the spooler failed";
+}
+
+bool SendThroughSpooler(std::span<const uint8_t> job, std::string& error) {
+  auto opened = platform::SystemSpooler().OpenPrinter(kDemoPrinterName);
+  if (!opened.value) {
+    error = std::string("cannot open printer \"") + kDemoPrinterName + "\": " + SpoolerErrorText(opened.error);
+    return false;
+  }
+  if (!(*opened.value)->SubmitRawJob("Duvidu demo", job)) {
+    error = std::string("the spooler could not deliver the job to \"") + kDemoPrinterName + "\"";
+    return false;
+  }
+  return true;
+}
+
+bool FetchStatus(const std::string& address, std::string& json, std::string& error) {
+  zubbidi_error_tag status{};
+  zubbidi_printer_tag* printer = zubbidi_open_network_printer(address.c_str(), &status);
+  char* text = printer != nullptr ? zubbidi_fetch_status(printer, &status) : nullptr;
+  zubbidi_close_printer(printer);
+  if (text == nullptr) {
+    error = "status query failed with code " + std::to_string(status.code) +
+            (status.message != nullptr ? std::string(": ") + status.message : std::string());
+    return false;
+  }
+  const std::string compact = text;
+  zubbidi_free_string(text);
+  // The library hands out compact JSON; indented it reads better on a terminal.
+  json = nlohmann::json::parse(compact).dump(2);
+  return true;
+}
+
+}  // namespace
+
+bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome, std::string& error) {
+  try {
+    // The spooler reads printers.conf from DUVIDU_CONFIG_DIR, which this object points at a
+    // folder of its own and removes again; set before the simulator's threads start.
+    platform::TestConfigDirectory config;
+
+    // An address of this process's own in 127.0.0.0/8, so several demos or tests can run at once.
+    printer_sim::PrinterSimulator simulator({.address = platform::UniqueLoopbackAddress(), .rawJobPort = kRawJobPort});
+    if (!simulator.Start(error)) return false;
+    outcome.printerAddress = simulator.Address().ToText();
+    outcome.portName = "socket://" + outcome.printerAddress + ":" + std::to_string(kRawJobPort);
+    config.WriteFile("printers.conf", std::string("[") + kDemoPrinterName + "]\ndriver = Quorvel Vok pro\nport = " +
+                                          outcome.portName + "\n");
+
+    if (!SendThroughSpooler(job, error)) return false;
+    // The printer reads a job before it ends the connection, and the spooler waits for that end.
+    const printer_sim::PrinterState state = simulator.Snapshot();
+    if (state.printedJobs.empty()) {
+      error = "the printer received no job";
+      return false;
+    }
+    outcome.printerView = state.printedJobs.back().reading;
+    return FetchStatus(outcome.printerAddress, outcome.statusJson, error);
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    return false;
+  }
+}

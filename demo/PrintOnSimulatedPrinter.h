@@ -1,0 +1,24 @@
+// The demo's printer: a simulated printer started in this process on a loopback address with a
+// raw-job port, known to the local spooler by name through a printers.conf of a temporary
+// configuration folder. The job goes through the spooler as a RAW job; the printer's reading of
+// it and its status afterwards come back.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "printer_sim/JobStreamReader.h"
+
+inline constexpr const char* kDemoPrinterName = "Duvidu Demo Printer";
+
+struct PrintOutcome {
+  std::string printerAddress;                // the simulator's address
+  std::string portName;                      // the printer's port in printers.conf
+  printer_sim::JobStreamReading printerView;  // what the printer read in the job it received
+  std::string statusJson;                    // the status the printer reports after the job, indented
+};
+
+// Prints `job` on a simulated printer and asks it for its status through the communication
+// library's C interface. On failure returns false with the reason in `error`.
+bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome, std::string& error);

@@ -1,0 +1,155 @@
+// The demo program as a user runs it: its arguments, a missing driver folder, and the whole job
+// from the picture to the simulated printer's reading of it.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Directories.h"
+
+namespace {
+
+struct DemoRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the demo with `arguments` and DUVIDU_DRIVER_DIR set to `driverDir`; collects both outputs.
+DemoRun RunDemo(std::vector<std::string> arguments, const std::string& driverDir) {
+  DemoRun run;
+  int outPipe[2], errPipe[2];
+  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return run;
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(outPipe[1], STDOUT_FILENO);
+    dup2(errPipe[1], STDERR_FILENO);
+    close(outPipe[0]), close(errPipe[0]), close(outPipe[1]), close(errPipe[1]);
+    setenv("DUVIDU_DRIVER_DIR", driverDir.c_str(), 1);
+    std::vector<char*> argv{const_cast<char*>(DEMO_PROGRAM)};
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(DEMO_PROGRAM, argv.data());
+    _exit(127);
+  }
+  close(outPipe[1]);
+  close(errPipe[1]);
+  pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+  std::string* sinks[2] = {&run.out, &run.err};
+  int open = 2;
+  while (open > 0 && poll(fds, 2, -1) > 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[i]->append(buffer, static_cast<size_t>(n));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+struct ScratchFolder {
+  std::filesystem::path path;
+  ScratchFolder() {
+    std::string pattern = (platform::TempDirectory() / "duvidu-demo-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+TEST(DemoProgram, AnswersItsArguments) {
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.path.empty());
+  const std::string png = (scratch.path / "x.png").string();
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* stdoutSays;  // empty: nothing on standard output
+    const char* stderrSays;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, 0, "usage: duvidu-demo [--help] [OUTPUT]", ""},
+      {{"-h"}, 0, "DUVIDU_DRIVER_DIR", ""},
+      {{"--bogus"}, 2, "", "unknown option: --bogus\nusage: duvidu-demo"},
+      {{png}, 2, "", "may not end in .png"},
+      {{(scratch.path / "X.PNG").string()}, 2, "", "may not end in .png"},
+      {{"a.zkxp", "b.zkxp"}, 2, "", "unexpected argument: b.zkxp"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.arguments.front();
+    const DemoRun run = RunDemo(c.arguments, DEMO_DRIVER_DIR);
+    EXPECT_EQ(run.exitCode, c.exitCode) << name << "\n" << run.err;
+    if (c.stdoutSays[0] == '\0') {
+      EXPECT_EQ(run.out, "") << name;
+    } else {
+      EXPECT_NE(run.out.find(c.stdoutSays), std::string::npos) << name << "\n" << run.out;
+    }
+    EXPECT_NE(run.err.find(c.stderrSays), std::string::npos) << name << "\n" << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+TEST(DemoProgram, NamesTheFolderWithoutSettingFiles) {
+  ScratchFolder empty;
+  ASSERT_FALSE(empty.path.empty());
+  const DemoRun run = RunDemo({(empty.path / "job.zkxp").string()}, empty.path.string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("no setting files found in " + empty.path.string()), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("DUVIDU_DRIVER_DIR"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("-25"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(empty.path / "job.zkxp"));
+}
+
+// The figure of one row of the table of both views: printer first, library second.
+std::pair<uint64_t, uint64_t> ViewsRow(const std::string& out, const std::string& row) {
+  std::smatch match;
+  if (!std::regex_search(out, match, std::regex("\n  " + row + " +([0-9]+) +([0-9]+)\n"))) return {0, 1};
+  return {std::stoull(match[1]), std::stoull(match[2])};
+}
+
+TEST(DemoProgram, PrintsTheJobAndThePrinterReceivesAllOfIt) {
+  ScratchFolder scratch;
+  ASSERT_FALSE(scratch.path.empty());
+  const auto output = scratch.path / "job.zkxp";
+  const DemoRun run = RunDemo({output.string()}, DEMO_DRIVER_DIR);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(run.err, "");
+
+  const auto fileSize = std::filesystem::file_size(output);
+  EXPECT_GT(std::filesystem::file_size(scratch.path / "job.png"), 0u);
+  EXPECT_EQ(ViewsRow(run.out, "pages"), std::make_pair(uint64_t{1}, uint64_t{1}));
+  EXPECT_EQ(ViewsRow(run.out, "page headers"), std::make_pair(uint64_t{2}, uint64_t{2}));
+  EXPECT_EQ(ViewsRow(run.out, "bytes"), std::make_pair(uint64_t{fileSize}, uint64_t{fileSize}));
+  const auto records = ViewsRow(run.out, "records");
+  EXPECT_EQ(records.first, records.second);
+  EXPECT_GT(records.first, 1000u);
+  EXPECT_NE(run.out.find("printed as a RAW job through the local spooler on \"Duvidu Demo Printer\""),
+            std::string::npos);
+
+  // The status after the job is indented JSON of a ready printer that counted the page.
+  EXPECT_NE(run.out.find("\n    \"total_prints\": 1,\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"ready\": true"), std::string::npos);
+  EXPECT_EQ(run.out.find("differs"), std::string::npos);
+}
+
+}  // namespace
