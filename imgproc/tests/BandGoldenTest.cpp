@@ -23,7 +23,9 @@ constexpr int kLines = 40;
 
 std::map<std::string, std::string> LoadGolden() {
   std::map<std::string, std::string> golden;
-  std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "golden" / "BandJobStreams.txt");
+  // The test environment names the source tree; __FILE__ may be relative to the build folder.
+  const char* root = std::getenv("DUVIDU_SOURCE_DIR");
+  std::ifstream file(std::filesystem::path(root ? root : ".") / "imgproc" / "tests" / "golden" / "BandJobStreams.txt");
   std::string name, hash;
   while (file >> name >> hash) golden[name] = hash;
   return golden;
