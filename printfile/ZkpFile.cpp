@@ -1,9 +1,18 @@
 #include "ZkpFile.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace printfile {
+
+void FreeDeleter::operator()(void* pointer) const { std::free(pointer); }
+
+SampleBuffer AllocateSamples(uint64_t count) {
+  if (count > SIZE_MAX / sizeof(uint16_t)) return nullptr;
+  // calloc(0) may give null; one sample keeps an empty plane distinct from a missing one.
+  return SampleBuffer(static_cast<uint16_t*>(std::calloc(count > 0 ? static_cast<size_t>(count) : 1, sizeof(uint16_t))));
+}
 
 CZkpFile::CZkpFile(const char16_t* path) {
   size_t length = 0;

@@ -18,6 +18,15 @@ namespace printfile {
 
 class CZkpFile;
 
+// A plane of 16-bit samples. Planes are allocated zeroed by calloc, which hands out fresh pages
+// for large planes instead of writing every sample.
+struct FreeDeleter {
+  void operator()(void* pointer) const;
+};
+using SampleBuffer = std::unique_ptr<uint16_t[], FreeDeleter>;
+// Zeroed samples, or null when they cannot be allocated.
+SampleBuffer AllocateSamples(uint64_t count);
+
 // Reads the start command's payload after ESC "|10@" (each model build has its own).
 using JobStartReader = int (*)(CZkpFile& reader, ReadBuffer& file, ParseState& state, ErrorText& error);
 
@@ -76,7 +85,7 @@ class CZkpFile {
   int mode = 0;
   int whiteChannel = 0;
   uint8_t whiteKind = 0;
-  std::unique_ptr<uint8_t[]> previewImage;
+  std::unique_ptr<uint8_t[], FreeDeleter> previewImage;
   int previewWidth = 0;
   int previewHeight = 0;
   int xResolution = 1200;
@@ -146,8 +155,8 @@ class CZkpFile {
   int imageCount = 0;
   int pageCount = 0;
   // Per page: C, M, Y, K samples, and one white sample a pixel (null when the page has no white).
-  std::vector<std::unique_ptr<uint16_t[]>> colorPlanes;
-  std::vector<std::unique_ptr<uint16_t[]>> whitePlanes;
+  std::vector<SampleBuffer> colorPlanes;
+  std::vector<SampleBuffer> whitePlanes;
 
  private:
   friend int ReadJobStartCommand(CZkpFile&, ReadBuffer&, ParseState&, ErrorText&);

@@ -10,12 +10,14 @@
 namespace printfile {
 namespace {
 
-std::unique_ptr<uint16_t[]> ZeroedPlane(uint64_t count) {
-  if (count > SIZE_MAX / sizeof(uint16_t)) return nullptr;
-  return std::unique_ptr<uint16_t[]>(new (std::nothrow) uint16_t[static_cast<size_t>(count)]());
-}
-
 uint16_t Clamped(uint64_t value) { return static_cast<uint16_t>(std::min<uint64_t>(value, kFullCell)); }
+
+void AddClamped(uint16_t* sum, const uint16_t* add, size_t count) {
+  for (size_t n = 0; n < count; ++n) {
+    const uint32_t value = uint32_t{sum[n]} + add[n];
+    sum[n] = static_cast<uint16_t>(value > kFullCell ? kFullCell : value);
+  }
+}
 
 // A 600-dpi section fills the upper half of the rows (and with 600 dpi across the left half of the
 // columns) of the preview grid, which is made for 1200 dpi. Source row height/2 + k goes to rows 2k
@@ -106,12 +108,12 @@ int CZkpFile::AddExtraWhiteLayer(ErrorText& error) {
     error.Write("alloc DIB memory");
     return -62;
   }
-  std::unique_ptr<uint16_t[]> color = ZeroedPlane(pixels * 4);
+  SampleBuffer color = AllocateSamples(pixels * 4);
   if (color == nullptr) {
     error.Write("alloc DIB memory");
     return -71;
   }
-  std::unique_ptr<uint16_t[]> white = ZeroedPlane(pixels);
+  SampleBuffer white = AllocateSamples(pixels);
   if (white == nullptr) {
     error.Write("alloc DIB memory");
     return -62;
@@ -170,8 +172,8 @@ int CZkpFile::AddTotalPage(ErrorText& error) {
   int result = 0;
   const uint64_t bytes = pixels * 4 * sizeof(uint16_t) + (withWhite ? pixels * sizeof(uint16_t) : 0);
   if (TakeBudget(bytes)) {
-    colorPlanes[page] = ZeroedPlane(pixels * 4);
-    if (withWhite) whitePlanes[page] = ZeroedPlane(pixels);
+    colorPlanes[page] = AllocateSamples(pixels * 4);
+    if (withWhite) whitePlanes[page] = AllocateSamples(pixels);
   }
   if (colorPlanes[page] == nullptr || (withWhite && whitePlanes[page] == nullptr)) {
     error.Write("alloc DIB memory");
@@ -186,10 +188,10 @@ int CZkpFile::AddTotalPage(ErrorText& error) {
       if (source < 0 || source >= pageCount) continue;
       const uint16_t* sourceColor = ColorPlane(source);
       if (sourceColor == nullptr) continue;
-      for (size_t n = 0; n < count * 4; ++n) color[n] = Clamped(uint64_t{color[n]} + sourceColor[n]);
+      AddClamped(color, sourceColor, count * 4);
       const uint16_t* sourceWhite = WhitePlane(source);
       if (white != nullptr && sourceWhite != nullptr) {
-        for (size_t n = 0; n < count; ++n) white[n] = Clamped(uint64_t{white[n]} + sourceWhite[n]);
+        AddClamped(white, sourceWhite, count);
       }
     }
   }

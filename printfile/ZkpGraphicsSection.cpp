@@ -1,5 +1,6 @@
 // Graphics sections: the graphics start record (80), the preview planes it needs and the raster
 // records (87-100) whose dots are summed into those planes.
+#include <cstdlib>
 #include <new>
 
 #include "DotWeights.h"
@@ -44,11 +45,6 @@ uint32_t CapacityFor(float pageWidth) {
 }
 
 uint32_t RoundUp4(uint32_t value, uint32_t divisor) { return 4 * ((value + divisor - 1) / divisor); }
-
-std::unique_ptr<uint16_t[]> ZeroedSamples(uint64_t count) {
-  if (count > SIZE_MAX / sizeof(uint16_t)) return nullptr;
-  return std::unique_ptr<uint16_t[]>(new (std::nothrow) uint16_t[static_cast<size_t>(count)]());
-}
 
 int DoublePrintingClass(uint8_t value) {
   if (value < 26) return 1;
@@ -161,7 +157,9 @@ int CZkpFile::AllocPreviewPlanes(const uint8_t* payload, ParseState& state, Erro
     TakeBudget(capacity);
   }
   if (steps[1].needed) {
-    previewImage.reset(new (std::nothrow) uint8_t[static_cast<size_t>(pixels * 4 > 0 ? pixels * 4 : 1)]());
+    previewImage.reset(pixels * 4 <= SIZE_MAX
+                           ? static_cast<uint8_t*>(std::calloc(static_cast<size_t>(pixels > 0 ? pixels * 4 : 1), 1))
+                           : nullptr);
     if (previewImage == nullptr) {
       error.Write("alloc DIB memory");
       return -70;
@@ -172,7 +170,7 @@ int CZkpFile::AllocPreviewPlanes(const uint8_t* payload, ParseState& state, Erro
     previewHeight = static_cast<int>(height);
   }
   if (steps[2].needed) {
-    colorPlanes[page] = ZeroedSamples(pixels * 4);
+    colorPlanes[page] = AllocateSamples(pixels * 4);
     if (colorPlanes[page] == nullptr) {
       error.Write("alloc DIB memory");
       return -71;
@@ -180,7 +178,7 @@ int CZkpFile::AllocPreviewPlanes(const uint8_t* payload, ParseState& state, Erro
     TakeBudget(pixels * 4 * sizeof(uint16_t));
   }
   if (steps[3].needed) {
-    whitePlanes[page] = ZeroedSamples(pixels);
+    whitePlanes[page] = AllocateSamples(pixels);
     if (whitePlanes[page] == nullptr) {
       error.Write("alloc DIB memory");
       return -62;
