@@ -18,7 +18,8 @@ std::vector<uint8_t> MakeJob() {
   job.Start({.inkSet = 20, .pages = 2, .images = 2});
   job.PlatenInches(kWidthInches, kHeightInches).HeadMoveMode(0);
   std::vector<uint8_t> line(kLineBytes);
-  for (int i = 0; i < kLineBytes; ++i) line[i] = static_cast<uint8_t>((i * 37) ^ (i >> 3));
+  // Runs of 64 equal bytes, as halftoned areas of one tone give: about 150 coded bytes a line.
+  for (int i = 0; i < kLineBytes; ++i) line[i] = static_cast<uint8_t>((i / 64) * 37);
   for (int section = 0; section < 2; ++section) {
     const bool white = section == 0;
     job.GraphicsStartRecord({.color = static_cast<uint8_t>(white ? 0 : 1), .white = static_cast<uint8_t>(white ? 1 : 0),
