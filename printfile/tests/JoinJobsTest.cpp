@@ -44,7 +44,7 @@ void ColourPageRecords(PrintFileBuilder& job, const GraphicsStart& start) {
   job.Lf(40).RasterRaw(kCodeRasterK, {3}).GraphicsEnd(20);
 }
 
-struct JobSpec {
+struct JobShape {
   uint8_t inkSet = 4;
   int pages = 1;
   uint16_t width = kWidth;
@@ -54,28 +54,28 @@ struct JobSpec {
   bool thumbnail = true;
 };
 
-DriverSettings Settings(const JobSpec& spec) {
+DriverSettings Settings(const JobShape& shape) {
   DriverSettings s;
-  s.Set(14, spec.printTimeBase).Whiteness(spec.whiteness);
+  s.Set(14, shape.printTimeBase).Whiteness(shape.whiteness);
   return s;
 }
 
 // A job whose pages are all of one kind (white for ink set 4, colour for 16, both for 20).
-std::vector<uint8_t> MakeJob(const JobSpec& spec) {
+std::vector<uint8_t> MakeJob(const JobShape& shape) {
   PrintFileBuilder job;
-  job.Start({.inkSet = spec.inkSet, .pages = static_cast<uint8_t>(spec.pages), .images = static_cast<uint8_t>(spec.pages),
+  job.Start({.inkSet = shape.inkSet, .pages = static_cast<uint8_t>(shape.pages), .images = static_cast<uint8_t>(shape.pages),
              .byte10 = 1});
-  job.Platen(spec.width, kHeight).DriverSettingsRecord(Settings(spec)).HeadMoveMode(0);
+  job.Platen(shape.width, kHeight).DriverSettingsRecord(Settings(shape)).HeadMoveMode(0);
   std::vector<std::vector<uint8_t>> entries;
-  for (int p = 0; p < spec.pages; ++p) {
-    const GraphicsStart start = spec.inkSet == 4 ? WhitePage() : spec.inkSet == 16 ? ColourPage() : BothPage();
-    if (spec.inkSet == 16) ColourPageRecords(job, start);
+  for (int p = 0; p < shape.pages; ++p) {
+    const GraphicsStart start = shape.inkSet == 4 ? WhitePage() : shape.inkSet == 16 ? ColourPage() : BothPage();
+    if (shape.inkSet == 16) ColourPageRecords(job, start);
     else WhitePageRecords(job, start);
     entries.push_back(PageTableEntry(start, 1234, 10, 2));
   }
   const size_t closing = job.bytes.size();
-  if (spec.thumbnail) job.Record(kCodeThumbnail, {0x89, 'P', 'N', 'G', 1});
-  job.PageTable(entries).DotCount136(Groups(spec.whiteDots, spec.colourDots), spec.whiteDots / 10, spec.colourDots / 10);
+  if (shape.thumbnail) job.Record(kCodeThumbnail, {0x89, 'P', 'N', 'G', 1});
+  job.PageTable(entries).DotCount136(Groups(shape.whiteDots, shape.colourDots), shape.whiteDots / 10, shape.colourDots / 10);
   job.End(0, static_cast<uint32_t>(job.bytes.size() - closing));
   job.Zeros(2048);
   return job.bytes;
@@ -96,8 +96,8 @@ JoinRun RunMerge(const std::vector<uint8_t>& input1, const std::vector<uint8_t>&
 
 TEST(MergeData, OnePageOverTheLastWhitePage) {
   for (int pages : {1, 2}) {
-    const JobSpec white{.inkSet = 4, .pages = pages, .whiteDots = 1000};
-    const JobSpec colour{.inkSet = 16, .pages = 1, .whiteDots = 0, .colourDots = 500};
+    const JobShape white{.inkSet = 4, .pages = pages, .whiteDots = 1000};
+    const JobShape colour{.inkSet = 16, .pages = 1, .whiteDots = 0, .colourDots = 500};
     JoinRun run = RunMerge(MakeJob(white), MakeJob(colour));
     ASSERT_EQ(run.result, 0) << pages;
 
@@ -204,12 +204,12 @@ JoinRun RunStack(const std::vector<uint8_t>& input1, const std::vector<uint8_t>&
   return run;
 }
 
-// The output of stacking a one-page white job and a one-page job of `secondInk`.
-std::vector<uint8_t> ExpectedStack(const JobSpec& first, const JobSpec& second, int32_t value, int level) {
+// The output of stacking a one-page white job and a one-page job of the second shape.
+std::vector<uint8_t> ExpectedStack(const JobShape& first, const JobShape& second, int32_t value, int level) {
   const bool mmb = level >= 0;
   PrintFileBuilder e;
   e.Start({.inkSet = static_cast<uint8_t>(second.inkSet | first.inkSet), .pages = 2, .images = 2, .byte10 = 0});
-  JobSpec settings = second;
+  JobShape settings = second;
   if (!mmb) {
     settings.printTimeBase = static_cast<uint8_t>(second.printTimeBase + first.printTimeBase);
     settings.whiteness = static_cast<uint16_t>(second.whiteness + first.whiteness);
@@ -228,27 +228,26 @@ std::vector<uint8_t> ExpectedStack(const JobSpec& first, const JobSpec& second, 
   else WhitePageRecords(e, page2);
   const size_t closing = e.bytes.size();
   e.PageTable({PageTableEntry(page1, 1234, 10, 2), PageTableEntry(entry2, 1234, 10, 2)});
-  return e.bytes.size() > closing ? [&] {
-    std::vector<DotCountGroup> groups = Sum(Groups(first.whiteDots, first.colourDots), Groups(second.whiteDots, second.colourDots));
-    uint32_t whiteTotal = first.whiteDots / 10 + second.whiteDots / 10;
-    if (mmb) {
-      const uint32_t a = level <= 5 ? 3 : 4, b = level <= 7 ? 1 : 2;
-      const auto oldGroups = Groups(first.whiteDots, first.colourDots), newGroups = Groups(second.whiteDots, second.colourDots);
-      for (int ink = 0; ink < 4; ++ink) {
-        for (int k = 0; k < 3; ++k) groups[ink].counts[k] = (newGroups[ink].counts[k] * a + oldGroups[ink].counts[k] * b) / (a + b);
-      }
-      whiteTotal = (second.whiteDots / 10 * a + first.whiteDots / 10 * b) / (a + b);
+  std::vector<DotCountGroup> groups = Sum(Groups(first.whiteDots, first.colourDots), Groups(second.whiteDots, second.colourDots));
+  uint32_t whiteTotal = first.whiteDots / 10 + second.whiteDots / 10;
+  if (mmb) {
+    // White counters blended: (new x a + old x b) / (a + b).
+    const uint32_t a = level <= 5 ? 3 : 4, b = level <= 7 ? 1 : 2;
+    const auto before = Groups(first.whiteDots, first.colourDots), added = Groups(second.whiteDots, second.colourDots);
+    for (int ink = 0; ink < 4; ++ink) {
+      for (int k = 0; k < 3; ++k) groups[ink].counts[k] = (added[ink].counts[k] * a + before[ink].counts[k] * b) / (a + b);
     }
-    e.DotCount136(groups, whiteTotal, first.colourDots / 10 + second.colourDots / 10);
-    e.End(0, static_cast<uint32_t>(e.bytes.size() - closing));
-    PadLikeTheEditor(e);
-    return e.bytes;
-  }() : e.bytes;
+    whiteTotal = (second.whiteDots / 10 * a + first.whiteDots / 10 * b) / (a + b);
+  }
+  e.DotCount136(groups, whiteTotal, first.colourDots / 10 + second.colourDots / 10);
+  e.End(0, static_cast<uint32_t>(e.bytes.size() - closing));
+  PadLikeTheEditor(e);
+  return e.bytes;
 }
 
 TEST(StackData, JoinsPagesTablesAndDotCounts) {
-  const JobSpec first{.inkSet = 4, .printTimeBase = 5, .whiteness = 300, .whiteDots = 1000};
-  const JobSpec second{.inkSet = 16, .printTimeBase = 7, .whiteness = 400, .whiteDots = 0, .colourDots = 800};
+  const JobShape first{.inkSet = 4, .printTimeBase = 5, .whiteness = 300, .whiteDots = 1000};
+  const JobShape second{.inkSet = 16, .printTimeBase = 7, .whiteness = 400, .whiteDots = 0, .colourDots = 800};
   for (int32_t value : {9, -1}) {
     JoinRun run = RunStack(MakeJob(first), MakeJob(second), value);
     ASSERT_EQ(run.result, 0);
@@ -257,8 +256,8 @@ TEST(StackData, JoinsPagesTablesAndDotCounts) {
 }
 
 TEST(StackDataMmb, LevelsSetPageSettingsAndBlendWhite) {
-  const JobSpec first{.inkSet = 4, .whiteDots = 1000};
-  const JobSpec second{.inkSet = 20, .whiteDots = 3000, .colourDots = 800};
+  const JobShape first{.inkSet = 4, .whiteDots = 1000};
+  const JobShape second{.inkSet = 20, .whiteDots = 3000, .colourDots = 800};
   for (int level : {5, 8}) {
     for (int32_t value : {9, -1}) {
       JoinRun run = RunStack(MakeJob(first), MakeJob(second), value, level);
@@ -271,7 +270,7 @@ TEST(StackDataMmb, LevelsSetPageSettingsAndBlendWhite) {
 TEST(StackData, Failures) {
   const struct {
     const char* name;
-    JobSpec first, second;
+    JobShape first, second;
     int level;
     int result;
   } cases[] = {
