@@ -1,0 +1,63 @@
+#include <cstdio>
+
+#include "File.h"
+#include "platform/TextConversion.h"
+
+namespace printfile {
+namespace {
+
+class StdioFile : public File {
+ public:
+  explicit StdioFile(std::FILE* file) : file_(file) {}
+  ~StdioFile() override {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  StdioFile(const StdioFile&) = delete;
+  StdioFile& operator=(const StdioFile&) = delete;
+
+  size_t Read(void* destination, size_t count) override {
+    return file_ == nullptr ? 0 : std::fread(destination, 1, count, file_);
+  }
+  bool Write(const void* source, size_t count) override {
+    return file_ != nullptr && std::fwrite(source, 1, count, file_) == count;
+  }
+  bool Seek(uint64_t position) override {
+    return file_ != nullptr && position <= INT64_MAX &&
+           fseeko(file_, static_cast<off_t>(position), SEEK_SET) == 0;
+  }
+  uint64_t Tell() const override {
+    if (file_ == nullptr) return 0;
+    const off_t at = ftello(file_);
+    return at < 0 ? 0 : static_cast<uint64_t>(at);
+  }
+  uint64_t Size() override {
+    if (file_ == nullptr) return 0;
+    const off_t here = ftello(file_);
+    if (here < 0 || fseeko(file_, 0, SEEK_END) != 0) return 0;
+    const off_t end = ftello(file_);
+    fseeko(file_, here, SEEK_SET);
+    return end < 0 ? 0 : static_cast<uint64_t>(end);
+  }
+  bool Close() override {
+    if (file_ == nullptr) return true;
+    const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return flushed && closed;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+}  // namespace
+
+std::unique_ptr<File> OpenStdioFile(std::u16string_view path, const char* mode) {
+  const auto name = platform::Utf16ToUtf8(path);
+  if (!name || name->empty() || name->find('\0') != std::string::npos) return nullptr;
+  std::FILE* file = std::fopen(name->c_str(), mode);
+  if (file == nullptr) return nullptr;
+  return std::make_unique<StdioFile>(file);
+}
+
+}  // namespace printfile

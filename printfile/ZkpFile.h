@@ -1,0 +1,184 @@
+// CZkpFile reads one saved print file: it checks every command, keeps the job settings the
+// commands carry and reduces the raster data of each graphics section to preview planes (four
+// 16-bit samples a pixel for C, M, Y, K and one for white), plus a total page over all images.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ErrorText.h"
+#include "File.h"
+#include "ParseState.h"
+#include "ReadBuffer.h"
+
+namespace printfile {
+
+class CZkpFile;
+
+// A plane of 16-bit samples. Planes are allocated zeroed by calloc, which hands out fresh pages
+// for large planes instead of writing every sample.
+struct FreeDeleter {
+  void operator()(void* pointer) const;
+};
+using SampleBuffer = std::unique_ptr<uint16_t[], FreeDeleter>;
+// Zeroed samples, or null when they cannot be allocated.
+SampleBuffer AllocateSamples(uint64_t count);
+
+// Reads the start command's payload after ESC "|10@" (each model build has its own).
+using JobStartReader = int (*)(CZkpFile& reader, ReadBuffer& file, ParseState& state, ErrorText& error);
+
+int ReadJobEscapeCommand(CZkpFile& reader, ReadBuffer& file, ParseState& state, ErrorText& error,
+                         JobStartReader readStart);
+// The start-command reader of the Vok pro build.
+int ReadJobStartCommand(CZkpFile& reader, ReadBuffer& file, ParseState& state, ErrorText& error);
+
+// Category of a ParseFile result for the viewer's messages: 0 success, 1 bad data, 2 internal,
+// 3 file not opened, 4 memory, 5 empty file.
+int ClassifyReadError(int result);
+
+class CZkpFile {
+ public:
+  static constexpr size_t kPathLength = 260;
+  // What the planes and the preview image of one file may take together, in bytes.
+  static constexpr uint64_t kDefaultPlaneBudget = uint64_t{4} << 30;
+
+  explicit CZkpFile(const char16_t* path);
+  virtual ~CZkpFile();
+  CZkpFile(const CZkpFile&) = delete;
+  CZkpFile& operator=(const CZkpFile&) = delete;
+
+  // Opens the file by name and parses it. `errorTextLength` is the caller's buffer in characters.
+  int ParseFile(char16_t* errorText, size_t errorTextLength, int whiteChannel, uint32_t* backgroundColor,
+                int headerOnly, int unused, int reportTransparentColor);
+  // The same over a file that is already open (tests and fuzzing).
+  int ParseOpenedFile(File& file, char16_t* errorText, size_t errorTextLength, int whiteChannel,
+                      uint32_t* backgroundColor, int headerOnly, int reportTransparentColor);
+
+  int GetImageCount() const;
+  int GetImageKind(int index) const;
+  void ResetJobSettings();
+  void Reset() { ResetJobSettings(); }
+
+  // Command readers of one parse.
+  int ReadSharpCommand(ReadBuffer& file, ParseState& state, ErrorText& error);
+  int ReadDotCountCommand(ReadBuffer& file, uint32_t length, ErrorText& error);
+  int ReadGraphicsStartCommand(ReadBuffer& file, uint32_t length, ParseState& state, ErrorText& error);
+  int AllocPreviewPlanes(const uint8_t* payload, ParseState& state, ErrorText& error);
+  int ReadRasterRecord(ReadBuffer& file, uint16_t code, uint32_t length, ParseState& state, ErrorText& error);
+  int ReadRasterCommand(ReadBuffer& file, uint16_t code, uint32_t length, ParseState& state, ErrorText& error) {
+    return ReadRasterRecord(file, code, length, state, error);
+  }
+  int ReadGraphicsEndCommand(ReadBuffer& file, uint32_t length, ParseState& state, ErrorText& error);
+  int AddTotalPage(ErrorText& error);
+  int MergeImages(ErrorText& error) { return AddTotalPage(error); }
+
+  // Test and fuzzing seam: the byte budget of planes and preview image.
+  void SetPlaneBudget(uint64_t bytes) { planeBudget_ = bytes; }
+  // Samples a plane holds in each row (the widest previewWidth can become).
+  uint32_t PlaneStride() const { return planeStride_; }
+
+  char16_t filePath[kPathLength] = {};
+  int isZkx2 = 0;
+  int mode = 0;
+  int whiteChannel = 0;
+  uint8_t whiteKind = 0;
+  std::unique_ptr<uint8_t[], FreeDeleter> previewImage;
+  int previewWidth = 0;
+  int previewHeight = 0;
+  int xResolution = 1200;
+  int yResolution = 1200;
+  float pageWidth = 14.0f;
+  float pageHeight = 16.0f;
+  float platenValueB = 0;
+  float platenValueA = 0;
+  int whiteMultiLevel = 1;
+  int colorMultiLevel = 1;
+  // From here to densityIndex every field is cleared by ResetJobSettings.
+  char jobName[128] = {};
+  std::tm* jobTime = nullptr;
+  char jobComment[128] = {};
+  int setting45Byte22 = 0;
+  char platenName[32] = {};
+  int cutSheetKind = 0;
+  int rollKind = 0;
+  int rollMode = 0;
+  int inkSet = 0;
+  int blackBackground = 0;
+  int resolutionCode = 0;
+  int mask = 0;
+  int highlight = 0;
+  int printTimeBase = 0;
+  int whiteness = 0;
+  int whiteBoost = 0;
+  int ecoMode = 0;
+  int printQualityCode = 0;
+  int whiteInkVersion = 0;
+  int fastWhitePrintMode = 0;
+  int densityIndex = 0;
+  int qualityMode = 1;
+  int whiteLayerCopies = 0;
+  // From here to whiteColorPauseInterval every field is cleared by ResetJobSettings.
+  int saturation = 0;
+  int brightness = 0;
+  int contrast = 0;
+  int cyanBalance = 0;
+  int magentaBalance = 0;
+  int yellowBalance = 0;
+  int blackBalance = 0;
+  int transColorOn = 0;
+  uint32_t transColor = 0;
+  int tolerance = 0;
+  int minWhiteness = 0;
+  int chokeWidth = 0;
+  int previewVariant = 0;
+  int blackOnly = 0;
+  int colorInkVolume = 0;
+  int doublePrinting = 0;
+  int direction9Is1 = 0;
+  int direction9Is2 = 0;
+  int uniDirection = 0;
+  int colorInkAmount = 0;
+  int whiteInkAmount = 0;
+  int printCount = 0;
+  int multiPass = 0;
+  int twoLayerWhite = 0;
+  int twoLayerWhiteInterval = 0;
+  int whiteColorPause = 0;
+  int whiteColorPauseInterval = 0;
+  int skipSection = 0;
+  // Image entries: the page that shows each image and its kind (1 colour, 2 white, 3 both).
+  std::vector<int> imagePage;
+  std::vector<int> imageKind;
+  int imageCount = 0;
+  int pageCount = 0;
+  // Per page: C, M, Y, K samples, and one white sample a pixel (null when the page has no white).
+  std::vector<SampleBuffer> colorPlanes;
+  std::vector<SampleBuffer> whitePlanes;
+
+ private:
+  friend int ReadJobStartCommand(CZkpFile&, ReadBuffer&, ParseState&, ErrorText&);
+
+  void AddImage(int page, int kind);
+  void FreePlanes();
+  // True when `bytes` more fit into the plane budget (then counted as used).
+  bool TakeBudget(uint64_t bytes);
+  uint16_t* ColorPlane(int page) const;
+  uint16_t* WhitePlane(int page) const;
+  void SpreadHalfResolution();
+  void FinishWhitePlane(uint16_t* white) const;
+  int AddExtraWhiteLayer(ErrorText& error);
+
+  void ReadDriverSettings(const uint8_t* payload);
+  void ReadDriverSettings2(const uint8_t* payload);
+
+  std::tm jobTimeValue_{};
+  uint64_t planeBudget_ = kDefaultPlaneBudget;
+  uint64_t planeBytesUsed_ = 0;
+  uint32_t planeStride_ = 0;
+  bool sectionHasColor_ = false;
+};
+
+}  // namespace printfile

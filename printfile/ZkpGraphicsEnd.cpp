@@ -1,0 +1,203 @@
+// The graphics end record (81), which finishes a page's planes, and the total page over all images.
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "DensityFactor.h"
+#include "DotWeights.h"
+#include "ZkpFile.h"
+
+namespace printfile {
+namespace {
+
+uint16_t Clamped(uint64_t value) { return static_cast<uint16_t>(std::min<uint64_t>(value, kFullCell)); }
+
+void AddClamped(uint16_t* sum, const uint16_t* add, size_t count) {
+  for (size_t n = 0; n < count; ++n) {
+    const uint32_t value = uint32_t{sum[n]} + add[n];
+    sum[n] = static_cast<uint16_t>(value > kFullCell ? kFullCell : value);
+  }
+}
+
+// A 600-dpi section fills the upper half of the rows (and with 600 dpi across the left half of the
+// columns) of the preview grid, which is made for 1200 dpi. Source row height/2 + k goes to rows 2k
+// and 2k + 1; across, column c goes to 2c and 2c + 1. Each source row is taken before its rows are
+// written, from the bottom pair upwards, so nothing is read after it was overwritten.
+void SpreadBothWays(uint16_t* plane, size_t width, size_t height, size_t components) {
+  const size_t half = height / 2;
+  const size_t rowSamples = width * components;
+  std::vector<uint16_t> source(rowSamples);
+  for (size_t k = 0; k < half; ++k) {
+    std::copy_n(plane + (half + k) * rowSamples, rowSamples, source.begin());
+    for (size_t row = 2 * k; row <= 2 * k + 1; ++row) {
+      uint16_t* out = plane + row * rowSamples;
+      for (size_t column = width; column-- > 0;) {
+        for (size_t c = 0; c < components; ++c) out[column * components + c] = source[(column / 2) * components + c];
+      }
+    }
+  }
+}
+
+// Full resolution across, 600 dpi down: each sample v of the filled half gives v - v/2 to the
+// upper row of its pair and v/2 to the lower one.
+void SpreadRows(uint16_t* plane, size_t width, size_t height) {
+  const size_t half = height / 2;
+  std::vector<uint16_t> source(width);
+  for (size_t k = 0; k < half; ++k) {
+    std::copy_n(plane + (half + k) * width, width, source.begin());
+    uint16_t* lower = plane + 2 * k * width;
+    uint16_t* upper = plane + (2 * k + 1) * width;
+    for (size_t column = 0; column < width; ++column) {
+      const uint16_t v = source[column];
+      upper[column] = static_cast<uint16_t>(v - v / 2);
+      lower[column] = static_cast<uint16_t>(v / 2);
+    }
+  }
+}
+
+}  // namespace
+
+void CZkpFile::SpreadHalfResolution() {
+  if (yResolution != 600) return;
+  const size_t width = static_cast<size_t>(previewWidth);
+  const size_t height = static_cast<size_t>(previewHeight);
+  uint16_t* color = ColorPlane(pageCount);
+  uint16_t* white = WhitePlane(pageCount);
+  if (xResolution == 600) {
+    if (white != nullptr) SpreadBothWays(white, width, height, 1);
+    if (color != nullptr) SpreadBothWays(color, width, height, 4);
+  } else if (white != nullptr) {
+    SpreadRows(white, width, height);
+  }
+}
+
+void CZkpFile::FinishWhitePlane(uint16_t* white) const {
+  const size_t width = static_cast<size_t>(previewWidth);
+  const size_t count = width * static_cast<size_t>(previewHeight);
+  if (whiteKind == 2) {
+    for (size_t i = 0; i < count; ++i) white[i] = Clamped(uint64_t{white[i]} * 2);
+  } else if (whiteKind == 3) {
+    for (size_t i = 0; i < count; ++i) white[i] = Clamped(white[i]);
+  }
+  // Colour of 2 bits a dot beside 1-bit white: the white plane has half the columns.
+  if (whiteKind != 0 && colorMultiLevel != 0 && whiteMultiLevel == 0) {
+    for (size_t row = 0; row < static_cast<size_t>(previewHeight); ++row) {
+      uint16_t* samples = white + row * width;
+      for (size_t column = width; column-- > 0;) samples[column] = samples[column / 2];
+    }
+  }
+  if (densityIndex > 0 && densityIndex != 59) {
+    const double factor = WhiteDensityFactor(densityIndex);
+    for (size_t i = 0; i < count; ++i) white[i] = Clamped(static_cast<uint64_t>(white[i] * factor));
+  }
+  if (whiteBoost > 0) {
+    for (size_t i = 0; i < count; ++i) white[i] = Clamped(static_cast<uint64_t>(white[i] / 0.95));
+  }
+}
+
+int CZkpFile::AddExtraWhiteLayer(ErrorText& error) {
+  const size_t page = static_cast<size_t>(pageCount);
+  const uint64_t pixels = uint64_t{planeStride_} * static_cast<uint64_t>(previewHeight);
+  if (colorPlanes.size() < page + 2) colorPlanes.resize(page + 2);
+  if (whitePlanes.size() < page + 2) whitePlanes.resize(page + 2);
+  if (!TakeBudget(pixels * 4 * sizeof(uint16_t))) {
+    error.Write("alloc DIB memory");
+    return -71;
+  }
+  if (!TakeBudget(pixels * sizeof(uint16_t))) {
+    error.Write("alloc DIB memory");
+    return -62;
+  }
+  SampleBuffer color = AllocateSamples(pixels * 4);
+  if (color == nullptr) {
+    error.Write("alloc DIB memory");
+    return -71;
+  }
+  SampleBuffer white = AllocateSamples(pixels);
+  if (white == nullptr) {
+    error.Write("alloc DIB memory");
+    return -62;
+  }
+  // The section's planes become the next page; this page is the extra white-only layer.
+  colorPlanes[page + 1] = std::move(colorPlanes[page]);
+  whitePlanes[page + 1] = std::move(whitePlanes[page]);
+  const uint16_t* moved = whitePlanes[page + 1].get();
+  for (uint64_t i = 0; i < pixels; ++i) {
+    const int64_t value = int64_t{moved[i]} * (int64_t{whiteness} - 400) / 400;
+    white[i] = static_cast<uint16_t>(std::clamp<int64_t>(value, 0, kFullCell));
+  }
+  colorPlanes[page] = std::move(color);
+  whitePlanes[page] = std::move(white);
+  AddImage(pageCount + 1, (sectionHasColor_ ? 1 : 0) + 2);
+  ++pageCount;
+  return 0;
+}
+
+int CZkpFile::ReadGraphicsEndCommand(ReadBuffer& file, uint32_t length, ParseState& state, ErrorText& error) {
+  if (length != 16) {
+    error.Write("illegal graphics end command");
+    return -52;
+  }
+  uint8_t payload[16];
+  if (ReadBufferedBytes(payload, sizeof payload, file) == 0) {
+    error.Write("incomplete graphics end command");
+    return -53;
+  }
+  if (skipSection != 0) {
+    skipSection = 0;
+    return 0;
+  }
+  SpreadHalfResolution();
+  if (uint16_t* white = WhitePlane(pageCount)) {
+    FinishWhitePlane(white);
+    if (whiteLayerCopies > 0) {
+      sectionHasColor_ = state.sectionHasColor;
+      const int result = AddExtraWhiteLayer(error);
+      if (result < 0) return result;
+    }
+  }
+  ++pageCount;
+  return 0;
+}
+
+int CZkpFile::AddTotalPage(ErrorText& error) {
+  const size_t page = static_cast<size_t>(pageCount);
+  const uint64_t pixels = uint64_t{planeStride_} * static_cast<uint64_t>(previewHeight);
+  const bool withWhite = mode == 2 || mode == 3;
+  if (colorPlanes.size() <= page) colorPlanes.resize(page + 1);
+  if (whitePlanes.size() <= page) whitePlanes.resize(page + 1);
+  colorPlanes[page].reset();
+  whitePlanes[page].reset();
+
+  int result = 0;
+  const uint64_t bytes = pixels * 4 * sizeof(uint16_t) + (withWhite ? pixels * sizeof(uint16_t) : 0);
+  if (TakeBudget(bytes)) {
+    colorPlanes[page] = AllocateSamples(pixels * 4);
+    if (withWhite) whitePlanes[page] = AllocateSamples(pixels);
+  }
+  if (colorPlanes[page] == nullptr || (withWhite && whitePlanes[page] == nullptr)) {
+    error.Write("alloc DIB memory");
+    result = -62;
+  } else {
+    const size_t count = static_cast<size_t>(previewWidth) * static_cast<size_t>(previewHeight);
+    uint16_t* color = colorPlanes[page].get();
+    uint16_t* white = whitePlanes[page].get();
+    for (int i = 0; i < imageCount; ++i) {
+      // Entries of skipped sections or of sections that never ended name no finished page.
+      const int source = imagePage[static_cast<size_t>(i)];
+      if (source < 0 || source >= pageCount) continue;
+      const uint16_t* sourceColor = ColorPlane(source);
+      if (sourceColor == nullptr) continue;
+      AddClamped(color, sourceColor, count * 4);
+      const uint16_t* sourceWhite = WhitePlane(source);
+      if (white != nullptr && sourceWhite != nullptr) {
+        AddClamped(white, sourceWhite, count);
+      }
+    }
+  }
+  AddImage(pageCount, 3);
+  ++pageCount;
+  return result;
+}
+
+}  // namespace printfile

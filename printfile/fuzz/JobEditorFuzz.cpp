@@ -1,0 +1,35 @@
+// Splits its input into two in-memory print files and runs the record reader and the three joining
+// cores over them: no fault, and every run ends.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "JobEditor.h"
+#include "MemoryFileSystem.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  // The first two bytes place the split; the next two pick the value and the level.
+  const size_t split = 4 + ((size_t{data[0]} << 8 | data[1]) % (size > 4 ? size - 3 : 1));
+  const size_t cut = split < size ? split : size;
+  const int32_t value = size > 2 ? static_cast<int8_t>(data[2]) : 0;
+  const uint8_t level = size > 3 ? data[3] : 0;
+  const std::vector<uint8_t> first(data + (size > 4 ? 4 : size), data + cut);
+  const std::vector<uint8_t> second(data + cut, data + size);
+
+  printfile::JobStreamFile reader(std::make_unique<printfile::MemoryFile>(first));
+  while (reader.ReadCommand() > 0) {
+  }
+
+  for (int core = 0; core < 3; ++core) {
+    printfile::test::MemoryFileSystem files;
+    files.Put(u"in1", first);
+    files.Put(u"in2", second);
+    switch (core) {
+      case 0: printfile::MergeDataImpl(u"in1", u"in2", u"out", files); break;
+      case 1: printfile::StackDataImpl(u"in1", u"in2", value, u"out", files); break;
+      default: printfile::StackDataMmbImpl(u"in1", u"in2", value, level, u"out", files); break;
+    }
+  }
+  return 0;
+}
