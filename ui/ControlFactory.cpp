@@ -287,7 +287,10 @@ void MakeControls(Dialog& dialog, DialogWidget& widget, const DialogTemplate& di
       radioGroup = nullptr;
     }
     const Rect place = dialog.MapDialogRect({control.x, control.y, control.x + control.cx, control.y + control.cy});
-    made.widget->setGeometry(place.left, place.top, place.Width(), place.Height());
+    // A combo box's template height includes its dropped-down list; the closed box is as high as
+    // its font needs.
+    const int height = control.kind == ControlKind::ComboBox ? made.widget->sizeHint().height() : place.Height();
+    made.widget->setGeometry(place.left, place.top, place.Width(), height);
     made.widget->setEnabled((control.style & WS_DISABLED) == 0);
     if (control.kind == ControlKind::Button && (control.style & BS_TYPEMASK) == BS_GROUPBOX) made.widget->lower();
     made.window->Attach(made.widget, control.id);

@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -66,10 +67,10 @@ void Button::SetCheck(int state) {
   if (auto* button = As<QAbstractButton>(*this); button != nullptr && button->isCheckable()) {
     const QSignalBlocker quiet(button);
     // An exclusive group refuses to clear its checked button; the platform clears it.
-    const bool exclusive = button->autoExclusive();
-    button->setAutoExclusive(false);
+    QButtonGroup* group = button->group();
+    if (group != nullptr) group->setExclusive(false);
     button->setChecked(state == BST_CHECKED);
-    button->setAutoExclusive(exclusive);
+    if (group != nullptr) group->setExclusive(true);
   }
 }
 

@@ -12,6 +12,8 @@ class NumberSpinBox : public QSpinBox {
   explicit NumberSpinBox(QWidget* parent) : QSpinBox(parent) {
     setRange(0, 100);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    // The position changes when typing ends, not with every character.
+    setKeyboardTracking(false);
   }
 
   using QSpinBox::lineEdit;
@@ -19,7 +21,10 @@ class NumberSpinBox : public QSpinBox {
  protected:
   QValidator::State validate(QString& input, int&) const override {
     static const QRegularExpression number(QStringLiteral("^-?[0-9]*$"));
-    return number.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+    if (!number.match(input).hasMatch()) return QValidator::Invalid;
+    bool parsed = false;
+    const int value = input.toInt(&parsed);
+    return parsed && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
   }
 };
 

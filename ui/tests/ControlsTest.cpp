@@ -264,11 +264,11 @@ TEST_F(ControlsTest, CheckBoxesAndRadioGroups) {
 TEST_F(ControlsTest, MultiLineCheckBoxWrapsItsText) {
   Drive([&](Driver& d) {
     const std::u16string text = d.Text(kLongCheck);
-    EXPECT_EQ(text, u"A check box whose label is long enough to need a second line here");
+    EXPECT_EQ(text, u"A check box whose label needs a second line");
     auto* widget = qobject_cast<QAbstractButton*>(dialog.Item(kLongCheck)->Widget());
     ASSERT_NE(widget, nullptr);
     EXPECT_TRUE(widget->text().contains(u'\n'));
-    EXPECT_EQ(widget->text().count(u'\n'), 1);
+    EXPECT_EQ(QString(widget->text()).replace(u'\n', u' '), QString::fromUtf16(text.data(), text.size()));
   });
 }
 

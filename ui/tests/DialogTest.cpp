@@ -2,9 +2,13 @@
 // pre-translation step, nested modal dialogs and window handles.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QWidget>
 
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "SampleDialog.h"
 #include "ui/Controls.h"
@@ -60,6 +64,8 @@ struct EndingCase {
   void (*act)(Driver&, SampleDialog&);
   int code;
 };
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
 
 class DialogEnding : public testing::TestWithParam<EndingCase> {
  protected:
@@ -134,15 +140,19 @@ TEST_F(DialogTest, PreTranslateSeesTabsAndButtonReleasesOnce) {
     EXPECT_TRUE(d.HasFocus(kNameEdit));
     d.ReleaseMouse(kFeatureCheck);
     d.ReleaseMouse(kList, true);
-    ASSERT_EQ(dialog.preTranslated.size(), 4u);
-    EXPECT_EQ(dialog.preTranslated[0].wParam, ui::VK_TAB);
-    EXPECT_EQ(dialog.preTranslated[0].hwnd, dialog.Item(kNameEdit)->Handle());
-    EXPECT_EQ(dialog.preTranslated[1].wParam, ui::VK_TAB);
-    EXPECT_EQ(dialog.preTranslated[1].hwnd, dialog.Item(kDigitFreeEdit)->Handle());
-    EXPECT_EQ(dialog.preTranslated[2].message, ui::WM_LBUTTONUP);
-    EXPECT_EQ(dialog.preTranslated[2].hwnd, dialog.Item(kFeatureCheck)->Handle());
-    EXPECT_EQ(dialog.preTranslated[3].message, ui::WM_RBUTTONUP);
-    EXPECT_EQ(dialog.preTranslated[3].hwnd, dialog.Item(kList)->Handle());
+    // Shift+Tab arrives as the Shift key, then Tab.
+    const ui::HWND name = dialog.Item(kNameEdit)->Handle();
+    const ui::HWND digits = dialog.Item(kDigitFreeEdit)->Handle();
+    const std::vector<std::tuple<uint32_t, uintptr_t, ui::HWND>> expected = {
+        {ui::WM_KEYDOWN, ui::VK_TAB, name},
+        {ui::WM_KEYDOWN, ui::VK_SHIFT, digits},
+        {ui::WM_KEYDOWN, ui::VK_TAB, digits},
+        {ui::WM_LBUTTONUP, 0, dialog.Item(kFeatureCheck)->Handle()},
+        {ui::WM_RBUTTONUP, 0, dialog.Item(kList)->Handle()},
+    };
+    std::vector<std::tuple<uint32_t, uintptr_t, ui::HWND>> seen;
+    for (const ui::MSG& m : dialog.preTranslated) seen.emplace_back(m.message, m.wParam, m.hwnd);
+    EXPECT_EQ(seen, expected);
     d.Click(ui::IDOK);
   });
 }

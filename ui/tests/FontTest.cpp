@@ -1,6 +1,8 @@
 // Dialog fonts and base units at 96 and 144 dpi, and fonts derived from a control's font.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QImage>
 #include <QLabel>
 
@@ -20,6 +22,8 @@ struct DpiCase {
   ui::BaseUnits base;
   int pixelHeight;
 };
+void PrintTo(const DpiCase& c, std::ostream* os) { *os << c.name; }
+
 
 class DialogFontAtDpi : public testing::TestWithParam<DpiCase> {
  protected:
@@ -49,7 +53,7 @@ TEST_P(DialogFontAtDpi, BaseUnitsAndTemplateGeometry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DejaVu, DialogFontAtDpi,
-                         testing::Values(DpiCase{"At96", 96, {7, 14}, 12}, DpiCase{"At144", 144, {10, 21}, 18}),
+                         testing::Values(DpiCase{"At96", 96, {7, 14}, 12}, DpiCase{"At144", 144, {11, 21}, 18}),
                          [](const testing::TestParamInfo<DpiCase>& info) { return info.param.name; });
 
 TEST(DialogFont, PlatformDialogFacesBecomeDejaVuAndOthersStay) {

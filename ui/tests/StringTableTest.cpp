@@ -1,6 +1,8 @@
 // String lookups in exactly one language, through the sample modules' generated tables.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <string>
 
@@ -18,6 +20,8 @@ struct LookupCase {
   int result;
   std::u16string text;
 };
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
 
 class StringLookup : public testing::TestWithParam<LookupCase> {};
 

@@ -21,7 +21,7 @@ constexpr std::array kSampleControls = {
     ControlTemplate{kEtchedLine, ControlKind::Static, SS_ETCHEDHORZ, u"", 7, 38, 286, 1},
     ControlTemplate{kOptionsGroup, ControlKind::Button, BS_GROUPBOX, u"Options (template)", 7, 43, 140, 72},
     ControlTemplate{kFeatureCheck, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"Feature", 14, 55, 120, 10},
-    ControlTemplate{kLongCheck, ControlKind::Button, BS_AUTOCHECKBOX | BS_MULTILINE | WS_TABSTOP, u"Long", 14, 67, 126, 20},
+    ControlTemplate{kLongCheck, ControlKind::Button, BS_AUTOCHECKBOX | BS_MULTILINE | WS_TABSTOP, u"Long", 14, 66, 130, 22},
     ControlTemplate{kFirstRadio, ControlKind::Button, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, u"One", 14, 90, 40, 10},
     ControlTemplate{kSecondRadio, ControlKind::Button, BS_AUTORADIOBUTTON, u"Two", 56, 90, 40, 10},
     ControlTemplate{kThirdRadio, ControlKind::Button, BS_AUTORADIOBUTTON, u"Three", 98, 90, 40, 10},
