@@ -213,6 +213,20 @@ TEST_F(DialogTest, OtherThreadsCannotShowWindows) {
   EXPECT_EQ(result, -1);
 }
 
+TEST_F(DialogTest, SizePaintAndDestroyHandlersRun) {
+  SampleDialog dialog;
+  driver.Run(dialog, [&](Driver& d) {
+    ASSERT_FALSE(dialog.sizes.empty());
+    const ui::Rect client = dialog.ClientRect();
+    EXPECT_EQ(dialog.sizes.back(), std::make_pair(client.Width(), client.Height()));
+    dialog.Widget()->grab();
+    EXPECT_GT(dialog.paints, 0);
+    EXPECT_EQ(dialog.destroys, 0);
+    d.Click(ui::IDOK);
+  });
+  EXPECT_EQ(dialog.destroys, 1);
+}
+
 TEST_F(DialogTest, PlacementOperations) {
   SampleDialog dialog;
   driver.Run(dialog, [&](Driver& d) {

@@ -71,3 +71,13 @@ intptr_t SampleDialog::OnMessage(uint32_t message, uintptr_t wParam, intptr_t) {
   messageThreads.push_back(std::this_thread::get_id());
   return 0;
 }
+
+void SampleDialog::OnSize(int, int cx, int cy) { sizes.emplace_back(cx, cy); }
+
+void SampleDialog::OnPaint(ui::Painter&) { ++paints; }
+
+void SampleDialog::OnDestroy() {
+  ++destroys;
+  // The controls still exist while the dialog is being destroyed.
+  if (Item(kNameEdit) == nullptr) destroys += 100;
+}

@@ -36,6 +36,9 @@ class SampleDialog : public ui::Dialog {
   std::vector<std::thread::id> messageThreads;
   int nestedResult = 0;
   int okCalls = 0;
+  std::vector<std::pair<int, int>> sizes;  // cx, cy
+  int paints = 0;
+  int destroys = 0;
 
   bool OnInitDialog() override;
   void OnOK() override;
@@ -46,6 +49,9 @@ class SampleDialog : public ui::Dialog {
   void DoDataExchange(ui::DataExchange& exchange) override;
   void OnTimer(uintptr_t id) override;
   intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+  void OnSize(int type, int cx, int cy) override;
+  void OnPaint(ui::Painter& painter) override;
+  void OnDestroy() override;
 
  private:
   uint16_t language_;
