@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -216,8 +217,10 @@ bool Driver::HasFocus(int id) const {
 bool Driver::WaitFor(const std::function<bool()>& condition, int maxRounds) {
   for (int round = 0; round < maxRounds; ++round) {
     if (condition()) return true;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
+    // Each round runs an event loop for 10 ms, so that real timers get their turn.
+    QEventLoop round10ms;
+    QTimer::singleShot(10, &round10ms, &QEventLoop::quit);
+    round10ms.exec();
   }
   return condition();
 }

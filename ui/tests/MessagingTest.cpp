@@ -5,6 +5,7 @@
 
 #include "SampleDialog.h"
 #include "ui/Messages.h"
+#include "ui/TestHooks.h"
 #include "ui/test/Driver.h"
 
 namespace {
@@ -45,6 +46,22 @@ TEST(Timers, ANewPeriodStartsFromTheMomentItIsSet) {
   });
   // Timers end with their window.
   EXPECT_FALSE(dialog.SetTimer(1, 100));
+}
+
+TEST(Timers, RealTimersFireOnTheirThread) {
+  Driver driver;
+  ui::SetManualTimersForTesting(false);
+  SampleDialog dialog;
+  driver.Run(dialog, [&](Driver& d) {
+    dialog.SetTimer(3, 5);
+    ASSERT_TRUE(d.WaitFor([&] { return dialog.timers.size() >= 2; }));
+    EXPECT_TRUE(dialog.KillTimer(3));
+    const size_t fired = dialog.timers.size();
+    d.ProcessEvents();
+    EXPECT_EQ(dialog.timers.size(), fired);
+    EXPECT_EQ(dialog.timers.front(), 3u);
+    d.Click(ui::IDOK);
+  });
 }
 
 TEST(PostedMessages, ArriveInOrderOnTheGuiThreadFromAWorker) {

@@ -70,7 +70,8 @@ class Driver {
   Rect Geometry(int id) const;  // in the dialog's client coordinates
   bool HasFocus(int id) const;
 
-  // Processes events until `condition` holds or `maxRounds` rounds of event processing passed.
+  // Processes events until `condition` holds or `maxRounds` rounds of event processing (each
+  // waiting at most 10 ms for events) passed.
   bool WaitFor(const std::function<bool()>& condition, int maxRounds = 1000);
   void ProcessEvents();
   void AdvanceTimers(unsigned milliseconds);
