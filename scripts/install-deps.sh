@@ -8,6 +8,7 @@ packages=(
   zlib1g-dev libpng-dev nlohmann-json3-dev libdeflate-dev
   liblcms2-dev
   cups-daemon cups cups-client libcups2-dev
+  qt6-base-dev fonts-dejavu-core
 )
 
 missing=()

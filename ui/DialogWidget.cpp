@@ -1,0 +1,132 @@
+#include "DialogWidget.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/Dialog.h"
+#include "ui/Messages.h"
+#include "ui/Painter.h"
+
+namespace ui {
+namespace {
+
+uintptr_t VirtualKey(const QKeyEvent& event) {
+  const int key = event.key();
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Delete: return 0x2E;
+    default: break;
+  }
+  // Letters and digits have the virtual keys of their upper-case characters.
+  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return static_cast<uintptr_t>(key);
+  return 0;
+}
+
+uint32_t ButtonUpMessage(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return WM_LBUTTONUP;
+    case Qt::RightButton: return WM_RBUTTONUP;
+    case Qt::MiddleButton: return WM_MBUTTONUP;
+    default: return 0;
+  }
+}
+
+// The window of the control a widget belongs to (an inner line edit belongs to its spin box).
+HWND TargetHandle(QObject* watched, Dialog& dialog) {
+  for (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr; widget = widget->parentWidget()) {
+    if (Window* window = Window::FromWidget(widget)) return window->Handle();
+  }
+  return dialog.Handle();
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {}
+
+void DialogWidget::Finish(int code) {
+  finishing_ = true;
+  done(code);
+}
+
+void DialogWidget::reject() { dialog_.OnCommand(IDCANCEL, BN_CLICKED); }
+
+void DialogWidget::accept() { dialog_.OnCommand(IDOK, BN_CLICKED); }
+
+bool DialogWidget::PreTranslate(QObject* receiver, QEvent* event) {
+  MSG message;
+  if (event->type() == QEvent::KeyPress) {
+    message.message = WM_KEYDOWN;
+    message.wParam = VirtualKey(*static_cast<QKeyEvent*>(event));
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    message.message = ButtonUpMessage(mouse->button());
+    if (message.message == 0) return false;
+    const QPoint at = mouse->position().toPoint();
+    message.lParam = static_cast<intptr_t>((at.y() & 0xFFFF) << 16 | (at.x() & 0xFFFF));
+  } else {
+    return false;
+  }
+  message.hwnd = TargetHandle(receiver, dialog_);
+  return dialog_.PreTranslateMessage(message);
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      if (qobject_cast<QPlainTextEdit*>(focusWidget()) != nullptr) break;
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr && button->isEnabled()) {
+        button->click();
+      } else {
+        dialog_.OnCommand(defaultButton_ != 0 ? defaultButton_ : IDOK, BN_CLICKED);
+      }
+      event->accept();
+      return;
+    }
+    case Qt::Key_Escape:
+      dialog_.OnCommand(IDCANCEL, BN_CLICKED);
+      event->accept();
+      return;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+  if (finishing_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  dialog_.OnCommand(IDCANCEL, BN_CLICKED);
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  dialog_.OnSize(0, width(), height());
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  Painter painter(*this);
+  dialog_.OnPaint(painter);
+}
+
+}  // namespace ui

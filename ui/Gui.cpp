@@ -1,0 +1,153 @@
+// Starting Qt's application object. Qt ends the process when its platform plug-in cannot be
+// opened, so before creating the object we check that the named platform can open here; where
+// it cannot, no object is made and every window operation fails plainly, so that a library
+// called by a host without a display never ends its host.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QThread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "DialogWidget.h"
+#include "ui/App.h"
+
+namespace ui {
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+bool PluginExists(const std::string& platform) {
+  std::vector<std::filesystem::path> folders;
+  const std::string extra = Environment("QT_QPA_PLATFORM_PLUGIN_PATH");
+  if (!extra.empty()) folders.emplace_back(extra);
+  folders.emplace_back(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms");
+  std::error_code error;
+  for (const auto& folder : folders) {
+    if (std::filesystem::exists(folder / ("libq" + platform + ".so"), error)) return true;
+  }
+  return false;
+}
+
+bool UnixSocketAccepts(const std::string& path, bool abstract) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const size_t offset = abstract ? 1 : 0;
+  if (path.size() + offset >= sizeof(address.sun_path)) {
+    ::close(fd);
+    return false;
+  }
+  path.copy(address.sun_path + offset, path.size());
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
+  const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0;
+  ::close(fd);
+  return connected;
+}
+
+// An X display the program could open: a local display whose socket accepts, or a remote one
+// (which cannot be probed without the protocol and is taken as given).
+bool XDisplayReachable() {
+  const std::string display = Environment("DISPLAY");
+  if (display.empty()) return false;
+  const size_t colon = display.rfind(':');
+  if (colon == std::string::npos) return false;
+  const std::string host = display.substr(0, colon);
+  if (!host.empty() && host != "unix") return true;
+  const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
+  const std::string socket = "/tmp/.X11-unix/X" + number;
+  return UnixSocketAccepts(socket, true) || UnixSocketAccepts(socket, false);
+}
+
+bool WaylandReachable() {
+  std::string name = Environment("WAYLAND_DISPLAY");
+  if (name.empty()) return false;
+  if (name.front() != '/') {
+    const std::string runtime = Environment("XDG_RUNTIME_DIR");
+    if (runtime.empty()) return false;
+    name = runtime + "/" + name;
+  }
+  return UnixSocketAccepts(name, false);
+}
+
+bool PlatformCanOpen(const std::string& platform) {
+  if (!PluginExists(platform)) return false;
+  if (platform == "offscreen" || platform == "minimal") return true;
+  if (platform == "xcb") return XDisplayReachable();
+  if (platform == "wayland") return WaylandReachable();
+  return false;  // frame buffers, VNC and others: not opened from a library
+}
+
+// The platform Qt would choose, or empty when none of the candidates can open.
+bool SomePlatformCanOpen() {
+  std::string requested = Environment("QT_QPA_PLATFORM");
+  if (requested.empty()) return PlatformCanOpen("xcb") || PlatformCanOpen("wayland");
+  // Qt tries the names of a ';'-separated list in order; a name may carry ':options'.
+  size_t start = 0;
+  while (start <= requested.size()) {
+    size_t end = requested.find(';', start);
+    if (end == std::string::npos) end = requested.size();
+    std::string name = requested.substr(start, end - start);
+    name = name.substr(0, name.find(':'));
+    if (!name.empty() && PlatformCanOpen(name)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// The application object of the layer. Every event sent or posted passes its notify once before
+// Qt delivers it (and hands it on to parents), which is where a dialog's pre-translation step
+// belongs: it sees each key and button release once, ahead of the control's own handling.
+class LayerApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease) &&
+        receiver->isWidgetType()) {
+      if (auto* dialog = dynamic_cast<DialogWidget*>(static_cast<QWidget*>(receiver)->window())) {
+        if (dialog->PreTranslate(receiver, event)) return true;
+      }
+    }
+    return QApplication::notify(receiver, event);
+  }
+};
+
+std::once_flag startOnce;
+bool started = false;
+
+}  // namespace
+
+bool EnsureGui() {
+  std::call_once(startOnce, [] {
+    if (QCoreApplication::instance() != nullptr) {
+      started = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+      return;
+    }
+    if (!SomePlatformCanOpen()) return;
+    static int argc = 1;
+    static char name[] = "duvidu";
+    static char* argv[] = {name, nullptr};
+    new LayerApplication(argc, argv);  // lives for the rest of the process, as the platform's would
+    QApplication::setQuitOnLastWindowClosed(false);
+    started = true;
+  });
+  return started && IsGuiThread();
+}
+
+bool IsGuiThread() {
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application != nullptr && QThread::currentThread() == application->thread();
+}
+
+}  // namespace ui

@@ -1,0 +1,65 @@
+// Bitmaps of a module's resources and of the programs: 24-bit pixels held bottom-up as the
+// platform keeps a device-independent bitmap, and the picture control that shows one scaled by
+// the screen scale from its top-left corner (ui layer II).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "ui/Window.h"
+
+namespace ui {
+
+struct Module;
+
+// A bitmap resource as a module carries it: id and the bytes of a BMP file.
+struct BitmapResource {
+  int id = 0;
+  std::span<const uint8_t> bmp;
+};
+
+// An icon resource: id and the PNG images of its sizes.
+struct IconResource {
+  int id = 0;
+  std::span<const std::span<const uint8_t>> images;
+};
+
+// Raw data of a custom resource type ("ZKP").
+struct RawResource {
+  int id = 0;
+  const char* type = "";
+  std::span<const uint8_t> data;
+};
+
+class Bitmap {
+ public:
+  Bitmap(int width, int height);  // black, 24 bits per pixel
+  // The bitmap resource `id` of the module; null when it is missing or not a readable BMP.
+  static std::unique_ptr<Bitmap> Load(const Module& module, int id);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Rows bottom-up, each padded to 4 bytes, blue-green-red.
+  std::span<uint8_t> Bits() { return bits_; }
+  std::span<const uint8_t> Bits() const { return bits_; }
+  int Stride() const { return (width_ * 3 + 3) & ~3; }
+
+ private:
+  int width_, height_;
+  std::vector<uint8_t> bits_;
+};
+
+class Picture : public Window {
+ public:
+  // Shows `bitmap` and hands back the bitmap shown before (null when none), which the caller
+  // owns again.
+  std::unique_ptr<Bitmap> SetBitmap(std::unique_ptr<Bitmap> bitmap);
+  const Bitmap* GetBitmap() const;
+};
+
+// Window icons, big and small, from the module's icon resource.
+bool SetWindowIcons(Window& window, const Module& module, int iconId);
+
+}  // namespace ui

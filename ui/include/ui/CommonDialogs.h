@@ -1,0 +1,40 @@
+// The common dialogs the programs use, never the desktop's native ones (ui layer II): open and
+// save-as with the class library's filter strings, the folder browser and the Documents folder,
+// and the colour chooser. Each goes through the test hook of TestHooks.h when one is set.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/Types.h"
+
+namespace ui {
+
+class Window;
+
+struct FileDialogOptions {
+  bool open = true;                // false: Save As
+  std::u16string filter;           // "Print files (*.zkp)|*.zkp|All files (*.*)|*.*||"
+  std::u16string defaultExtension;  // without the dot
+  std::u16string initialPath;
+  bool confirmOverwrite = true;    // Save As asks before replacing a file
+  Window* owner = nullptr;         // null: no owner
+};
+
+// The chosen path, or nothing when cancelled.
+std::optional<std::u16string> FileDialog(const FileDialogOptions& options);
+
+// A folder of the file system; nothing when cancelled.
+std::optional<std::u16string> BrowseForFolder(Window* owner, std::u16string_view title,
+                                              std::u16string_view initialFolder);
+std::u16string DocumentsFolder();
+
+// The chosen colour, or nothing when cancelled. The 16 custom colours live as long as the
+// process (the library that shows the chooser).
+std::optional<COLORREF> ChooseColour(Window* owner, COLORREF initial, bool fullOpen = true);
+std::array<COLORREF, 16>& CustomColours();
+
+}  // namespace ui

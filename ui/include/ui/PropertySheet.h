@@ -1,0 +1,73 @@
+// Property sheets and their pages, also in wizard mode (ui layer II). A sheet owns its pages in
+// the order they were added, runs modally, has no Help button, and takes the active page's
+// caption as its title.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Dialog.h"
+#include "ui/Messages.h"
+
+namespace ui {
+
+class PropertySheet;
+
+class PropertyPage : public Dialog {
+ public:
+  PropertyPage(const Module& module, int templateId);
+
+  // OnInitDialog runs once, before the first OnSetActive.
+  // Runs at every activation; false declines, and the sheet moves on in the direction of travel.
+  virtual bool OnSetActive();
+  // A template id to go to, 0 for the neighbour, -1 to stay.
+  virtual intptr_t OnWizardNext();
+  virtual intptr_t OnWizardBack();
+  virtual bool OnWizardFinish();
+
+  PropertySheet* Sheet() const { return sheet_; }
+
+ private:
+  friend class PropertySheet;
+  PropertySheet* sheet_ = nullptr;
+};
+
+class PropertySheet : public Window {
+ public:
+  explicit PropertySheet(std::u16string caption, Window* owner = nullptr);
+  ~PropertySheet() override;
+
+  // The sheet does not own its pages: the programs keep them as members, as they do.
+  void AddPage(PropertyPage& page);
+  void SetWizardMode();
+  void SetIcon(const Module& module, int iconId);
+
+  // Runs until Finish or Cancel: ID_WIZFINISH (12325) or IDCANCEL; -1 when it cannot be made.
+  int DoModal();
+  bool SetActivePage(int index);
+  int GetActiveIndex() const;
+  PropertyPage* GetActivePage() const;
+  int GetPageCount() const;
+
+  // PSWIZB_BACK | PSWIZB_NEXT | PSWIZB_FINISH | PSWIZB_DISABLEDFINISH; the same as posting
+  // PSM_SETWIZBUTTONS to the sheet.
+  void SetWizardButtons(uint32_t buttons);
+  // The Cancel button (id IDCANCEL): relabel, enable or disable.
+  void SetCancelText(std::u16string_view text);
+  void EnableCancel(bool enabled);
+  void EndSheet(int code);
+
+  intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+inline constexpr int ID_WIZBACK = 12323;
+inline constexpr int ID_WIZNEXT = 12324;
+inline constexpr int ID_WIZFINISH = 12325;
+
+}  // namespace ui

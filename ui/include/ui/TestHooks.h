@@ -1,0 +1,54 @@
+// Seams for tests: answering message boxes and common dialogs, seeing each modal dialog once it
+// runs, driving timers by hand and holding keys. The headless test driver sets them; programs
+// never do.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/Types.h"
+
+namespace ui {
+
+class Dialog;
+
+enum class CommonDialogKind { MessageBox, FileOpen, FileSave, Folder, Colour, PropertySheet };
+
+// What a box or common dialog would show.
+struct CommonDialogRequest {
+  CommonDialogKind kind = CommonDialogKind::MessageBox;
+  std::u16string caption;
+  std::u16string text;
+  uint32_t icon = 0;     // MB_ICONERROR, MB_ICONWARNING, MB_ICONINFORMATION or 0
+  uint32_t buttons = 0;  // MB_OK, MB_OKCANCEL, ...
+  bool systemModal = false;
+  HWND owner = nullptr;
+  // File and folder dialogs, colour chooser (ui layer II).
+  std::u16string filter, defaultExtension, initialPath;
+  COLORREF initialColour = 0;
+};
+
+struct CommonDialogAnswer {
+  int code = 0;          // the button or dialog result
+  std::u16string path;   // the chosen file or folder
+  COLORREF colour = 0;   // the chosen colour
+};
+
+// While set, every box and common dialog goes to the hook instead of the screen.
+void SetCommonDialogHookForTesting(std::function<CommonDialogAnswer(const CommonDialogRequest&)> hook);
+const std::function<CommonDialogAnswer(const CommonDialogRequest&)>& CommonDialogHook();
+
+// Called inside each modal dialog's loop once the dialog is shown.
+void SetModalHookForTesting(std::function<void(Dialog&)> hook);
+
+// Manual timers: no timer fires on its own; AdvanceTimersForTesting moves a virtual clock and
+// fires every timer whose period has passed, once per elapsed period, in the order they fall due.
+void SetManualTimersForTesting(bool manual);
+void AdvanceTimersForTesting(unsigned milliseconds);
+
+// Keys reported held by IsKeyDown (VK_CONTROL, VK_SHIFT) in place of the keyboard's state.
+void SetKeysDownForTesting(std::optional<std::function<bool(unsigned)>> keys);
+
+}  // namespace ui
