@@ -43,5 +43,8 @@ function(duvidu_add_fuzz name)
     target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBS})
+    # scripts/fuzz.sh finds each program and its corpus here: the program on line 1, the corpus on 2.
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets/${name}
+         CONTENT "$<TARGET_FILE:${name}_fuzzer>\n${ARG_CORPUS}\n")
   endif()
 endfunction()

@@ -8,6 +8,11 @@ packages=(
   zlib1g-dev libpng-dev nlohmann-json3-dev libdeflate-dev
   liblcms2-dev
 )
+# The fuzz preset (scripts/fuzz.sh) also needs clang and its sanitizer and libFuzzer run-times,
+# which --no-install-recommends leaves out; only `install-deps.sh --fuzz` installs them.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
