@@ -1,12 +1,23 @@
 # Helpers shared by every module: test executables, benchmarks and fuzz targets.
 
+# Link option of the shared libraries that refuses names left undefined. clang leaves the
+# sanitizer run-time out of shared libraries (the program that loads them brings it), so in
+# sanitizer builds with clang their sanitizer calls stay undefined until load time.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND (DUVIDU_SANITIZE OR DUVIDU_TSAN))
+  set(DUVIDU_SHARED_NO_UNDEFINED "")
+else()
+  set(DUVIDU_SHARED_NO_UNDEFINED -Wl,--no-undefined)
+endif()
+
 # duvidu_add_gtest(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable registered with CTest test by test.
+# One GoogleTest executable registered with CTest test by test. Parameterised tests keep the names
+# their name generators give (or their index): the printed parameter values would make CTest names
+# hundreds of characters long, and printed padding bytes would change them from build to build.
 function(duvidu_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "DUVIDU_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
@@ -47,5 +58,8 @@ function(duvidu_add_fuzz name)
     target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBS})
+    # scripts/fuzz.sh finds each program and its corpus here: the program on line 1, the corpus on 2.
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets/${name}
+         CONTENT "$<TARGET_FILE:${name}_fuzzer>\n${ARG_CORPUS}\n")
   endif()
 endfunction()

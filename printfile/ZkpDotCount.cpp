@@ -1,12 +1,12 @@
 // The dot count record (83): the job's white and colour ink estimates.
 #include "DensityFactor.h"
 #include "ZkpFile.h"
-#include "bidi/ByteOrder.h"
+#include "platform/ByteOrder.h"
 
 namespace printfile {
 namespace {
 
-using ZubBidi::LoadBe32;
+using platform::LoadBe32;
 
 uint32_t Estimate(uint64_t dots, double factor, double base) {
   if (dots == 0) return 0;

@@ -6,12 +6,12 @@
 #include "DotWeights.h"
 #include "RasterDecoding.h"
 #include "ZkpFile.h"
-#include "bidi/ByteOrder.h"
+#include "platform/ByteOrder.h"
 
 namespace printfile {
 namespace {
 
-using ZubBidi::LoadBe16;
+using platform::LoadBe16;
 
 struct RasterCode {
   uint32_t plane;     // error-text selector

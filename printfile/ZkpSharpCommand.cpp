@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "ZkpFile.h"
-#include "bidi/ByteOrder.h"
+#include "platform/ByteOrder.h"
 
 namespace printfile {
 namespace {
 
-using ZubBidi::LoadBe16;
-using ZubBidi::LoadBe32;
+using platform::LoadBe16;
+using platform::LoadBe32;
 
 struct FixedRecord {
   uint16_t code;

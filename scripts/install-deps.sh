@@ -10,6 +10,11 @@ packages=(
   cups-daemon cups cups-client libcups2-dev
   qt6-base-dev fonts-dejavu-core
 )
+# The fuzz preset (scripts/fuzz.sh) also needs clang and its sanitizer and libFuzzer run-times,
+# which --no-install-recommends leaves out; only `install-deps.sh --fuzz` installs them.
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

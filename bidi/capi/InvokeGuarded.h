@@ -12,6 +12,21 @@
 
 namespace ZubBidi::capi {
 
+// The header's names for the codes are the library's codes.
+static_assert(ZUBBIDI_INVALID_ARGUMENT == error_code::kInvalidArgument);
+static_assert(ZUBBIDI_INVALID_PRINTER_NAME == error_code::kInvalidPrinterName);
+static_assert(ZUBBIDI_NOT_SUPPORTED == error_code::kNotSupported);
+static_assert(ZUBBIDI_NOT_REACHABLE == error_code::kNotReachable);
+static_assert(ZUBBIDI_ACCESS_DENIED == error_code::kAccessDenied);
+static_assert(ZUBBIDI_TIMEOUT == error_code::kTimeout);
+static_assert(ZUBBIDI_UNEXPECTED_REPLY == error_code::kUnexpectedReply);
+static_assert(ZUBBIDI_OUT_OF_MEMORY == error_code::kOutOfMemory);
+static_assert(ZUBBIDI_SYSTEM_SERVICE == error_code::kSystemService);
+static_assert(ZUBBIDI_USB_PORT_BUSY == error_code::kUsbPortBusy);
+static_assert(ZUBBIDI_USB_READ == error_code::kUsbRead);
+static_assert(ZUBBIDI_CONNECTION == error_code::kConnection);
+static_assert(ZUBBIDI_OTHER == error_code::kOther);
+
 inline constexpr const char* kUnexpectedExceptionText = "Unexpected exception was thrown";
 
 // `message` must be constant text: callers never release it.

@@ -1,6 +1,6 @@
 #include "commands/CommandTraits.h"
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "communications/Error.h"
 
 namespace ZubBidi {
@@ -29,7 +29,7 @@ const Command& RequireReplyCommand(const std::vector<Reply>& replies, uint16_t c
 
 uint32_t ReadResultCode(const Command& reply, size_t minimumSize) {
   RequireExpectedReply(reply.data.size() >= minimumSize && reply.data.size() >= 4);
-  return LoadBe32(reply.data.data());
+  return platform::LoadBe32(reply.data.data());
 }
 
 }  // namespace ZubBidi

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "communications/Error.h"
 
 namespace ZubBidi {
@@ -37,7 +37,7 @@ ControlHeader ReadHeader(std::istream& in) {
   uint8_t fields[6];
   ReadExactly(in, fields, sizeof fields);
   RequireExpectedReply(!Traits::eq_int_type(buffer.sgetc(), Traits::eof()));
-  return {LoadBe16(fields), LoadBe32(fields + 2)};
+  return {platform::LoadBe16(fields), platform::LoadBe32(fields + 2)};
 }
 
 // Reads the payload in chunks of kChunkSize and a final remainder chunk, handing each to
@@ -60,8 +60,8 @@ void ReadPayloadChunks(std::istream& in, uint32_t length, Take&& take) {
 std::vector<uint8_t> ControlPacket::Serialize() const {
   std::vector<uint8_t> bytes{kMarker, kMarker};
   bytes.reserve(8 + payload.size());
-  AppendBe16(bytes, code);
-  AppendBe32(bytes, static_cast<uint32_t>(payload.size()));
+  platform::AppendBe16(bytes, code);
+  platform::AppendBe32(bytes, static_cast<uint32_t>(payload.size()));
   bytes.insert(bytes.end(), payload.begin(), payload.end());
   return bytes;
 }

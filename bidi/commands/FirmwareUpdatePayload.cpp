@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "communications/Error.h"
 
 namespace ZubBidi {
@@ -28,10 +28,10 @@ std::vector<uint8_t> MakeFirmwareUpdatePayload(const FirmwareUpdateEntry& entry)
   std::vector<uint8_t> payload(size_t{entry.length} + kPartHeaderSize + kChecksumSize, 0);
   payload[0] = static_cast<uint8_t>(entry.part_id);
   payload[1] = entry.reserved;
-  StoreBe32(payload.data() + 4, entry.length);
-  StoreBe32(payload.data() + 8, entry.version);
+  platform::StoreBe32(payload.data() + 4, entry.length);
+  platform::StoreBe32(payload.data() + 8, entry.version);
   std::copy_n(entry.data, entry.length, payload.begin() + kPartHeaderSize);
-  StoreBe32(payload.data() + kPartHeaderSize + entry.length, entry.Checksum());
+  platform::StoreBe32(payload.data() + kPartHeaderSize + entry.length, entry.Checksum());
   return payload;
 }
 

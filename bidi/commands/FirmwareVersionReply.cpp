@@ -69,12 +69,12 @@ template <class Record, size_t N>
 Record DecodeVersions(SequenceRef data, const PartField<Record> (&parts)[N]) {
   RequireExpectedReply(data.size() >= kEntriesStart && (data.size() - kEntriesStart) % kEntrySize == 0);
   Record record;
-  record.result_code = static_cast<int32_t>(LoadBe32(data.data()));
+  record.result_code = static_cast<int32_t>(platform::LoadBe32(data.data()));
   for (size_t offset = kEntriesStart; offset < data.size(); offset += kEntrySize) {
-    const uint16_t partId = LoadBe16(data.data() + offset);
+    const uint16_t partId = platform::LoadBe16(data.data() + offset);
     const auto* part = std::find_if(std::begin(parts), std::end(parts),
                                     [partId](const PartField<Record>& p) { return p.part_id == partId; });
-    if (part != std::end(parts)) record.*(part->field) = LoadBe32(data.data() + offset + kVersionOffset);
+    if (part != std::end(parts)) record.*(part->field) = platform::LoadBe32(data.data() + offset + kVersionOffset);
   }
   return record;
 }

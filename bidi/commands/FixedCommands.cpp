@@ -1,6 +1,6 @@
 #include "commands/FixedCommands.h"
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "commands/CommandTraits.h"
 #include "commands/ResultBlock.h"
 
@@ -12,7 +12,7 @@ RequestCommand MakeFixedCommand(uint16_t code) {
 
 RequestCommand MakeLoadBlockCommand(uint32_t value) {
   RequestCommand entry = MakeFixedCommand(kLoadEepromBlockDataTraits.request_code);
-  StoreBe32(entry.command.data.data(), value);
+  platform::StoreBe32(entry.command.data.data(), value);
   return entry;
 }
 
@@ -41,7 +41,7 @@ std::vector<uint8_t> MakeIpv4AddressPayload(const Ipv4AddressSettings& s) {
 
 StartPrintReply ExtractStartPrintResult(std::span<const uint8_t> data) {
   const int32_t resultCode = ExtractResultCode(data, kResultBlockMinimum);
-  return {resultCode, static_cast<int32_t>(LoadBe32(data.data() + 4))};
+  return {resultCode, static_cast<int32_t>(platform::LoadBe32(data.data() + 4))};
 }
 
 Request MakeFetchInkCartridgeStatusRequest(uint32_t transactionId) {

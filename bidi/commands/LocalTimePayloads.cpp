@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "communications/Error.h"
 #include "status/PrinterTime.h"
 
@@ -25,7 +25,7 @@ uint32_t MakePrinterClockValue(std::time_t utcTime) {
 
 std::vector<uint8_t> MakeUpdateLocalTimePayload(std::time_t utcTime) {
   std::vector<uint8_t> payload(8, 0);
-  StoreBe32(payload.data(), MakePrinterClockValue(utcTime));
+  platform::StoreBe32(payload.data(), MakePrinterClockValue(utcTime));
   return payload;
 }
 
@@ -36,14 +36,14 @@ std::vector<uint8_t> MakeUpdateLocalTimePayload(const std::time_t* utcTime) {
 
 uint32_t ExtractUpdateLocalTimeResult(SequenceRef data) {
   RequireExpectedReply(data.size() >= kUpdateLocalTimeResultSize);
-  return LoadBe32(data.data());
+  return platform::LoadBe32(data.data());
 }
 
 LocalTimeReply DecodeLocalTime(SequenceRef data) {
   RequireExpectedReply(data.size() >= kLocalTimeReplyMinimumSize);
   LocalTimeReply reply;
-  reply.result_code = static_cast<int32_t>(LoadBe32(data.data()));
-  reply.local_time.utc_time = int64_t{LoadBe32(data.data() + 4)} + kPrinterEpoch.time_since_epoch().count();
+  reply.result_code = static_cast<int32_t>(platform::LoadBe32(data.data()));
+  reply.local_time.utc_time = int64_t{platform::LoadBe32(data.data() + 4)} + kPrinterEpoch.time_since_epoch().count();
   const uint8_t sign = TryReadByteAt(data, 8).value_or(0);
   const int32_t offset = TryReadByteAt(data, 9).value_or(0) * 3600 +
                          TryReadByteAt(data, 10).value_or(0) * 60 + TryReadByteAt(data, 11).value_or(0);

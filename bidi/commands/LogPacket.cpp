@@ -7,9 +7,9 @@ namespace ZubBidi {
 LogPacket ParseLogPacket(SequenceRef data) {
   if (data.size() < kLogPacketHeadSize) throw MakeUnexpectedReplyError();
   LogPacket packet;
-  packet.id = LoadBe32(data.data());
-  packet.sequence = LoadBe32(data.data() + 4);
-  packet.length = LoadBe32(data.data() + 8);
+  packet.id = platform::LoadBe32(data.data());
+  packet.sequence = platform::LoadBe32(data.data() + 4);
+  packet.length = platform::LoadBe32(data.data() + 8);
   packet.last = data.data()[12];
   if (uint64_t{data.size()} < kLogPacketHeadSize + uint64_t{packet.length}) throw MakeUnexpectedReplyError();
   packet.payload = data.substr(kLogPacketHeadSize, packet.length);

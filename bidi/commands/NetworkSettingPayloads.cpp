@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "communications/Error.h"
 
 namespace ZubBidi {
@@ -40,7 +40,7 @@ size_t HostnameCut(std::span<const uint8_t> name) {
 std::vector<uint8_t> MakeIpAddressConfigurationPayload(uint32_t configuration) {
   RequireValidArgument(configuration <= kMaxConfiguration);
   std::vector<uint8_t> payload(8, 0);
-  StoreBe32(payload.data(), configuration);
+  platform::StoreBe32(payload.data(), configuration);
   return payload;
 }
 
@@ -53,7 +53,7 @@ IpAddressConfigurationReply DecodeIpAddressConfiguration(SequenceRef data) {
   IpAddressConfigurationReply reply;
   reply.result_code = static_cast<int32_t>(ReadBe32OrZero(data));
   if (data.size() >= 8) {
-    const uint32_t configuration = LoadBe32(data.data() + 4);
+    const uint32_t configuration = platform::LoadBe32(data.data() + 4);
     RequireValidArgument(configuration <= kMaxConfiguration);
     reply.configuration = configuration;
   }
@@ -74,14 +74,14 @@ std::vector<uint8_t> MakeHostnamePayload(const uint8_t (*field)[kHostnameFieldSi
 HostnameReply DecodeHostname(SequenceRef data) {
   RequireExpectedReply(data.size() >= kHostnameReplyMinimumSize);
   HostnameReply reply;
-  reply.result_code = static_cast<int32_t>(LoadBe32(data.data()));
+  reply.result_code = static_cast<int32_t>(platform::LoadBe32(data.data()));
   reply.hostname.assign(reinterpret_cast<const char*>(data.data() + 4), kHostnameFieldSize);
   return reply;
 }
 
 uint32_t ExtractShortResult(SequenceRef data) {
   RequireExpectedReply(data.size() >= kShortResultSize);
-  return LoadBe32(data.data());
+  return platform::LoadBe32(data.data());
 }
 
 }  // namespace ZubBidi

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "communications/Error.h"
 #include "status/PrinterTime.h"
 #include "status/SequenceRef.h"
@@ -31,7 +31,7 @@ ControlPacket MakePartsLogRangeCommand(int32_t seconds, uint32_t size) {
 PartsLogHeader ParsePartsLogHeader(const uint8_t* data, size_t size) {
   if (size < 4) throw MakeUnexpectedReplyError();
   PartsLogHeader header;
-  header.result_code = static_cast<int32_t>(LoadBe32(data));
+  header.result_code = static_cast<int32_t>(platform::LoadBe32(data));
   if (header.result_code != 0) return header;
   if (size < kPartsLogHeaderSize) throw MakeUnexpectedReplyError();
   header.digits_18_code = TextUpToNul(SequenceRef(data + 4, 18));

@@ -1,6 +1,6 @@
 #include "commands/PolyesterPrintingExpirationTimeReply.h"
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "communications/Error.h"
 #include "status/PrinterTime.h"
 
@@ -13,9 +13,9 @@ PolyesterPrintingExpirationTimeReply DecodePolyesterPrintingExpirationTime(std::
   RequireExpectedReply(payload.size() >= kReplyMinimum);
   const uint8_t* p = payload.data();
   PolyesterPrintingExpirationTimeReply reply;
-  reply.result_code = static_cast<int32_t>(LoadBe32(p));
-  reply.expiration.expiration_time = ToSystemTime(PrinterTime::FromBits(LoadBe32(p + 4)));
-  reply.expiration.printer_time = ToSystemTime(PrinterTime::FromBits(LoadBe32(p + 8)));
+  reply.result_code = static_cast<int32_t>(platform::LoadBe32(p));
+  reply.expiration.expiration_time = ToSystemTime(PrinterTime::FromBits(platform::LoadBe32(p + 4)));
+  reply.expiration.printer_time = ToSystemTime(PrinterTime::FromBits(platform::LoadBe32(p + 8)));
   reply.expiration.polyester_disabled = p[12] != 0;
   return reply;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "commands/ResultBlock.h"
 #include "communications/Error.h"
 
@@ -25,9 +25,9 @@ std::vector<uint8_t> IndexedVRatingPayload(uint8_t vRatingType, uint8_t printHea
   RequireValidArgument(printHeadIndex <= kMaximumPrintHeadIndex);
   RequireValidArgument(vRate <= maximumVRate);
   std::vector<uint8_t> payload(16, 0);
-  StoreBe32(payload.data(), vRatingType);
-  StoreBe32(payload.data() + 4, printHeadIndex);
-  StoreBe32(payload.data() + 8, vRate);
+  platform::StoreBe32(payload.data(), vRatingType);
+  platform::StoreBe32(payload.data() + 4, printHeadIndex);
+  platform::StoreBe32(payload.data() + 8, vRate);
   return payload;
 }
 
@@ -48,7 +48,7 @@ std::vector<uint8_t> MakePrintHeadSerialNumberPayload(uint32_t vRatingType, std:
   RequireValidArgument(vRatingType <= kMaximumVRatingType);
   RequireValidArgument(number.size() <= kPrintHeadSerialNumberSize);
   std::vector<uint8_t> payload(12, 0);
-  StoreBe32(payload.data(), vRatingType);
+  platform::StoreBe32(payload.data(), vRatingType);
   WriteNumber(payload, 4, number);
   return payload;
 }
@@ -63,8 +63,8 @@ std::vector<uint8_t> MakePrintHeadSerialNumberWithIndexPayload(uint8_t vRatingTy
   RequireValidArgument(printHeadIndex <= kMaximumPrintHeadIndex);
   RequireValidArgument(number.size() <= kPrintHeadSerialNumberSize);
   std::vector<uint8_t> payload(16, 0);
-  StoreBe32(payload.data(), vRatingType);
-  StoreBe32(payload.data() + 4, printHeadIndex);
+  platform::StoreBe32(payload.data(), vRatingType);
+  platform::StoreBe32(payload.data() + 4, printHeadIndex);
   WriteNumber(payload, 8, number);
   return payload;
 }
@@ -75,8 +75,8 @@ std::vector<uint8_t> MakeVRatingPayload(uint32_t vRatingType, uint32_t vRate) {
   RequireValidArgument(vRatingType <= kMaximumVRatingType);
   RequireValidArgument(vRate <= kMaximumVRate);
   std::vector<uint8_t> payload(8, 0);
-  StoreBe32(payload.data(), vRatingType);
-  StoreBe32(payload.data() + 4, vRate);
+  platform::StoreBe32(payload.data(), vRatingType);
+  platform::StoreBe32(payload.data() + 4, vRate);
   return payload;
 }
 

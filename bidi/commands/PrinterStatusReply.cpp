@@ -6,7 +6,7 @@ namespace {
 uint8_t ByteAt(SequenceRef data, size_t offset) { return TryReadByteAt(data, offset).value_or(0); }
 
 uint32_t WordAt(SequenceRef data, size_t offset) {
-  return data.size() >= offset + 4 ? LoadBe32(data.data() + offset) : 0;
+  return data.size() >= offset + 4 ? platform::LoadBe32(data.data() + offset) : 0;
 }
 
 }  // namespace

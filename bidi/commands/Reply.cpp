@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "commands/Request.h"
 #include "communications/Error.h"
 
@@ -39,7 +39,7 @@ const uint8_t* ParseReplyMessage(const uint8_t* first, const uint8_t* last, Repl
   std::copy(p, p + headerBytes, header);
   p += headerBytes;
   parsed.header_code = static_cast<uint16_t>(header[0] | (header[1] << 8));
-  parsed.transaction_id = LoadBe32(header + 3);
+  parsed.transaction_id = platform::LoadBe32(header + 3);
   RequireExpectedReply(p != last);
   p = SkipNul(p, last);
   RequireExpectedReply(p != last);
@@ -50,10 +50,10 @@ const uint8_t* ParseReplyMessage(const uint8_t* first, const uint8_t* last, Repl
     ++p;
     RequireExpectedReply(last - p >= 2);
     Command command;
-    command.code = LoadBe16(p);
+    command.code = platform::LoadBe16(p);
     p += 2;
     RequireExpectedReply(last - p > 4);
-    uint32_t length = LoadBe32(p);
+    uint32_t length = platform::LoadBe32(p);
     p += 4;
     // The frame must be there whole before anything is allocated for it.
     RequireExpectedReply(static_cast<size_t>(last - p) >= length);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 
 namespace ZubBidi {
 
@@ -11,7 +11,7 @@ std::vector<uint8_t> Request::SerializeHeader() const {
   std::copy(std::begin(kStartMarker), std::end(kStartMarker), out.begin());
   out[5] = static_cast<uint8_t>(header_code);
   out[6] = static_cast<uint8_t>(header_code >> 8);
-  StoreBe32(out.data() + 8, transaction_id);
+  platform::StoreBe32(out.data() + 8, transaction_id);
   return out;
 }
 
@@ -19,7 +19,7 @@ std::vector<uint8_t> Request::SerializeTrailer() const {
   std::vector<uint8_t> out(kRequestTrailerSize, 0);
   std::copy(std::begin(kEndMarker), std::end(kEndMarker), out.begin());
   out[5] = trailer_code;
-  StoreBe32(out.data() + 8, trailer_transaction_id);
+  platform::StoreBe32(out.data() + 8, trailer_transaction_id);
   return out;
 }
 

@@ -1,6 +1,6 @@
 #include "commands/SchedulePayloads.h"
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "communications/Error.h"
 
 namespace ZubBidi {

@@ -4,7 +4,7 @@ namespace ZubBidi {
 
 Error MakeInvalidArgumentError() { return Error(error_code::kInvalidArgument); }
 Error MakeInvalidPrinterNameError() { return Error(error_code::kInvalidPrinterName); }
-Error MakeNotSupportedError() { return Error(error_code::kNotSupported); }
+Error MakeNotSupportedError(const char* detail) { return Error(error_code::kNotSupported, detail); }
 Error MakeNotReachableError() { return Error(error_code::kNotReachable); }
 Error MakeAccessDeniedError() { return Error(error_code::kAccessDenied); }
 Error MakeTimeoutError(const char* detail) { return Error(error_code::kTimeout, detail); }

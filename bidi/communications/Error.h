@@ -30,6 +30,8 @@ namespace error_detail {
 inline constexpr const char* kUsbReadTimedOut = "UsbPort::Read: timed out while reading from USB port";
 inline constexpr const char* kUsbRead = "UsbPort::Read";
 inline constexpr const char* kConnectionSend = "Connection::Send";
+// Nothing listens on the printer's port (its code stays 1002, as callers already compare it).
+inline constexpr const char* kConnectionRefused = "Connection::Connect: the printer refused the connection";
 inline constexpr const char* kNameResolution = "Address::GetAddressInfo: name resolution is failed";
 inline constexpr const char* kOverlappedWait =
     "File::GetOverlappedResultWithTimeout: WaitForSingleObject returns unexpected value.";
@@ -51,7 +53,7 @@ class Error : public std::runtime_error {
 
 Error MakeInvalidArgumentError();
 Error MakeInvalidPrinterNameError();
-Error MakeNotSupportedError();
+Error MakeNotSupportedError(const char* detail = nullptr);
 Error MakeNotReachableError();
 Error MakeAccessDeniedError();
 Error MakeTimeoutError(const char* detail = nullptr);

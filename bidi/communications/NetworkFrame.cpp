@@ -1,6 +1,6 @@
 #include "communications/NetworkFrame.h"
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 
 namespace ZubBidi {
 
@@ -11,7 +11,7 @@ std::vector<uint8_t> MakeNetworkFrame(std::span<const uint8_t> payload) {
   frame.push_back(kNetworkFrameMarkerByte);
   frame.push_back(0);
   frame.push_back(0);
-  AppendBe32(frame, static_cast<uint32_t>(payload.size()));
+  platform::AppendBe32(frame, static_cast<uint32_t>(payload.size()));
   frame.insert(frame.end(), payload.begin(), payload.end());
   return frame;
 }

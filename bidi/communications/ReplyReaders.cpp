@@ -4,7 +4,7 @@
 #include <iterator>
 #include <streambuf>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "commands/Request.h"
 #include "communications/Error.h"
 #include "communications/NetworkFrame.h"
@@ -99,7 +99,7 @@ void ReadHeader(Source& in, Reply& reply) {
   uint8_t header[kHeaderRest];
   RequireExpectedReply(in.ReadSome(header, kHeaderRest) == kHeaderRest);
   reply.header_code = static_cast<uint16_t>(header[0] | (header[1] << 8));
-  reply.transaction_id = LoadBe32(header + 3);
+  reply.transaction_id = platform::LoadBe32(header + 3);
 }
 
 template <class Source>
@@ -117,11 +117,11 @@ bool ReadFrameHeader(Source& in, uint16_t& code, uint32_t& length) {
   uint8_t field[4] = {};
   in.ReadSome(field, 2);
   RequireExpectedReply(!in.AtEnd());
-  code = LoadBe16(field);
+  code = platform::LoadBe16(field);
   std::fill(std::begin(field), std::end(field), 0);
   in.ReadSome(field, 4);
   RequireExpectedReply(!in.AtEnd());
-  length = LoadBe32(field);
+  length = platform::LoadBe32(field);
   return true;
 }
 
@@ -159,7 +159,7 @@ void ReadEndBlockBytes(Source& in, Reply& reply) {
   RequireExpectedReply(in.ReadSome(block, sizeof(block)) == sizeof(block) &&
                        std::equal(std::begin(kEndMarker), std::end(kEndMarker), block));
   reply.trailer_code = block[5];
-  reply.trailer_transaction_id = LoadBe32(block + 8);
+  reply.trailer_transaction_id = platform::LoadBe32(block + 8);
 }
 
 // One reply message: marker, header, zero bytes, frames (each handed to `onFrame`, which reads the
@@ -229,7 +229,7 @@ uint32_t FindNetworkFrame(Source& in) {
   }
   uint8_t field[6] = {};
   in.ReadSome(field, sizeof(field));
-  return LoadBe32(field + 2);
+  return platform::LoadBe32(field + 2);
 }
 
 template <class Source>

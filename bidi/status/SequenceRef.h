@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "status/WireValues.h"
 
 namespace ZubBidi {
@@ -54,19 +54,19 @@ inline std::optional<uint8_t> TryReadByteAt(SequenceRef v, std::size_t index) {
 
 inline std::optional<uint16_t> TryReadBe16(SequenceRef v) {
   if (v.size() < 2) return std::nullopt;
-  return LoadBe16(v.data());
+  return platform::LoadBe16(v.data());
 }
 
-inline uint16_t ReadBe16OrZero(SequenceRef v) { return v.size() < 2 ? 0 : LoadBe16(v.data()); }
-inline uint32_t ReadBe32OrZero(SequenceRef v) { return v.size() < 4 ? 0 : LoadBe32(v.data()); }
-inline uint64_t ReadBe64OrZero(SequenceRef v) { return v.size() < 8 ? 0 : LoadBe64(v.data()); }
+inline uint16_t ReadBe16OrZero(SequenceRef v) { return v.size() < 2 ? 0 : platform::LoadBe16(v.data()); }
+inline uint32_t ReadBe32OrZero(SequenceRef v) { return v.size() < 4 ? 0 : platform::LoadBe32(v.data()); }
+inline uint64_t ReadBe64OrZero(SequenceRef v) { return v.size() < 8 ? 0 : platform::LoadBe64(v.data()); }
 
 // Word i is the big-endian word at byte 2i, for as many whole words as the view holds (at most
 // 20); the rest stay 0.
 inline ErrorWords ReadErrorWords(SequenceRef v) {
   ErrorWords w;
   const std::size_t n = std::min(ErrorWords::kCount, v.size() / 2);
-  for (std::size_t i = 0; i < n; ++i) w.words[i] = LoadBe16(v.data() + 2 * i);
+  for (std::size_t i = 0; i < n; ++i) w.words[i] = platform::LoadBe16(v.data() + 2 * i);
   return w;
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "context/ImageContext.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 

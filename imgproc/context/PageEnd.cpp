@@ -4,7 +4,7 @@
 #include "jobstream/InkEstimate.h"
 #include "jobstream/PageRecords.h"
 #include "jobstream/WireBytes.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "context/ContextLifecycle.h"
 #include "lumimgproc.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bidi/ByteOrder.h"
+#include "platform/ByteOrder.h"
 
 namespace imgproc {
 
-using ZubBidi::StoreBe16;
-using ZubBidi::StoreBe32;
+using platform::StoreBe16;
+using platform::StoreBe32;
 
 // BE16 of a signed value: the byte v / 256 (rounding toward zero), then the byte v mod 256 with the
 // sign of v. Equals the big-endian 16-bit form for 0 <= v < 65536; -300 gives FF D4.

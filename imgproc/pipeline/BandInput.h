@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 

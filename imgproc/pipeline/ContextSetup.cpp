@@ -3,7 +3,7 @@
 #include <new>
 
 #include "jobstream/JobHeader.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ink/LineInkProcessing.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 namespace {

@@ -13,7 +13,7 @@
 #include "TestEnvironment.h"
 #include "context/ContextLifecycle.h"
 #include "context/ImageContext.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc::test {
 namespace {
@@ -201,7 +201,9 @@ TEST_F(BandPipeline, RgbaAlphaAndTransferMasksDecideWhatPrints) {
   EXPECT_EQ(dots(*c), 0u);
 
   // Transfer masks made from a black page (mask 0) and from a white page (no records: 255).
-  for (auto [shade, expected] : {std::pair<uint8_t, uint64_t>{0, 0}, {255, plain}}) {
+  for (const auto& [shadeOfPage, expected] : {std::pair<uint8_t, uint64_t>{0, 0}, {255, plain}}) {
+    // A plain copy: clang 14 cannot capture a structured binding in the lambda below.
+    const uint8_t shade = shadeOfPage;
     const std::filesystem::path file = data_.path() / "page.zktr";
     ReferenceJob making = SmallColourJob();
     making.params.transferMode = 1;

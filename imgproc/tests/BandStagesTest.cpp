@@ -99,7 +99,9 @@ TEST(BandHalftoningTest, ThreadsGiveWhatTheGroupOperationsGiveOneAfterAnother) {
       for (int j = 0; j < outCount; ++j) {
         EXPECT_EQ(out[j].skip, in[doubleLines ? j / 2 : j].skip);
         EXPECT_EQ(out[j].blank, expected[j].blank || in[doubleLines ? j / 2 : j].skip) << j;
-        if (!out[j].blank) EXPECT_EQ(out[j].bytePlanes, expected[j].bytePlanes) << "type " << type << " line " << j;
+        if (!out[j].blank) {
+          EXPECT_EQ(out[j].bytePlanes, expected[j].bytePlanes) << "type " << type << " line " << j;
+        }
       }
     }
   }

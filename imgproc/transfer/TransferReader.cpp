@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-#include "bidi/ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "lumimgproc.h"
 #include "raster/RunLengthCoder.h"
 #include "transfer/TransferFile.h"
@@ -16,10 +16,10 @@ namespace {
 constexpr int64_t kEndOfFile = std::numeric_limits<int64_t>::max();
 
 bool StartsRecord(const uint8_t* bytes, uint16_t code) {
-  return bytes[0] == '#' && bytes[1] == '#' && ZubBidi::LoadBe16(bytes + 2) == code;
+  return bytes[0] == '#' && bytes[1] == '#' && platform::LoadBe16(bytes + 2) == code;
 }
 
-bool HasFixedPayload(const uint8_t* bytes) { return ZubBidi::LoadBe32(bytes + 4) == kTransferFixedPayload; }
+bool HasFixedPayload(const uint8_t* bytes) { return platform::LoadBe32(bytes + 4) == kTransferFixedPayload; }
 
 size_t ReadBytes(std::FILE* file, uint8_t* to, size_t n) { return n == 0 ? 0 : std::fread(to, 1, n, file); }
 
@@ -42,7 +42,7 @@ int TransferReader::Open(std::FILE* file, std::unique_ptr<TransferReader>& out) 
       !HasFixedPayload(header)) {
     return ZK_E_TRANSFER_FILE_HEADER;
   }
-  reader->width_ = ZubBidi::LoadBe16(header + 8);
+  reader->width_ = platform::LoadBe16(header + 8);
   try {
     reader->mask_.assign(static_cast<size_t>(reader->width_), kKeepInk);
     reader->data_.resize(static_cast<size_t>(reader->width_));
@@ -87,7 +87,7 @@ int TransferReader::ReadLineRecord() {
   if (got != sizeof record || !StartsRecord(record, kTransferLineCode) || !HasFixedPayload(record)) {
     return ZK_E_TRANSFER_BAD_LINE_RECORD;
   }
-  lastLine_ = ZubBidi::LoadBe16(record + 8);
+  lastLine_ = platform::LoadBe16(record + 8);
   return ReadLineData();
 }
 
@@ -97,11 +97,11 @@ int TransferReader::ReadLineData() {
       !StartsRecord(header, kTransferDataCode)) {
     return ZK_E_TRANSFER_BAD_DATA_RECORD;
   }
-  const uint32_t length = ZubBidi::LoadBe32(header + 4);
+  const uint32_t length = platform::LoadBe32(header + 4);
   if (length < 4) return ZK_E_TRANSFER_BAD_DATA_RECORD;  // shorter than its own blank counts
   const size_t n = length - 4;
-  const int64_t left = ZubBidi::LoadBe16(header + 8);
-  const int64_t middle = int64_t{width_} - left - ZubBidi::LoadBe16(header + 10);
+  const int64_t left = platform::LoadBe16(header + 8);
+  const int64_t middle = int64_t{width_} - left - platform::LoadBe16(header + 10);
   if (middle < 0 || static_cast<int64_t>(n) > middle) return ZK_E_TRANSFER_DATA_TOO_LONG;
 
   std::fill(mask_.begin(), mask_.end(), kKeepInk);

@@ -8,7 +8,7 @@
 #include "ReferenceJobs.h"
 #include "SyntheticPages.h"
 #include "TestEnvironment.h"
-#include "bidi/ByteOrder.h"
+#include "platform/ByteOrder.h"
 
 namespace printfile::test {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using imgproc::test::FindRecords;
 using imgproc::test::ReferenceJob;
 using imgproc::test::StreamItem;
-using ZubBidi::LoadBe32;
+using platform::LoadBe32;
 
 class JoinReferenceJobs : public ::testing::Test {
  protected:

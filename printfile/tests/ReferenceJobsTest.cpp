@@ -7,7 +7,7 @@
 #include "ReferenceJobs.h"
 #include "SyntheticPages.h"
 #include "TestEnvironment.h"
-#include "bidi/ByteOrder.h"
+#include "platform/ByteOrder.h"
 
 namespace printfile::test {
 namespace {
@@ -16,8 +16,8 @@ using imgproc::test::FindRecords;
 using imgproc::test::JobRun;
 using imgproc::test::ReferenceJob;
 using imgproc::test::StreamItem;
-using ZubBidi::LoadBe16;
-using ZubBidi::LoadBe32;
+using platform::LoadBe16;
+using platform::LoadBe32;
 
 class ReferenceJobsRead : public ::testing::Test {
  protected:

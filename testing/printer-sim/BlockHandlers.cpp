@@ -17,9 +17,8 @@ constexpr size_t kChecksumSize = 4;
 constexpr size_t kMaximumListedBlocks = 255;
 
 std::vector<uint8_t> ResultOnly(int32_t code) {
-  std::vector<uint8_t> block;
-  PutBe32(block, static_cast<uint32_t>(code));
-  block.resize(16, 0);
+  std::vector<uint8_t> block(16, 0);
+  platform::StoreBe32(block.data(), static_cast<uint32_t>(code));
   return block;
 }
 

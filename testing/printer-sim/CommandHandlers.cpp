@@ -16,9 +16,9 @@ constexpr size_t kFirmwareVersionEntrySize = 16;
 constexpr size_t kIpv4AddressPayloadSize = 12;
 
 std::vector<uint8_t> WithResult(const PrinterState& state, std::vector<uint8_t> body) {
-  std::vector<uint8_t> reply;
-  PutBe32(reply, static_cast<uint32_t>(state.resultCode));
-  reply.insert(reply.end(), body.begin(), body.end());
+  std::vector<uint8_t> reply(4 + body.size());
+  platform::StoreBe32(reply.data(), static_cast<uint32_t>(state.resultCode));
+  std::copy(body.begin(), body.end(), reply.begin() + 4);
   return reply;
 }
 
@@ -116,9 +116,8 @@ std::vector<uint8_t> FetchInkCartridges(const SimCommand&, PrinterState& state) 
 }  // namespace
 
 std::vector<uint8_t> MakeResultBlock(const PrinterState& state) {
-  std::vector<uint8_t> block;
-  PutBe32(block, static_cast<uint32_t>(state.resultCode));
-  block.resize(kResultBlockSize, 0);
+  std::vector<uint8_t> block(kResultBlockSize, 0);
+  platform::StoreBe32(block.data(), static_cast<uint32_t>(state.resultCode));
   return block;
 }
 

@@ -99,8 +99,9 @@ std::vector<uint8_t> EncodeIdentifiers(const PrinterState& state) {
 }
 
 std::vector<uint8_t> EncodeInkVersions(const PrinterState& state) {
-  std::vector<uint8_t> reply{static_cast<uint8_t>(state.resultCode), 0, 0, 0};
-  reply.insert(reply.end(), state.inkVersions.begin(), state.inkVersions.end());
+  std::vector<uint8_t> reply(4 + state.inkVersions.size(), 0);
+  reply[0] = static_cast<uint8_t>(state.resultCode);
+  std::copy(state.inkVersions.begin(), state.inkVersions.end(), reply.begin() + 4);
   return reply;
 }
 

@@ -23,9 +23,9 @@ std::vector<uint8_t> Stored(const PrinterState& state, uint16_t updateCode, std:
 }
 
 std::vector<uint8_t> ResultThen(const PrinterState& state, const std::vector<uint8_t>& body) {
-  std::vector<uint8_t> reply;
-  PutBe32(reply, static_cast<uint32_t>(state.resultCode));
-  reply.insert(reply.end(), body.begin(), body.end());
+  std::vector<uint8_t> reply(4 + body.size());
+  platform::StoreBe32(reply.data(), static_cast<uint32_t>(state.resultCode));
+  std::copy(body.begin(), body.end(), reply.begin() + 4);
   return reply;
 }
 
@@ -45,9 +45,8 @@ std::vector<uint8_t> FetchCirculation(const SimCommand&, PrinterState& state) {
 // update of the empty form clears the whole week, which the printer reports with day 255 first.
 std::vector<uint8_t> FetchHumidify(const SimCommand&, PrinterState& state) {
   const std::vector<uint8_t> stored = Stored(state, kUpdateHumidify, {1, 0, 0, 0, 0, 0, 0, 0, 1, kUnset});
-  std::vector<uint8_t> reply;
-  PutBe32(reply, static_cast<uint32_t>(state.resultCode));
-  reply.resize(kHumidifyReplySize, 0);
+  std::vector<uint8_t> reply(kHumidifyReplySize, 0);
+  platform::StoreBe32(reply.data(), static_cast<uint32_t>(state.resultCode));
   bool cleared = true;
   for (size_t day = 0; day < kWeekdays; ++day) {
     uint8_t* slot = reply.data() + 8 + kHumidifyEntrySize * day;

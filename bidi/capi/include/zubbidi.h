@@ -26,6 +26,24 @@ extern "C" {
 /* A printer opened by zubbidi_open_printer or zubbidi_open_network_printer; opaque to callers. */
 typedef struct zubbidi_printer_tag zubbidi_printer_tag;
 
+/* The library's result codes in zubbidi_error_tag.code; 0 is success. Any other non-zero code is
+ * the printer's own result code, passed on unchanged. */
+enum zubbidi_result_code {
+  ZUBBIDI_INVALID_ARGUMENT = 1000,
+  ZUBBIDI_INVALID_PRINTER_NAME = 1001,
+  ZUBBIDI_NOT_SUPPORTED = 1002, /* also: nothing listens on the printer's port (connection refused) */
+  ZUBBIDI_NOT_REACHABLE = 1003,
+  ZUBBIDI_ACCESS_DENIED = 1004,
+  ZUBBIDI_TIMEOUT = 1005,
+  ZUBBIDI_UNEXPECTED_REPLY = 1006,
+  ZUBBIDI_OUT_OF_MEMORY = 1007,
+  ZUBBIDI_SYSTEM_SERVICE = 1008,
+  ZUBBIDI_USB_PORT_BUSY = 1009,
+  ZUBBIDI_USB_READ = 1010,
+  ZUBBIDI_CONNECTION = 1011,
+  ZUBBIDI_OTHER = -1
+};
+
 /* Written only when the caller passes one. `message` is null or constant text of the library:
  * valid while the library is loaded, never released. */
 typedef struct zubbidi_error_tag {

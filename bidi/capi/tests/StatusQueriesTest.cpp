@@ -244,7 +244,9 @@ TEST_F(StatusQueries, RefusedConnectionIsTheConnectionLayersCode) {
   simulator_.Stop();
   zubbidi_error_tag error{};
   EXPECT_EQ(zubbidi_fetch_printer_status(handle_, &error), nullptr);
-  EXPECT_EQ(error.code, 1002);
+  EXPECT_EQ(error.code, ZUBBIDI_NOT_SUPPORTED);
+  ASSERT_NE(error.message, nullptr);
+  EXPECT_STREQ(error.message, "Connection::Connect: the printer refused the connection");
 }
 
 }  // namespace

@@ -215,8 +215,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzStreamReaders(input);
   }
   {
-    // The exchange adds the serialised request and the network's 1 MiB read buffer.
-    AllocationLimit limit(16 * size + ZubBidi::communications::kNetworkReadBufferSize + 64 * 1024);
+    // The exchange adds the serialised request and its read buffer, which grows from
+    // kFirstReadSize only as full reads arrive, so it stays within twice the input.
+    AllocationLimit limit(16 * size + ZubBidi::kFirstReadSize + 64 * 1024);
     FuzzExchange(input);
   }
   return 0;

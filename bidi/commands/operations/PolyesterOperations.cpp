@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "commands/FixedCommands.h"
 #include "commands/operations/ResultReply.h"
 #include "communications/Error.h"
@@ -29,8 +29,8 @@ Request WithOpeningCommand(uint32_t transactionId, RequestCommand command) {
 
 RequestCommand MakeUpdatePolyesterPrintingExpirationTimeCommand(int32_t expirationSeconds, int32_t printerSeconds) {
   RequestCommand command = MakeFixedCommand(kUpdatePolyesterPrintingExpirationTimeTraits.request_code);
-  StoreBe32(command.command.data.data(), static_cast<uint32_t>(expirationSeconds));
-  StoreBe32(command.command.data.data() + 4, static_cast<uint32_t>(printerSeconds));
+  platform::StoreBe32(command.command.data.data(), static_cast<uint32_t>(expirationSeconds));
+  platform::StoreBe32(command.command.data.data() + 4, static_cast<uint32_t>(printerSeconds));
   return command;
 }
 

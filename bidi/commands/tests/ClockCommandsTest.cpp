@@ -87,7 +87,7 @@ TEST_F(HostTimeZone, ClockValueIsTheLocalWallClock) {
     SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.utc));
     Use(c.zone);
     Bytes want(8, 0);
-    StoreBe32(want.data(), c.want);
+    platform::StoreBe32(want.data(), c.want);
     EXPECT_EQ(MakePrinterClockValue(c.utc), c.want);
     EXPECT_EQ(MakeUpdateLocalTimePayload(c.utc), want);
     EXPECT_EQ(MakeUpdateLocalTimePayload(&c.utc), want);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "communications/BasicInputStream.h"
 #include "communications/Error.h"
 #include "communications/NetworkFrame.h"
 #include "communications/TransportExceptions.h"
@@ -117,7 +118,9 @@ TEST_P(Exchange, ReadBufferSizes) {
     state_->inPacketSize = packetSize;
     ZubBidi::ExchangeRequest(*connector_, request);
     ASSERT_FALSE(script->readBufferSizes.empty());
-    size_t expected = !Usb() ? 0x100000 : packetSize == 0 ? 512 : packetSize;
+    // The network's 1 MiB buffer starts at its first read size and grows only when reads fill it,
+    // which a short reply never does.
+    size_t expected = !Usb() ? ZubBidi::kFirstReadSize : packetSize == 0 ? 512 : packetSize;
     for (size_t size : script->readBufferSizes) EXPECT_EQ(size, expected);
   }
 }

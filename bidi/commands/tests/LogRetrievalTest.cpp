@@ -32,7 +32,6 @@ class FetchLogTest : public testing::SimulatedPrinter, public ::testing::WithPar
 
 TEST_P(FetchLogTest, StreamsThePacketsOfTheFirstMessageInOrder) {
   const FetchLogCase& c = GetParam();
-  ShortenTimeouts();
   simulator_.Update([&](printer_sim::PrinterState& s) {
     s.printerLog = c.first;
     s.printerLogLater = c.later;

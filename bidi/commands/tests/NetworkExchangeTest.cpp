@@ -98,7 +98,7 @@ TEST(RequestExchange, PrinterWithoutListenerIs1002) {
   });
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code(), 1002);
-  EXPECT_EQ(error->detail(), nullptr);
+  EXPECT_STREQ(error->detail(), ZubBidi::error_detail::kConnectionRefused);
 }
 
 TEST(RequestExchange, UnresolvableNameIs1011WithItsDetail) {

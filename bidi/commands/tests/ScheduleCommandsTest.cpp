@@ -6,7 +6,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "commands/SchedulePayloads.h"
 #include "commands/operations/ScheduleOperations.h"
 #include "commands/tests/OperationChecks.h"
@@ -195,7 +195,7 @@ TEST(CirculationScheduleReply, ParsesCheckedEntries) {
 // A 64-byte humidify reply with the given result code and up to seven entries from byte 9.
 Bytes HumidifyReply(uint32_t resultCode, std::vector<std::array<uint8_t, 5>> entries, size_t size = 64) {
   Bytes data(size, 0);
-  StoreBe32(data.data(), resultCode);
+  platform::StoreBe32(data.data(), resultCode);
   for (size_t i = 0; i < entries.size(); ++i)
     std::copy(entries[i].begin(), entries[i].end(), data.begin() + 9 + 8 * i);
   return data;

@@ -78,10 +78,17 @@ TEST_F(SimulatorAdjustmentTimes, EachAdjustmentTakesThePrinterClockOfItsUpdate) 
   EXPECT_EQ(UpdatedAt(status, "firing_adjustment"), "2024-07-01T05:00:00Z");
 }
 
+// The bounds come from the clock the simulator stamps with (std::chrono::system_clock), cut to whole
+// seconds as the stamp is; std::time reads the kernel's coarse clock, which may still show the
+// previous second when the stamp already shows the next.
+std::time_t WallClockSeconds() {
+  return std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+}
+
 TEST_F(SimulatorAdjustmentTimes, WithoutAClockSettingTheWallClockStampsTheUpdate) {
-  const std::time_t before = std::time(nullptr);
+  const std::time_t before = WallClockSeconds();
   bidi_.UpdateWhiteFiringAdjustmentWithIndex(1, 0, 1, 2, 3, 4);
-  const std::time_t after = std::time(nullptr);
+  const std::time_t after = WallClockSeconds();
 
   const std::string stamped = UpdatedAt(Realtime(), "firing_adjustment");
   // The texts have one fixed width, so their order is that of the times.

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ByteOrder.h"
+#include "platform/ByteOrder.h"
 #include "commands/FirmwareVersionReply.h"
 #include "commands/PrinterStatusReply.h"
 #include "commands/operations/StatusOperations.h"
@@ -69,7 +69,7 @@ TEST(PrinterStatus, DocumentHasSixteenMembersAndNoResultCode) {
   data[3] = 9;  // result code, not written
   data[4] = 7;
   data[5] = 1;
-  StoreBe32(&data[28], 0xFFFFFFFF);
+  platform::StoreBe32(&data[28], 0xFFFFFFFF);
   const nlohmann::json j = DecodePrinterStatus(View(data));
   EXPECT_EQ(
       ToJsonText(j),
@@ -87,12 +87,12 @@ TEST(PrinterStatus, DocumentHasSixteenMembersAndNoResultCode) {
 // ignored bytes of each entry set so that reading them would show.
 Bytes FirmwareReply(uint32_t resultCode, std::initializer_list<std::pair<uint16_t, uint32_t>> entries) {
   Bytes data;
-  AppendBe32(data, resultCode);
+  platform::AppendBe32(data, resultCode);
   for (const auto& [id, version] : entries) {
-    AppendBe16(data, id);
-    AppendBe16(data, 0xEEEE);
-    AppendBe32(data, version);
-    AppendBe64(data, 0xEEEEEEEEEEEEEEEE);
+    platform::AppendBe16(data, id);
+    platform::AppendBe16(data, 0xEEEE);
+    platform::AppendBe32(data, version);
+    platform::AppendBe64(data, 0xEEEEEEEEEEEEEEEE);
   }
   return data;
 }

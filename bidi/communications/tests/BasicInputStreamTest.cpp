@@ -28,6 +28,16 @@ TEST(BasicInputStream, EveryReadAsksForTheWholeBuffer) {
   EXPECT_EQ(script->readBufferSizes, (std::vector<size_t>{512, 512, 512, 512}));
 }
 
+// A large buffer starts small and doubles after each read that fills it, never past its size.
+TEST(BasicInputStream, ALargeBufferGrowsAsFullReadsArrive) {
+  const size_t first = ZubBidi::kFirstReadSize;
+  auto script = ScriptOf(Bytes(first + 2 * first + 4 * first + 5, 'r'), 8 * first);
+  FakeStream stream(script);
+  InputStream in(stream, 5 * first);
+  EXPECT_EQ(ReadAll(in).size(), 7 * first + 5);
+  EXPECT_EQ(script->readBufferSizes, (std::vector<size_t>{first, 2 * first, 4 * first, 5 * first, 5 * first}));
+}
+
 TEST(BasicInputStream, ReadsNothingBeforeTheFirstByteIsWanted) {
   auto script = ScriptOf(Bytes{'x'});
   FakeStream stream(script);

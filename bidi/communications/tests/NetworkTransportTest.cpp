@@ -86,7 +86,8 @@ TEST(NetworkStream, PortWithoutListenerIsRefusedWith1002) {
   auto error = ErrorOf([] { NetworkStream(Wide(platform::UniqueLoopbackAddress().ToText()), 48000); });
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code(), 1002);
-  EXPECT_EQ(error->detail(), nullptr);
+  ASSERT_NE(error->detail(), nullptr);
+  EXPECT_STREQ(error->detail(), "Connection::Connect: the printer refused the connection");
 }
 
 // Every use of a name that does not resolve fails the same way, the availability test included.

@@ -23,7 +23,7 @@ platform::TcpConnection Connect(std::u16string_view address, uint16_t port) {
     case platform::ConnectOutcome::Connected:
       return std::move(*result.connection);
     case platform::ConnectOutcome::Refused:
-      throw MakeNotSupportedError();
+      throw MakeNotSupportedError(error_detail::kConnectionRefused);
     case platform::ConnectOutcome::Failed:
       break;
   }

@@ -2,10 +2,10 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,21 +15,37 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-pid_t StartProgram(std::vector<std::string> arguments) {
+// Starts the program with its output discarded, or, when `output` is given, with its standard
+// output on a pipe whose reading end is left in *output.
+pid_t StartProgram(std::vector<std::string> arguments, int* output = nullptr) {
+  int pipeEnds[2] = {-1, -1};
+  if (output != nullptr && pipe(pipeEnds) != 0) return -1;
   pid_t child = fork();
   if (child == 0) {
     std::vector<char*> argv{const_cast<char*>(PRINTER_SIM_PROGRAM)};
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, STDOUT_FILENO);
+    dup2(output != nullptr ? pipeEnds[1] : devNull, STDOUT_FILENO);
     dup2(devNull, STDERR_FILENO);
     execv(PRINTER_SIM_PROGRAM, argv.data());
     _exit(127);
   }
+  if (output != nullptr) {
+    close(pipeEnds[1]);
+    *output = pipeEnds[0];
+  }
   return child;
+}
+
+// The first line the program writes: it writes it once it listens. Empty when the program ends
+// first (or writes nothing for a minute, which only a hung program does).
+std::string FirstLine(int output) {
+  std::string line;
+  char c = 0;
+  pollfd entry{output, POLLIN, 0};
+  while (poll(&entry, 1, 60000) == 1 && read(output, &c, 1) == 1 && c != '\n') line.push_back(c);
+  return line;
 }
 
 int WaitForExit(pid_t child) {
@@ -40,14 +56,13 @@ int WaitForExit(pid_t child) {
 
 TEST(Program, ServesUntilTerminated) {
   platform::Ipv4Address address = platform::UniqueLoopbackAddress();
-  pid_t child = StartProgram({"--address", address.ToText(), "--model", "vok500"});
+  int output = -1;
+  pid_t child = StartProgram({"--address", address.ToText(), "--model", "vok500"}, &output);
   ASSERT_GT(child, 0);
-  sim_test::Received reply;
-  // The program needs a moment before it listens; retry for a bounded time.
-  for (int attempt = 0; attempt < 100 && reply.bytes.empty(); ++attempt) {
-    reply = sim_test::Exchange(address, 48001, sim_test::Frame(0x18, {0, 0, 0, 0}));
-    if (reply.bytes.empty()) std::this_thread::sleep_for(20ms);
-  }
+  // The program announces its ports once it listens on them.
+  EXPECT_NE(FirstLine(output).find(address.ToText()), std::string::npos);
+  close(output);
+  sim_test::Received reply = sim_test::Exchange(address, 48001, sim_test::Frame(0x18, {0, 0, 0, 0}));
   EXPECT_EQ(reply.bytes, (std::vector<uint8_t>{'@', '@', 0x01, 0x18, 0, 0, 0, 4, 0, 0, 0, 0}));
   kill(child, SIGTERM);
   EXPECT_EQ(WaitForExit(child), 0);

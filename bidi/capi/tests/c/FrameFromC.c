@@ -9,7 +9,7 @@ int zubbidi_frame_from_c(const char* address);
 int zubbidi_frame_from_c(const char* address) {
   zubbidi_error_tag error = {0, NULL};
   if (zubbidi_open_printer(NULL, &error) != NULL) return 1;
-  if (error.code != 1000 || error.message == NULL || strcmp(error.message, "printer_name") != 0) return 2;
+  if (error.code != ZUBBIDI_INVALID_ARGUMENT || error.message == NULL || strcmp(error.message, "printer_name") != 0) return 2;
 
   zubbidi_printer_tag* printer = zubbidi_open_network_printer(address, &error);
   if (printer == NULL || error.code != 0) return 3;

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/ByteOrder.h"
+
 namespace printer_sim {
 
 struct SimCommand {
@@ -21,16 +23,19 @@ inline constexpr size_t kHeaderSize = 32;
 inline constexpr size_t kTrailerSize = 16;
 inline constexpr size_t kFrameHeaderSize = 8;  // "@@", two bytes (code or zero), 32-bit length
 
-inline uint16_t ReadBe16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
-inline uint32_t ReadBe32(const uint8_t* p) {
-  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
+inline uint16_t ReadBe16(const uint8_t* p) { return platform::LoadBe16(p); }
+inline uint32_t ReadBe32(const uint8_t* p) { return platform::LoadBe32(p); }
+// The vector grows by the whole number at once: byte-wise push_back into an empty vector, once
+// inlined, makes GCC 12 warn of reads and writes out of bounds that do not happen.
 inline void PutBe16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v >> 8));
-  out.push_back(static_cast<uint8_t>(v));
+  const size_t at = out.size();
+  out.resize(at + 2);
+  platform::StoreBe16(out.data() + at, v);
 }
 inline void PutBe32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+  const size_t at = out.size();
+  out.resize(at + 4);
+  platform::StoreBe32(out.data() + at, v);
 }
 
 // "@@", the two-byte field, the length the frame claims and the payload.

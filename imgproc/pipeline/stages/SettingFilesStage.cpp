@@ -1,10 +1,10 @@
-// Seam: setting-file selection. The choice itself lives in settings/; this file only carries the
+// Setting-file selection. The choice itself lives in settings/; this file only carries the
 // print settings in and the chosen names and limits back into the context's parameter block.
 #include <bit>
 #include <cstring>
 #include <string>
 
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 #include "settings/AutomaticSettingFiles.h"
 
 namespace imgproc {

@@ -1,8 +1,8 @@
-// Seam: the transfer-file reader of transferMode 2 (transfer/).
+// The transfer-file reader of transferMode 2 (transfer/).
 #include <cstring>
 #include <string>
 
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 

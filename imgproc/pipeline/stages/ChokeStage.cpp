@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "choke/WhiteChoke.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 

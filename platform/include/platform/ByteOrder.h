@@ -1,10 +1,11 @@
-// Big-endian loads and stores: every multi-byte number on the printer wire goes through these.
+// Big-endian loads and stores: every multi-byte number on the printer wire and in the job stream
+// goes through these, for the communication and the image library alike.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-namespace ZubBidi {
+namespace platform {
 
 inline uint16_t LoadBe16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
 
@@ -42,4 +43,4 @@ inline void AppendBe64(std::vector<uint8_t>& out, uint64_t v) {
   AppendBe32(out, static_cast<uint32_t>(v));
 }
 
-}  // namespace ZubBidi
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ink/InkContext.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 

@@ -7,7 +7,7 @@
 #include "pipeline/BandSeparation.h"
 #include "pipeline/ChokeRing.h"
 #include "pipeline/RawInput.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 namespace {

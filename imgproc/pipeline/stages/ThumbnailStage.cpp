@@ -1,7 +1,7 @@
 // The thumbnail of the page: its accumulator made at open, its PNG made at the page end.
 #include <new>
 
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 #include "thumbnail/PngEncoder.h"
 
 namespace imgproc {

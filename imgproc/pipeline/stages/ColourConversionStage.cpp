@@ -4,7 +4,7 @@
 #include <string>
 
 #include "colour/ColourTableOpen.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 namespace {

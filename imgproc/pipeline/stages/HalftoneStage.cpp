@@ -1,6 +1,6 @@
-// Seam: the halftone engine of the band pipeline.
+// The halftone engine of the band pipeline.
 #include "halftone/HalftoneEngine.h"
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 

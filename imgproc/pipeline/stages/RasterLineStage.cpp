@@ -1,5 +1,5 @@
-// Seam: the line output of a raster output (raster/).
-#include "pipeline/Seams.h"
+// The line output of a raster output (raster/).
+#include "pipeline/ContextStages.h"
 
 namespace imgproc {
 

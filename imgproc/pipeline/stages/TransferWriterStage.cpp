@@ -1,7 +1,7 @@
-// Seam: the transfer context behind the transfer exports (transfer/).
+// The transfer context behind the transfer exports (transfer/).
 #include <new>
 
-#include "pipeline/Seams.h"
+#include "pipeline/ContextStages.h"
 #include "transfer/TransferWriter.h"
 
 namespace imgproc {

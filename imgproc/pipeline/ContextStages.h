@@ -1,7 +1,7 @@
-// The stages of a context that later issues build. Each is one named function in a file of its own
-// under pipeline/seams/; the issue that builds a stage replaces that body, keeps its stage's objects
-// in ImageContext (or in the band pipeline it owns) and adds its own failure codes. The open calls
-// them in the order of the context setup (see ContextSetup.cpp).
+// The stages of an image context: its open, its bands, its page end and its close. Each is one
+// named function in a file of its own under pipeline/stages/; a stage keeps its objects in
+// ImageContext (or in the band pipeline it owns). The open calls them in the order of the context
+// setup (see ContextSetup.cpp).
 #pragma once
 
 #include <cstdint>
@@ -32,67 +32,66 @@ struct BandCall {
 
 // Setting-file selection, called only when autoSettingFiles is non-zero, before the
 // plane-configuration lookup. Writes the chosen names and limits into context.params.
-// seams/SettingFilesSeam.cpp; 0, -521 or -522.
+// stages/SettingFilesStage.cpp; 0, -521 or -522.
 int ChooseSettingFiles(ImageContext& context);
 
 // Setup step 2, the band pipeline (`BandPipeline`): line width, gray conversion, then the
 // four stage builders below in this order, the choke ring and the pipeline's halftoned line.
-// seams/BandPipelineSeam.cpp; until it is built it runs the four builders and makes nothing else.
+// stages/BandPipelineStage.cpp.
 int CreateBandPipeline(ImageContext& context);
 // Colour conversion from the parameter block and the setting files.
-// seams/ColourConversionSeam.cpp; 0 until built.
+// stages/ColourConversionStage.cpp.
 int BuildColourConversion(ImageContext& context);
-// Ink context: curves, ink limit, white generation. seams/InkContextSeam.cpp.
+// Ink context: curves, ink limit, white generation. stages/InkContextStage.cpp.
 int BuildInkContext(ImageContext& context);
-// Halftone engine from halftoneMode and the plane groups. seams/HalftoneSeam.cpp.
+// Halftone engine from halftoneMode and the plane groups. stages/HalftoneStage.cpp.
 int BuildHalftoneEngine(ImageContext& context);
-// White-outline filter of the choke. seams/ChokeSeam.cpp.
+// White-outline filter of the choke. stages/ChokeStage.cpp.
 int BuildWhiteChoke(ImageContext& context);
 
 // Setup step 5: the thumbnail accumulator, called when thumbnailMode is non-zero.
-// seams/ThumbnailSeam.cpp; 0 until built.
+// stages/ThumbnailStage.cpp.
 int CreateThumbnail(ImageContext& context);
 
 // Setup step 8: raw input, called when rawInputOn is non-zero, after the job headers.
-// seams/BandPipelineSeam.cpp; 0 until built.
+// stages/BandPipelineStage.cpp.
 int StartRawInput(ImageContext& context);
 
 // After a successful setup, when transferMode is 2: the transfer-file reader (context.transferReader).
-// seams/TransferReaderSeam.cpp.
+// stages/TransferReaderStage.cpp.
 int OpenTransferReader(ImageContext& context);
 
 // --- bands and page end ---
 
 // Band processing of ZkImgProcess and ZkImgProcess_RGBA. A negative result marks the context failed
-// (the export does that). seams/BandPipelineSeam.cpp; until it is built: -41, the pipeline is missing.
+// (the export does that). stages/BandPipelineStage.cpp; -41 when the pipeline is missing.
 int ProcessBand(ImageContext& context, const BandCall& call);
 
-// Page drain, first step of ZkEndPage. seams/BandPipelineSeam.cpp; 0 until built (no delayed lines).
+// Page drain, first step of ZkEndPage. stages/BandPipelineStage.cpp.
 int DrainPage(ImageContext& context, int alternateChannels);
 
 // Output of one halftoned line by a raster output, called by band processing and the
-// drain. seams/RasterLineSeam.cpp.
+// drain. stages/RasterLineStage.cpp.
 int OutputRasterLine(RasterOutput& output, const PlaneLine& line, int alternateChannels);
 
-// Empty-page line of a raster output, page end step 2. seams/RasterLineSeam.cpp.
+// Empty-page line of a raster output, page end step 2. stages/RasterLineStage.cpp.
 int WriteEmptyPageLine(ImageContext& context, RasterOutput& output);
 
-// The thumbnail PNG for record 0x65. seams/ThumbnailSeam.cpp; until it is built the PNG
-// is empty and record 0x65 carries no data.
+// The thumbnail PNG for record 0x65. stages/ThumbnailStage.cpp.
 int EncodeThumbnail(ImageContext& context, std::vector<uint8_t>& png);
 
 // --- close, in the order of CloseZkImgProcessParam's precedence ---
 
-// seams/TransferReaderSeam.cpp.
+// stages/TransferReaderStage.cpp.
 int CloseTransferReader(ImageContext& context);
-// seams/ThumbnailSeam.cpp; 0 until built.
+// stages/ThumbnailStage.cpp.
 int ReleaseThumbnail(ImageContext& context);
-// seams/BandPipelineSeam.cpp; 0 until built (-40 for an invalid pipeline once it exists).
+// stages/BandPipelineStage.cpp; -40 for an invalid pipeline.
 int ReleaseBandPipeline(ImageContext& context);
 
 // --- transfer exports; they check the handles first ---
 
-// Called for a valid image context that has a stream-0 writer. seams/TransferWriterSeam.cpp: null with
+// Called for a valid image context that has a stream-0 writer. stages/TransferWriterStage.cpp: null with
 // the code in *error, or the new transfer context.
 ZkTransferContext* OpenTransferWriter(ImageContext& context, int width, int headerByte1, int headerByte2,
                                       int* error);
