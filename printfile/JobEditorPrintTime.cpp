@@ -138,7 +138,10 @@ int PrintTimeImpl(const std::u16string& input, const std::u16string& output, Fil
   if (file == nullptr) return -1;
   const bool written = file->Write(text.data(), text.size());
   const bool closed = file->Close();
-  return written && closed ? 0 : -1;
+  if (written && closed) return 0;
+  // A cut number would read as a result.
+  files.Remove(output);
+  return -1;
 }
 
 }  // namespace printfile

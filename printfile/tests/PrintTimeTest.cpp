@@ -131,6 +131,11 @@ TEST(PrintTime, ReadFailuresPassedOn) {
   MemoryFileSystem files;
   EXPECT_EQ(PrintTimeImpl(u"missing", u"out", files), -101);
   EXPECT_FALSE(files.Exists(u"out"));
+  // A full disk: no cut number is left behind.
+  files.Put(u"in", MakeJob({{WhitePage(), 0, 999}}));
+  files.writeLimits[u"out"] = 1;
+  EXPECT_EQ(PrintTimeImpl(u"in", u"out", files), -1);
+  EXPECT_FALSE(files.Exists(u"out"));
 }
 
 std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }

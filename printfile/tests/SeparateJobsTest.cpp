@@ -239,6 +239,15 @@ TEST(SeparateData, FailuresRemoveBothOutputs) {
   EXPECT_EQ(cut.result, -2904);
   EXPECT_FALSE(cut.files.Exists(u"white"));
   EXPECT_FALSE(cut.files.Exists(u"colour"));
+
+  // The colour output's disk fills up.
+  EditRun full;
+  full.files.Put(u"in", MakeInput(Job{.pages = {{Both(2), kBothLines}}}));
+  full.files.writeLimits[u"colour"] = 200;
+  full.result = SeparateDataImpl(u"in", u"white", u"colour", full.files);
+  EXPECT_EQ(full.result, -2900);
+  EXPECT_FALSE(full.files.Exists(u"white"));
+  EXPECT_FALSE(full.files.Exists(u"colour"));
 }
 
 }  // namespace
