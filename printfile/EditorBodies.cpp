@@ -34,3 +34,40 @@ int StackDataMmbImpl(const std::u16string& input1, const std::u16string& input2,
 }
 
 }  // namespace printfile
+
+namespace printfile {
+
+int SeparateDataImpl(const std::u16string& input, const std::u16string& whiteOutput,
+                     const std::u16string& colourOutput, FileSystem& files) {
+  JobStreamSet3 set;
+  return RunEditorBody(EditorExport::SeparateData, set, {{input, false}, {whiteOutput, true}, {colourOutput, true}},
+                       [](JobStreamSet& s) { return JobEditor::Separate(s[0], s[1], s[2]); }, files);
+}
+
+int ReversalDataImpl(const std::u16string& input, const std::u16string& output, int32_t value, FileSystem& files) {
+  const auto byte = static_cast<uint8_t>(value);
+  // A value without a pause span is refused before any file is opened.
+  if (JobEditor::ReversalPauseSpan(byte) < 0) return -3400;
+  JobStreamSet2 set;
+  return RunEditorBody(EditorExport::ReversalData, set, {{input, false}, {output, true}},
+                       [byte](JobStreamSet& s) { return JobEditor::Reverse(s[0], s[1], byte); }, files);
+}
+
+int ModifyDivide2Impl(const std::u16string& input, const std::u16string& output, uint8_t first, uint8_t second,
+                      FileSystem& files) {
+  JobStreamSet2 set;
+  return RunEditorBody(EditorExport::ModifyDivide2, set, {{input, false}, {output, true}},
+                       [first, second](JobStreamSet& s) { return JobEditor::ModifyDivide2(s[0], s[1], first, second); },
+                       files);
+}
+
+int PolyEDataImpl(const std::u16string& input, const std::u16string& output, int32_t level, FileSystem& files) {
+  // A level outside the tables is refused before any file is opened.
+  if (level < 0 || level > 4) return -3100;
+  JobStreamSet2 set;
+  return RunEditorBody(EditorExport::PolyEData, set, {{input, false}, {output, true}},
+                       [level](JobStreamSet& s) { return JobEditor::PolyE(s[0], s[1], static_cast<uint8_t>(level)); },
+                       files);
+}
+
+}  // namespace printfile

@@ -33,6 +33,39 @@ int Stack(JobStreamFile& input1, JobStreamFile& input2, int32_t value, JobStream
 int StackMmb(JobStreamFile& input1, JobStreamFile& input2, int32_t value, uint8_t level, JobStreamFile& output,
              EndPadding pad = &PadToBlockOf);
 
+// A colour-and-white job split into a white-only job and a colour-only job. A page table naming
+// more pages of a kind than the job holds gives -305.
+int Separate(JobStreamFile& input, JobStreamFile& whiteOutput, JobStreamFile& colourOutput);
+// The colour pages before the white pages; `value` selects the pause span of the colour pages
+// (ReversalPauseSpan; a value without a span gives -409). A page with both flags or neither
+// gives -304.
+int Reverse(JobStreamFile& input, JobStreamFile& output, uint8_t value);
+// The pause span of a ReversalData value, -1 for a value of 8 or more.
+int ReversalPauseSpan(uint8_t value);
+
+// The two pages of a job of two or more pages take their own graphics start byte 14 (and byte 2
+// cleared), in their graphics starts and in the page table. A page count below 2 gives -304.
+int ModifyDivide2(JobStreamFile& input, JobStreamFile& output, uint8_t first, uint8_t second);
+// A white (then colour) job rewritten into its polyester form with the settings of `level` (0-4;
+// another level gives -409). Checks -302, -303 and -401 ... -408.
+int PolyE(JobStreamFile& input, JobStreamFile& output, uint8_t level);
+// The white ink estimate of the polyester form: scaled by scale/4 above the library's base of 20.
+uint32_t PolyEWhiteEstimate(uint32_t value, uint32_t scale);
+
+// The print time of a job in seconds, from its header and the band range of every page.
+int EstimatePrintTime(JobStreamFile& input, int32_t& result);
+struct PrintTimeHeader {
+  int pages = 0;           // start command byte 8
+  uint32_t platenInches = 0;  // platen width / 600
+  uint8_t settings2Byte2 = 0;  // driver settings2 byte 2: one more pass per page when set
+};
+// The page loop of EstimatePrintTime: 0 and the estimate, or the first read error.
+int EstimatePages(JobStreamFile& input, const PrintTimeHeader& header, int32_t& result);
+// The passes of one page: band span B, colour flag K, white flag H, vertical resolution V, image
+// count R, driver settings2 byte 2 X, multiple-pass value M, density index G.
+uint32_t PageTimeUnits(uint32_t bands, uint32_t colour, uint32_t white, uint32_t yResolution, uint32_t images,
+                       uint32_t settings2Byte2, uint32_t multiPass, uint32_t density);
+
 }  // namespace JobEditor
 
 // Export bodies: 0 or the export's code (-2800 ... -2810).
@@ -42,5 +75,17 @@ int StackDataImpl(const std::u16string& input1, const std::u16string& input2, in
                   const std::u16string& output, FileSystem& files = StdioFileSystem());
 int StackDataMmbImpl(const std::u16string& input1, const std::u16string& input2, int32_t value, uint8_t level,
                      const std::u16string& output, FileSystem& files = StdioFileSystem());
+int SeparateDataImpl(const std::u16string& input, const std::u16string& whiteOutput,
+                     const std::u16string& colourOutput, FileSystem& files = StdioFileSystem());
+// `value` is read as a byte.
+int ReversalDataImpl(const std::u16string& input, const std::u16string& output, int32_t value,
+                     FileSystem& files = StdioFileSystem());
+int ModifyDivide2Impl(const std::u16string& input, const std::u16string& output, uint8_t first, uint8_t second,
+                      FileSystem& files = StdioFileSystem());
+int PolyEDataImpl(const std::u16string& input, const std::u16string& output, int32_t level,
+                  FileSystem& files = StdioFileSystem());
+// Writes the estimate as decimal text to the output file, or to the standard output for an empty
+// path: 0, -1 when the output cannot be created or written, or the estimate's negative code.
+int PrintTimeImpl(const std::u16string& input, const std::u16string& output, FileSystem& files = StdioFileSystem());
 
 }  // namespace printfile

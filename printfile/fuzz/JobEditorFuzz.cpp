@@ -1,5 +1,6 @@
-// Splits its input into two in-memory print files and runs the record reader and the three joining
-// cores over them: no fault, and every run ends.
+// Splits its input into two in-memory print files and runs the record reader, the three joining
+// cores over both and the single-input cores (separate, reverse, divide, polyester, print time)
+// over the first: no fault, and every run ends.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,14 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (reader.ReadCommand() > 0) {
   }
 
-  for (int core = 0; core < 3; ++core) {
+  for (int core = 0; core < 8; ++core) {
     printfile::test::MemoryFileSystem files;
     files.Put(u"in1", first);
     files.Put(u"in2", second);
     switch (core) {
       case 0: printfile::MergeDataImpl(u"in1", u"in2", u"out", files); break;
       case 1: printfile::StackDataImpl(u"in1", u"in2", value, u"out", files); break;
-      default: printfile::StackDataMmbImpl(u"in1", u"in2", value, level, u"out", files); break;
+      case 2: printfile::StackDataMmbImpl(u"in1", u"in2", value, level, u"out", files); break;
+      case 3: printfile::SeparateDataImpl(u"in1", u"out", u"out2", files); break;
+      case 4: printfile::ReversalDataImpl(u"in1", u"out", level % 9, files); break;
+      case 5: printfile::ModifyDivide2Impl(u"in1", u"out", static_cast<uint8_t>(value), level, files); break;
+      case 6: printfile::PolyEDataImpl(u"in1", u"out", level % 6, files); break;
+      default: printfile::PrintTimeImpl(u"in1", u"out", files); break;
     }
   }
   return 0;
