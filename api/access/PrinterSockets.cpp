@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "access/PrinterAddress.h"
 #include "platform/Clock.h"
@@ -30,8 +32,9 @@ enum class Readable { Yes, TimedOut, Failed };
 
 Readable WaitReadable(SocketHandle socket, milliseconds timeout) {
   pollfd entry{socket, POLLIN, 0};
+  const auto limit = std::min<std::chrono::milliseconds::rep>(timeout.count(), std::numeric_limits<int>::max());
   for (;;) {
-    const int ready = ::poll(&entry, 1, static_cast<int>(timeout.count()));
+    const int ready = ::poll(&entry, 1, static_cast<int>(limit));
     if (ready > 0) return Readable::Yes;  // data, the peer's close or an error: recv tells which
     if (ready == 0) return Readable::TimedOut;
     if (errno != EINTR) return Readable::Failed;

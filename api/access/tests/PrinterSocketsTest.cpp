@@ -91,7 +91,9 @@ struct ReceiveCase {
   // far below the reply pause the receiver allows).
   std::vector<Bytes> pieces;
   bool pause;
-  double timeoutScale;  // 1: a wait that ran out would hang the test; small: waits run out fast
+  // Applied to the receive only. 100: no wait runs out while the test runs (a wait that did would
+  // hang it); small: the first-byte waits run out fast.
+  double timeoutScale;
   int32_t asked;
   int32_t expectedResult;
   int32_t expectedLength;
@@ -104,7 +106,6 @@ class ReceiveSocketData : public ::testing::TestWithParam<ReceiveCase> {};
 
 TEST_P(ReceiveSocketData, Case) {
   const ReceiveCase& c = GetParam();
-  platform::SetTimeoutScaleForTesting(c.timeoutScale);
   std::promise<void> received;
   auto done = received.get_future();
   OneShotServer server([&](platform::TcpConnection& connection) {
@@ -115,8 +116,17 @@ TEST_P(ReceiveSocketData, Case) {
     }
     if (c.pieces.empty() && c.timeoutScale < 1) done.wait();  // silence: keep the connection open
   });
+  // Lets the server go and restores the scale however the test ends.
+  struct Finish {
+    std::promise<void>& received;
+    ~Finish() {
+      received.set_value();
+      platform::SetTimeoutScaleForTesting(1.0);
+    }
+  } finish{received};
   printeraccess::SocketHandle socket = printeraccess::kNoSocket;
   ASSERT_EQ(printeraccess::ConnectTcpPort(socket, server.Address(), server.Port()), 0);
+  platform::SetTimeoutScaleForTesting(c.timeoutScale);
   Bytes buffer(static_cast<size_t>(c.asked) + 8, 0xEE);
   int32_t length = c.asked;
   EXPECT_EQ(printeraccess::ReceiveSocketData(socket, buffer.data(), length), c.expectedResult);
@@ -126,18 +136,16 @@ TEST_P(ReceiveSocketData, Case) {
   sent.resize(std::min(sent.size(), static_cast<size_t>(c.asked)));
   EXPECT_EQ(Bytes(buffer.begin(), buffer.begin() + length), sent);
   EXPECT_EQ(buffer[c.asked], 0xEE);  // nothing beyond the asked length
-  received.set_value();
   printeraccess::CloseSocketHandle(socket);
-  platform::SetTimeoutScaleForTesting(1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, ReceiveSocketData,
-    ::testing::Values(ReceiveCase{"OnePiece", {{1, 2, 3, 4}}, false, 1.0, 4, 0, 4},
-                      ReceiveCase{"TwoSegments", {{1, 2}, {3, 4, 5, 6}}, true, 1.0, 6, 0, 6},
-                      ReceiveCase{"ByteByByte", {{0}, {0}, {0}, {0}, {0}}, true, 1.0, 5, 0, 5},
-                      ReceiveCase{"ShortThenClose", {{7, 7, 7}}, false, 1.0, 8, -11, 3},
-                      ReceiveCase{"CloseAtOnce", {}, false, 1.0, 4, -10, 0},
+    ::testing::Values(ReceiveCase{"OnePiece", {{1, 2, 3, 4}}, false, 100.0, 4, 0, 4},
+                      ReceiveCase{"TwoSegments", {{1, 2}, {3, 4, 5, 6}}, true, 100.0, 6, 0, 6},
+                      ReceiveCase{"ByteByByte", {{0}, {0}, {0}, {0}, {0}}, true, 100.0, 5, 0, 5},
+                      ReceiveCase{"ShortThenClose", {{7, 7, 7}}, false, 100.0, 8, -11, 3},
+                      ReceiveCase{"CloseAtOnce", {}, false, 100.0, 4, -10, 0},
                       ReceiveCase{"Silence", {}, false, 1e-6, 4, -10, 0}),
     [](const ::testing::TestParamInfo<ReceiveCase>& info) { return std::string(info.param.name); });
 
