@@ -47,8 +47,11 @@ std::optional<std::string> ToolsRegistryKeyOf(uint32_t modelBit) {
 
 uint32_t ReadToolsDword(uint32_t modelBit, std::string_view valueName) {
   const auto key = ToolsRegistryKeyOf(modelBit);
-  if (!key) return 0;
-  const auto value = platform::Registry().QueryValue(*key, valueName);
+  return key ? ReadToolsDword(std::string_view(*key), valueName) : 0;
+}
+
+uint32_t ReadToolsDword(std::string_view keyText, std::string_view valueName) {
+  const auto value = platform::Registry().QueryValue(keyText, valueName);
   if (!value || value->data.size() != 4) return 0;
   const auto& d = value->data;
   return static_cast<uint32_t>(d[0]) | static_cast<uint32_t>(d[1]) << 8 | static_cast<uint32_t>(d[2]) << 16 |

@@ -21,6 +21,8 @@ std::optional<std::string> ToolsRegistryKeyOf(uint32_t modelBit);
 
 // The value as a 32-bit number when it holds exactly 4 bytes (of any type), else 0.
 uint32_t ReadToolsDword(uint32_t modelBit, std::string_view valueName);
+// The same for a key given by its text (under the machine's keys).
+uint32_t ReadToolsDword(std::string_view keyText, std::string_view valueName);
 
 // The "SetupMode" value of the model's key.
 uint32_t GetSetupModeOfModel(uint32_t modelBit);
