@@ -74,7 +74,7 @@ TEST_F(PrinterDiscovery, UsbConnectorOfAnUnknownPrinterRefuses) {
   EXPECT_EQ(ErrorOf([&] { usb->IsAvailable(); })->code(), 1001);
   EXPECT_EQ(ErrorOf([&] { usb->GetInPacketSize(); })->code(), 1001);
   EXPECT_EQ(ErrorOf([&] { usb->GetIeee1284DeviceId(); })->code(), 1001);
-  EXPECT_EQ(ErrorOf([&] { usb->OpenUsbStream(); })->code(), 1002);
+  EXPECT_EQ(ErrorOf([&] { usb->OpenUsbStream(); })->code(), 1001);
   try {
     usb->OpenNetworkStream(48000);
     FAIL() << "no logic_error";

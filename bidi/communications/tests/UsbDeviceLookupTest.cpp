@@ -281,7 +281,6 @@ TEST_F(UsbPrinterByName, ConnectorFollowsThePlugAndAnswersItsInterfaceWithoutLoo
   EXPECT_TRUE(usb->IsAvailable());
   EXPECT_EQ(usb->GetInPacketSize(), 64u);
   EXPECT_EQ(ErrorOf([&] { usb->GetIeee1284DeviceId(); })->code(), 1008);
-  EXPECT_EQ(ErrorOf([&] { usb->OpenUsbStream(); })->code(), 1002);
 
   sysfs_.RemoveDevice(Device("1-1", 0x0001, "A100", {PrinterInterface(0, "")}));
   EXPECT_FALSE(usb->IsAvailable());

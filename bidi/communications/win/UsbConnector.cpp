@@ -5,6 +5,7 @@
 #include "communications/Error.h"
 #include "communications/win/UsbDeviceLookup.h"
 #include "communications/win/UsbHubWalk.h"
+#include "communications/win/UsbStream.h"
 #include "platform/Spooler.h"
 
 namespace ZubBidi::communications::win {
@@ -17,7 +18,9 @@ std::string UsbConnector::GetIeee1284DeviceId() {
   throw MakeSystemServiceError();
 }
 
-std::unique_ptr<Stream> UsbConnector::OpenUsbStream() { throw MakeNotSupportedError(); }
+std::unique_ptr<Stream> UsbConnector::OpenUsbStream() {
+  return std::make_unique<UsbStream>(platform::SystemSpooler(), printerName_);
+}
 
 std::unique_ptr<Stream> UsbConnector::OpenNetworkStream(int32_t) { throw std::logic_error(kNetworkOnUsbPrinterText); }
 

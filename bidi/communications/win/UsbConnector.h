@@ -1,7 +1,7 @@
 // The connector of a printer on a USB port of the system spooler, known by its printer name. It
 // holds nothing open between calls. Presence and packet size come from the USB device behind the
-// printer's port; the USB stream itself (request jobs through the spooler, replies read from the
-// device) is not there yet.
+// printer's port; its streams send request jobs through the spooler and read replies from the
+// device (UsbStream.h).
 #pragma once
 
 #include <cstddef>
@@ -20,7 +20,7 @@ class UsbConnector : public Connector {
 
   // Error 1003 when IsAvailable says the printer is not present.
   std::string GetIeee1284DeviceId() override;
-  // Error 1002 until the USB stream exists.
+  // A new UsbStream on the printer name; throws as its constructor does.
   std::unique_ptr<Stream> OpenUsbStream() override;
   // Always std::logic_error "attempted to open network for USB printer".
   std::unique_ptr<Stream> OpenNetworkStream(int32_t port) override;

@@ -1,0 +1,100 @@
+#include "platform/NamedMutex.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/Clock.h"
+#include "platform/Directories.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t kLongestLockFileName = 200;
+constexpr size_t kKeptPrefixOfLongName = 183;
+// Between two tries of a held lock.
+constexpr std::chrono::milliseconds kLockPollInterval{10};
+
+uint64_t Fnv1a64(std::string_view bytes) {
+  uint64_t hash = 0xcbf29ce484222325ULL;
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 0x100000001b3ULL;
+  }
+  return hash;
+}
+
+bool IsKeptInLockName(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+         c == '-';
+}
+
+[[noreturn]] void ThrowSystemError(int code, const char* what) {
+  throw std::system_error(code, std::generic_category(), what);
+}
+
+// The fallback runtime directory lies in the shared temporary folder, where another user could
+// have made it first; only a real directory of our own that nobody else may enter is used.
+void RequirePrivateDirectory(const std::filesystem::path& dir) {
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0) ThrowSystemError(errno, "NamedMutex: runtime directory");
+  if (!S_ISDIR(st.st_mode)) ThrowSystemError(ENOTDIR, "NamedMutex: runtime directory is not a directory");
+  if (st.st_uid != ::geteuid()) ThrowSystemError(EPERM, "NamedMutex: runtime directory belongs to another user");
+  if ((st.st_mode & 07777) != 0700) ThrowSystemError(EPERM, "NamedMutex: runtime directory is not mode 0700");
+}
+
+}  // namespace
+
+std::string LockFileName(std::string_view name) {
+  std::string sanitised(name);
+  for (char& c : sanitised) {
+    if (!IsKeptInLockName(static_cast<unsigned char>(c))) c = '_';
+  }
+  // "." and ".." would name directories, not files.
+  if (sanitised.empty() || sanitised == "." || sanitised == "..") sanitised.replace(0, sanitised.size(), sanitised.size() + 1, '_');
+  if (sanitised.size() <= kLongestLockFileName) return sanitised;
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a64(name)));
+  return sanitised.substr(0, kKeptPrefixOfLongName) + "-" + hash;
+}
+
+NamedMutex::NamedMutex(std::string_view name) {
+  std::filesystem::path dir = RuntimeDirectory();
+  RequirePrivateDirectory(dir);
+  path_ = dir / LockFileName(name);
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd_ < 0) ThrowSystemError(errno, "NamedMutex: lock file");
+}
+
+NamedMutex::~NamedMutex() {
+  Unlock();
+  ::close(fd_);
+}
+
+bool NamedMutex::TryLockFor(std::chrono::milliseconds timeout) {
+  if (owns_) return true;
+  const uint64_t start = MonotonicMilliseconds();
+  for (;;) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+      owns_ = true;
+      return true;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (MonotonicMilliseconds() - start >= static_cast<uint64_t>(timeout.count())) return false;
+    SleepFor(kLockPollInterval);
+  }
+}
+
+void NamedMutex::Unlock() {
+  if (!owns_) return;
+  ::flock(fd_, LOCK_UN);
+  owns_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// A lock that one holder at a time may own across the processes of one user: an flock on a lock
+// file in the runtime directory. The kernel drops the lock of a process that dies, so the next
+// waiter obtains it (what Windows reports as an abandoned mutex counts as obtained here).
+//
+// Each NamedMutex makes its own open of the lock file, so two objects of one name exclude each
+// other even inside one process, whichever thread uses them. The lock file is never removed:
+// unlinking it on release would let a waiter that already opened the old file and a newcomer that
+// creates a new one both hold the lock.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The name as a lock file's name: every byte other than A-Z, a-z, 0-9, '.', '_' and '-' becomes
+// '_'. A sanitised name longer than 200 bytes keeps its first 183 bytes, then "-" and the 16
+// lower-case hex digits of the 64-bit FNV-1a hash of the full, unsanitised name.
+std::string LockFileName(std::string_view name);
+
+class NamedMutex {
+ public:
+  // Opens (creating, mode 0600) the lock file of `name` in RuntimeDirectory(). Throws
+  // std::system_error when the runtime directory is a link, belongs to another user or is not
+  // mode 0700, or when the lock file cannot be opened (a link in its place included).
+  explicit NamedMutex(std::string_view name);
+  ~NamedMutex();
+  NamedMutex(const NamedMutex&) = delete;
+  NamedMutex& operator=(const NamedMutex&) = delete;
+
+  // Tries to obtain the lock until `timeout` has passed on the platform clock, polling with a
+  // short sleep; false when another holder kept it. Obtaining a lock already held by this object
+  // is true at once.
+  bool TryLockFor(std::chrono::milliseconds timeout);
+  // Gives the lock up; nothing happens when it is not held.
+  void Unlock();
+
+  bool Owns() const { return owns_; }
+  const std::filesystem::path& LockFile() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  int fd_ = -1;
+  bool owns_ = false;
+};
+
+}  // namespace platform
