@@ -277,6 +277,10 @@ ZUBBIDI_EXPORT void zubbidi_store_eeprom_block_data(zubbidi_printer_tag* printer
                                                     const zubbidi_eeprom_block_data_tag* block_data,
                                                     zubbidi_error_tag* error);
 
+/* Device identifier. The printer's IEEE 1284 device identifier as it reported it (plain text, not
+ * JSON), cut at an embedded NUL; released with zubbidi_free_string. */
+ZUBBIDI_EXPORT char* zubbidi_get_ieee1284_device_id(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+
 #ifdef __cplusplus
 }
 #endif
