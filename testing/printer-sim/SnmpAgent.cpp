@@ -219,7 +219,6 @@ void SnmpAgent::Answer(const std::vector<uint8_t>& datagram, const void* peerAdd
   if (!request || request->community != options_.community) return;
   const SnmpFault fault = fault_.load();
   if (fault == SnmpFault::Silence) return;
-  ++requestsSeen_;
 
   std::string deviceId;
   {
@@ -243,12 +242,16 @@ void SnmpAgent::Answer(const std::vector<uint8_t>& datagram, const void* peerAdd
   auto sendTo = [&](int descriptor, const std::vector<uint8_t>& bytes) {
     ::sendto(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL, peer, peerLength);
   };
+  // Stray answers carry a value of their own, so a requester that takes one shows it.
+  const auto stray = [&](const std::vector<uint8_t>& requestIdElement) {
+    return Response(request->community, requestIdElement, 0, 0, request->oid, Tlv(0x04, {'s', 't', 'r', 'a', 'y'}));
+  };
   switch (fault) {
     case SnmpFault::OtherRequestIdFirst:
-      sendTo(socket_, Response(request->community, Integer32(request->requestId ^ 0x1234), 0, 0, request->oid, value));
+      sendTo(socket_, stray(Integer32(request->requestId ^ 0x1234)));
       break;
     case SnmpFault::OtherPortFirst:
-      sendTo(strayPortSocket_, answer);
+      sendTo(strayPortSocket_, stray(request->requestIdElement));
       break;
     case SnmpFault::Late: {
       std::lock_guard lock(mutex_);

@@ -25,8 +25,8 @@ enum class SnmpFault {
   NoSuchInstance,        // the binding carries noSuchInstance
   IntegerValue,          // the binding carries INTEGER 0
   ErrorStatusWithValue,  // error status genErr (5), index 1, and the identifier as value
-  OtherRequestIdFirst,   // an answer with another request id comes first, then the real one
-  OtherPortFirst,        // an answer from another UDP port comes first, then the real one
+  OtherRequestIdFirst,   // an answer "stray" with another request id comes first, then the real one
+  OtherPortFirst,        // an answer "stray" from another UDP port comes first, then the real one
   Late,                  // a query's answer is held back (its resends too) and sent, with its
                          // old id, before the answer to the next query
 };
@@ -52,8 +52,6 @@ class SnmpAgent {
   uint16_t Port() const { return boundPort_; }
   void SetFault(SnmpFault fault) { fault_.store(fault); }
   void SetDeviceId(std::string deviceId);
-  // Requests answered so far (with any fault but silence).
-  int RequestsSeen() const { return requestsSeen_.load(); }
 
  private:
   void Serve();
@@ -62,7 +60,6 @@ class SnmpAgent {
   Options options_;
   std::mutex mutex_;  // guards options_.deviceId and heldAnswer_
   std::atomic<SnmpFault> fault_{SnmpFault::None};
-  std::atomic<int> requestsSeen_{0};
   int socket_ = -1;
   int strayPortSocket_ = -1;
   int stopPipe_[2] = {-1, -1};
