@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -23,6 +24,9 @@ bool IsUnderInvalidDomain(const std::string& host) {
          (lower.size() > suffix.size() && lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0);
 }
 
+std::mutex resolverMutex;
+std::function<ResolveResult(const std::string&, ResolveFamilies)> resolverForTesting;
+
 ResolveResult Failure(int code) {
   ResolveResult result;
   result.resolverError = code;
@@ -32,7 +36,18 @@ ResolveResult Failure(int code) {
 
 }  // namespace
 
+void SetResolverForTesting(std::function<ResolveResult(const std::string&, ResolveFamilies)> resolver) {
+  std::lock_guard lock(resolverMutex);
+  resolverForTesting = std::move(resolver);
+}
+
 ResolveResult ResolveHost(const std::string& host, ResolveFamilies families) {
+  std::function<ResolveResult(const std::string&, ResolveFamilies)> replacement;
+  {
+    std::lock_guard lock(resolverMutex);
+    replacement = resolverForTesting;
+  }
+  if (replacement) return replacement(host, families);
   if (IsUnderInvalidDomain(host)) return Failure(EAI_NONAME);
 
   addrinfo hints{};

@@ -26,16 +26,23 @@ namespace fs = std::filesystem;
 constexpr size_t kAttributeLimit = 4096;
 constexpr uint8_t kPrinterInterfaceClass = 0x07;
 
-std::optional<std::string> ReadAttribute(const fs::path& file) {
+// The attribute's text, or the errno of the open or read that failed.
+std::optional<std::string> ReadAttribute(const fs::path& file, int* failure = nullptr) {
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    if (failure != nullptr) *failure = errno;
+    return std::nullopt;
+  }
   std::string text(kAttributeLimit, '\0');
   size_t filled = 0;
   bool failed = false;
   while (filled < text.size()) {
     ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failed = true;
+    if (n < 0) {
+      failed = true;
+      if (failure != nullptr) *failure = errno;
+    }
     if (n <= 0) break;
     filled += static_cast<size_t>(n);
   }
@@ -146,6 +153,18 @@ std::vector<UsbPrinterClassDevice> UsbDevices::Printers() const {
   }
   std::sort(printers.begin(), printers.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
   return printers;
+}
+
+UsbDevices::AttributeText UsbDevices::ReadPrinterIeee1284Id(unsigned printerNumber) const {
+  const fs::path classDevice = sysfsRoot_ / "class" / "usbmisc" / ("lp" + std::to_string(printerNumber));
+  AttributeText result;
+  if (auto text = ReadAttribute(classDevice / "device" / "ieee1284_id", &result.error)) {
+    result.text = std::move(*text);
+    result.error = 0;
+  } else if (result.error == 0) {
+    result.error = EIO;
+  }
+  return result;
 }
 
 std::vector<UsbDevice> UsbDevices::Devices() const {

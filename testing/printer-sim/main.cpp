@@ -13,6 +13,7 @@
 
 #include "printer_sim/PrinterSimulator.h"
 #include "printer_sim/SimulatedUsbDevice.h"
+#include "printer_sim/SnmpAgent.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr const char* kUsage =
     "                   [--save-jobs DIR]   write every print job received to a file in DIR\n"
     "                   [--usb-root DIR]    also a USB device: node DIR/dev/usb/lp0, sysfs DIR/sys\n"
     "                   [--usb-serial TEXT] [--usb-packet-size N]   of that device\n"
+    "                   [--snmp-port PORT]  also answer SNMP GETs of the device identifier on UDP PORT\n"
+    "                   [--snmp-community TEXT]   the community it answers (default public)\n"
     "       --address may be left out when --usb-root is given\n"
     "Serves on ports 48000 and 48001 of the address until SIGINT or SIGTERM; reports each print\n"
     "job it cannot read on standard error.\n";
@@ -43,7 +46,7 @@ int UsageError(const std::string& message) {
 
 bool IsKnownOption(std::string_view option) {
   for (std::string_view known : {"--address", "--model", "--fault", "--raw-port", "--save-jobs", "--usb-root", "--usb-serial",
-                                 "--usb-packet-size"}) {
+                                 "--usb-packet-size", "--snmp-port", "--snmp-community"}) {
     if (option == known) return true;
   }
   return false;
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
   bool haveAddress = false;
   bool haveUsb = false;
   printer_sim::SimulatedUsbDevice::Options usbOptions;
+  std::optional<uint16_t> snmpPort;
+  std::string snmpCommunity = "public";
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
     if (option == "--help" || option == "-h") {
@@ -86,6 +91,12 @@ int main(int argc, char** argv) {
         return UsageError("not a TCP port: " + std::string(value));
       }
       options.rawJobPort = static_cast<uint16_t>(port);
+    } else if (option == "--snmp-port") {
+      auto port = ParseUnsigned(value, 1, 0xFFFF);
+      if (!port) return UsageError("not a UDP port: " + std::string(value));
+      snmpPort = static_cast<uint16_t>(*port);
+    } else if (option == "--snmp-community") {
+      snmpCommunity = std::string(value);
     } else if (option == "--usb-root") {
       usbOptions.root = std::string(value);
       haveUsb = true;
@@ -125,6 +136,16 @@ int main(int argc, char** argv) {
                 printer_sim::kRequestPort, printer_sim::kControlPort);
     if (options.rawJobPort) std::printf("printer-sim: raw jobs on port %u\n", *options.rawJobPort);
   }
+  std::unique_ptr<printer_sim::SnmpAgent> snmpAgent;
+  if (haveAddress && snmpPort) {
+    snmpAgent = std::make_unique<printer_sim::SnmpAgent>(
+        printer_sim::SnmpAgent::Options{.address = options.address, .port = *snmpPort, .community = snmpCommunity});
+    if (!snmpAgent->Start(error)) {
+      std::fprintf(stderr, "printer-sim: SNMP: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("printer-sim: SNMP on UDP port %u\n", snmpAgent->Port());
+  }
   std::unique_ptr<printer_sim::SimulatedUsbDevice> usbDevice;
   if (haveUsb) {
     usbDevice = std::make_unique<printer_sim::SimulatedUsbDevice>(simulator, usbOptions);
@@ -141,6 +162,7 @@ int main(int argc, char** argv) {
   int received = 0;
   sigwait(&stopSignals, &received);
   if (usbDevice) usbDevice->Unplug();
+  if (snmpAgent) snmpAgent->Stop();
   simulator.Stop();
   return 0;
 }

@@ -316,6 +316,10 @@ ZUBBIDI_EXPORT char* zubbidi_fetch_live_status_vok8sp(zubbidi_printer_tag* print
 ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_live_status_vok8sp_raw(zubbidi_printer_tag* printer,
                                                                       zubbidi_error_tag* error);
 
+/* Device identifier. The printer's IEEE 1284 device identifier as it reported it (plain text, not
+ * JSON), cut at an embedded NUL; released with zubbidi_free_string. */
+ZUBBIDI_EXPORT char* zubbidi_get_ieee1284_device_id(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+
 #ifdef __cplusplus
 }
 #endif

@@ -134,9 +134,10 @@ TEST(NetworkConnector, AnswersItsFixedPropertiesWithoutTraffic) {
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "attempted to open USB for network printer");
   }
+  // The device identifier needs the address first: a name that does not resolve.
   auto error = ErrorOf([&] { connector.GetIeee1284DeviceId(); });
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->code(), 1008);
+  EXPECT_EQ(error->code(), 1011);
 }
 
 TEST(NetworkConnector, FactoriesKeepTheAddressText) {

@@ -280,7 +280,7 @@ TEST_F(UsbPrinterByName, ConnectorFollowsThePlugAndAnswersItsInterfaceWithoutLoo
   auto usb = ZubBidi::communications::MakeUsbConnector(u"Vok");
   EXPECT_TRUE(usb->IsAvailable());
   EXPECT_EQ(usb->GetInPacketSize(), 64u);
-  EXPECT_EQ(ErrorOf([&] { usb->GetIeee1284DeviceId(); })->code(), 1008);
+  EXPECT_EQ(usb->GetIeee1284DeviceId(), "MFG:Quorvel;CMD:ESCPL2;MDL:Vok 8;CLS:PRINTER;");
 
   sysfs_.RemoveDevice(Device("1-1", 0x0001, "A100", {PrinterInterface(0, "")}));
   EXPECT_FALSE(usb->IsAvailable());

@@ -1,17 +1,48 @@
 #include "communications/win/NetworkConnector.h"
 
+#include <optional>
 #include <stdexcept>
+#include <variant>
 
 #include "communications/Error.h"
 #include "communications/win/Address.h"
 #include "communications/win/NetworkStream.h"
+#include "communications/win/SnmpReadCommunity.h"
+#include "platform/SnmpClient.h"
 
 namespace ZubBidi::communications::win {
 
+namespace {
+
+constexpr const char* kDeviceIdObject = "1.3.6.1.4.1.2699.1.2.1.2.1.1.3.1";
+
+[[noreturn]] void ThrowSnmpFailure(int32_t code) {
+  switch (code) {
+    case platform::kSnmpOutOfMemory:
+      throw MakeOutOfMemoryError();
+    case 18:  // the SNMP service not started: cannot happen here, kept in the one mapping
+    case platform::kSnmpNoTransport:
+      throw MakeSystemServiceError();
+    case platform::kSnmpUndeliverable:
+    case platform::kSnmpTimeout:
+      throw MakeNotReachableError();
+    default:
+      throw MakeOtherError();
+  }
+}
+
+}  // namespace
+
 std::string NetworkConnector::GetIeee1284DeviceId() {
-  // No SNMP client exists yet; report the query as a failed operating-system service, as the
-  // query itself does when it cannot run.
-  throw MakeSystemServiceError();
+  const std::string ipv4 = ResolveToIpv4Text(address_);
+  if (ipv4.empty()) throw MakeInvalidPrinterNameError();
+  const std::string community = SnmpReadCommunity();
+  platform::SnmpOutcome outcome = platform::SnmpGet(ipv4, community.data(), community.size(), kDeviceIdObject);
+  if (const int32_t* code = std::get_if<int32_t>(&outcome)) ThrowSnmpFailure(*code);
+  const platform::SnmpResult& result = std::get<platform::SnmpResult>(outcome);
+  auto text = result.value ? result.value->OctetString() : std::nullopt;
+  if (!text) throw MakeNotReachableError();
+  return std::move(*text);
 }
 
 std::unique_ptr<Stream> NetworkConnector::OpenUsbStream() { throw std::logic_error(kUsbOnNetworkPrinterText); }

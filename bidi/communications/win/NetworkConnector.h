@@ -16,7 +16,10 @@ class NetworkConnector : public Connector {
  public:
   explicit NetworkConnector(std::u16string address) : address_(std::move(address)) {}
 
-  // The device identifier over SNMP is not available yet: Error 1008.
+  // The printer's IEEE 1284 device identifier by one SNMP GET to its first IPv4 address with the
+  // read community of SnmpReadCommunity.h: the octets of the reply as they came. A name that does
+  // not resolve → 1011, one without an IPv4 address → 1001, no reply or a value that is not an
+  // octet string → 1003.
   std::string GetIeee1284DeviceId() override;
   // Always std::logic_error "attempted to open USB for network printer".
   std::unique_ptr<Stream> OpenUsbStream() override;

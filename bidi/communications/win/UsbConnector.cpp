@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "communications/Error.h"
+#include "communications/win/SpoolerDeviceId.h"
 #include "communications/win/UsbDeviceLookup.h"
 #include "communications/win/UsbHubWalk.h"
 #include "communications/win/UsbStream.h"
@@ -13,9 +14,7 @@ namespace ZubBidi::communications::win {
 std::string UsbConnector::GetIeee1284DeviceId() {
   // Asked through the virtual slot, so a connector that knows better about presence decides.
   if (!IsAvailable()) throw MakeNotReachableError();
-  // The spooler's device-identifier query does not exist yet; report it as a failed
-  // operating-system service, as the query does when it cannot run.
-  throw MakeSystemServiceError();
+  return GetIeee1284DeviceIdFromSpooler(printerName_);
 }
 
 std::unique_ptr<Stream> UsbConnector::OpenUsbStream() {

@@ -18,7 +18,8 @@ class UsbConnector : public Connector {
  public:
   explicit UsbConnector(std::u16string_view printerName) : printerName_(printerName) {}
 
-  // Error 1003 when IsAvailable says the printer is not present.
+  // Error 1003 when IsAvailable says the printer is not present; otherwise the identifier the
+  // kernel read from the device (GetIeee1284DeviceIdFromSpooler).
   std::string GetIeee1284DeviceId() override;
   // A new UsbStream on the printer name; throws as its constructor does.
   std::unique_ptr<Stream> OpenUsbStream() override;

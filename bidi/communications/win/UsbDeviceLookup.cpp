@@ -89,6 +89,14 @@ std::u16string GetUsbDeviceInstanceIdForPrinterName(platform::Spooler& spooler, 
   return GetUsbDeviceInstanceIdOfPrinter(*printer);
 }
 
+std::optional<platform::UsbPrinterClassDevice> FindUsbPrinterOfPort(const platform::UsbDevices& devices,
+                                                                    std::string_view port) {
+  for (platform::UsbPrinterClassDevice& printer : devices.Printers()) {
+    if (PortNamesPrinter(port, printer)) return std::move(printer);
+  }
+  return std::nullopt;
+}
+
 bool IsUsbPrinterPresent(platform::Spooler& spooler, std::u16string_view printerName) {
   auto printer = OpenSpoolerPrinter(spooler, printerName);
   const std::string port = GetPrinterPortName(*printer);

@@ -9,10 +9,12 @@
 // close the printer on every path.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Spooler.h"
+#include "platform/UsbDevices.h"
 
 namespace ZubBidi::communications::win {
 
@@ -36,5 +38,10 @@ std::u16string GetUsbDeviceInstanceIdForPrinterName(platform::Spooler& spooler, 
 // False when the printer's port is of the USB kind but no device matches it (unplugged) or its
 // node is gone; a port of another kind throws kUsbPortNotFoundText.
 bool IsUsbPrinterPresent(platform::Spooler& spooler, std::u16string_view printerName);
+
+// The first printer class device the port names (as GetUSBPrintDeviceInstanceID matches them),
+// whether or not a USB device is above it; empty when none does.
+std::optional<platform::UsbPrinterClassDevice> FindUsbPrinterOfPort(const platform::UsbDevices& devices,
+                                                                    std::string_view port);
 
 }  // namespace ZubBidi::communications::win

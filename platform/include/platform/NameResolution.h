@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,9 @@ struct ResolveResult {
 // Names under the reserved top-level domain "invalid" fail at once without a lookup, so they
 // never cause traffic to a name server.
 ResolveResult ResolveHost(const std::string& host, ResolveFamilies families = ResolveFamilies::Ipv4Only);
+
+// Replaces the resolver for tests, so answers no name server gives (a success without IPv4
+// addresses) can be produced. An empty function restores the real one.
+void SetResolverForTesting(std::function<ResolveResult(const std::string&, ResolveFamilies)> resolver);
 
 }  // namespace platform

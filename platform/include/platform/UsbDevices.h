@@ -54,6 +54,15 @@ class UsbDevices {
   // has no printer interface or that interface no IN endpoint.
   std::optional<uint16_t> PrinterInPacketSize(const UsbDevice& device) const;
 
+  // The ieee1284_id attribute of printer lpN's interface, read afresh: the text (one trailing
+  // line end dropped), or the errno of the failure (ENOENT when the class device, its interface
+  // or the attribute is missing).
+  struct AttributeText {
+    std::string text;
+    int error = 0;
+  };
+  AttributeText ReadPrinterIeee1284Id(unsigned printerNumber) const;
+
  private:
   std::filesystem::path sysfsRoot_;
   std::filesystem::path deviceRoot_;
