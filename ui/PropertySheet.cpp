@@ -77,14 +77,9 @@ PropertySheet::PropertySheet(std::u16string caption, Window* owner) : state_(std
   state_->owner = owner;
 }
 
-PropertySheet::~PropertySheet() {
-  for (PropertyPage* page : state_->pages) {
-    page->Destroy();
-    page->sheet_ = nullptr;
-  }
-  Detach();
-  delete state_->widget;
-}
+// DoModal destroys the pages' windows before it returns, so nothing of the pages is left to
+// release here (and pages kept as members of a derived sheet are already gone).
+PropertySheet::~PropertySheet() = default;
 
 void PropertySheet::AddPage(PropertyPage& page) {
   page.sheet_ = this;
