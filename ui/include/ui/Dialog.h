@@ -84,6 +84,7 @@ class Dialog : public Window {
 
  private:
   friend class DialogWidget;
+  friend class PropertySheet;  // makes its pages' windows inside its own
   bool Create();
   void Destroy();
 

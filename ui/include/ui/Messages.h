@@ -44,6 +44,9 @@ inline constexpr uint32_t PSWIZB_NEXT = 0x2;
 inline constexpr uint32_t PSWIZB_FINISH = 0x4;
 inline constexpr uint32_t PSWIZB_DISABLEDFINISH = 0x8;
 
+// System commands (WM_SYSCOMMAND): the close box.
+inline constexpr unsigned SC_CLOSE = 0xF060;
+
 // Notification codes of WM_COMMAND.
 inline constexpr int BN_CLICKED = 0;
 inline constexpr int CBN_SELCHANGE = 1;

@@ -26,6 +26,9 @@ class PropertyPage : public Dialog {
   virtual intptr_t OnWizardNext();
   virtual intptr_t OnWizardBack();
   virtual bool OnWizardFinish();
+  // Enter does nothing on a page; Escape acts as the sheet's Cancel button.
+  void OnOK() override;
+  void OnCancel() override;
 
   PropertySheet* Sheet() const { return sheet_; }
 
@@ -62,6 +65,14 @@ class PropertySheet : public Window {
   intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
 
  private:
+  friend class PropertyPage;
+  // Shows the first page from `index` on, in `direction`, whose OnSetActive accepts.
+  bool Activate(int index, int direction);
+  void Travel(int direction);
+  void ApplyWizardButtons(uint32_t buttons);
+  // Cancel as the user gives it: only while the Cancel button is enabled.
+  void CancelByUser();
+
   struct State;
   std::unique_ptr<State> state_;
 };

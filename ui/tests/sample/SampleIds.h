@@ -26,3 +26,8 @@ inline constexpr int kOpenNested = 1060;
 inline constexpr int kNestedText = 1100;
 // An id that no template has.
 inline constexpr int kMissingControl = 1999;
+
+// The five pages of the sample wizard: templates 301-305, each with one label.
+inline constexpr int kWizardPageFirst = 301;
+inline constexpr int kWizardPageCount = 5;
+inline constexpr int kWizardPageText = 1200;

@@ -60,7 +60,21 @@ constexpr ui::DialogTemplate kNestedDialog{
     .controls = kNestedControls,
 };
 
-constexpr std::array<const ui::DialogTemplate*, 2> kTemplates = {&kSampleDialog, &kNestedDialog};
+// Wizard pages: the caption becomes the sheet's title while the page is active.
+constexpr std::array kWizardPageControls = {
+    ControlTemplate{kWizardPageText, ControlKind::Static, SS_LEFT, u"Step of the sample wizard", 7, 7, 200, 10},
+};
+constexpr ui::DialogTemplate WizardPage(int index, std::u16string_view caption) {
+  return {.id = kWizardPageFirst + index, .cx = 250, .cy = 120, .caption = caption, .controls = kWizardPageControls};
+}
+constexpr ui::DialogTemplate kWizardPages[] = {
+    WizardPage(0, u"Wizard page 1"), WizardPage(1, u"Wizard page 2"), WizardPage(2, u"Wizard page 3"),
+    WizardPage(3, u"Wizard page 4"), WizardPage(4, u"Wizard page 5"),
+};
+
+constexpr std::array<const ui::DialogTemplate*, 7> kTemplates = {
+    &kSampleDialog, &kNestedDialog, &kWizardPages[0], &kWizardPages[1],
+    &kWizardPages[2], &kWizardPages[3], &kWizardPages[4]};
 
 }  // namespace
 
