@@ -46,6 +46,15 @@ void zubbidi_update_firmware(zubbidi_printer_tag* printer, const FirmwareUpdateE
   });
 }
 
+// The Vok500 model's firmware has part ids 1 to 9.
+void zubbidi_update_firmware_vok500(zubbidi_printer_tag* printer, const FirmwareUpdateEntry* entries, size_t count,
+                                    zubbidi_error_tag* error) {
+  RunCommand(printer, error, {{entries, "entries", count > 0}}, [&](const Bidi& b) {
+    const std::vector<ZubBidi::FirmwareUpdateEntry> copies = CopyEntries(entries, count);
+    b.UpdateFirmwareForVok500(copies.data(), copies.size());
+  });
+}
+
 // A negative setting reads as a large unsigned one, which the command set refuses.
 void zubbidi_update_ip_address_configuration(zubbidi_printer_tag* printer, int32_t ip_assign,
                                              zubbidi_error_tag* error) {

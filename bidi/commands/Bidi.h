@@ -110,6 +110,8 @@ class Bidi {
   // The second value of the printer's result block.
   int32_t StartPrint(const uint8_t* data, size_t size) const;
   void UpdateFirmware(const FirmwareUpdateEntry* entries, size_t count) const;
+  // The same with the Vok500 model's part ids 1 to 9.
+  void UpdateFirmwareForVok500(const FirmwareUpdateEntry* entries, size_t count) const;
 
   // EEPROM blocks (BidiEeprom.cpp).
   std::vector<EepromBlockInfo> ListEepromBlocks() const;
@@ -149,9 +151,9 @@ class Bidi {
   // Logs (BidiLogs.cpp): the printer log goes to `sink` in order; the parts log's body goes to
   // `sink` and its header comes back as JSON text.
   void FetchLog(const LogSink& sink) const;
-  std::string FetchPartsLog(std::chrono::system_clock::time_point start, uint32_t size,
+  std::string FetchPartsLog(std::chrono::sys_seconds start, uint32_t size,
                             const PartsLogSink& sink) const;
-  std::string FetchPartsLogForVok8(std::chrono::system_clock::time_point start, uint32_t size,
+  std::string FetchPartsLogForVok8(std::chrono::sys_seconds start, uint32_t size,
                                    const PartsLogSink& sink) const;
 
  private:

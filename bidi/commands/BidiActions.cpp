@@ -28,4 +28,8 @@ void Bidi::UpdateFirmware(const FirmwareUpdateEntry* entries, size_t count) cons
   RequirePrinterSuccess(PerformUpdateFirmware(printer_, entries, count));
 }
 
+void Bidi::UpdateFirmwareForVok500(const FirmwareUpdateEntry* entries, size_t count) const {
+  RequirePrinterSuccess(PerformUpdateFirmware(printer_, entries, count, kLastFirmwarePartIdForVok500));
+}
+
 }  // namespace ZubBidi

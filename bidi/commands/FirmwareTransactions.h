@@ -10,6 +10,7 @@
 
 namespace ZubBidi {
 
-int32_t PerformUpdateFirmware(const Printer& printer, const FirmwareUpdateEntry* entries, size_t count);
+int32_t PerformUpdateFirmware(const Printer& printer, const FirmwareUpdateEntry* entries, size_t count,
+                              uint32_t lastPartId = kLastFirmwarePartId);
 
 }  // namespace ZubBidi

@@ -19,7 +19,7 @@ void FetchLog(const Printer& printer, const LogSink& sink) {
   if (!assembler.IsDone()) throw MakeUnexpectedReplyError();
 }
 
-std::string FetchPartsLogGeneric(const Printer& printer, uint32_t kind, std::chrono::system_clock::time_point start,
+std::string FetchPartsLogGeneric(const Printer& printer, uint32_t kind, std::chrono::sys_seconds start,
                                  uint32_t size, const PartsLogSink& sink) {
   PartsLogCollector collector(kind, sink);
   const uint32_t transactionId = NewTransactionId();

@@ -22,7 +22,7 @@ void FetchLog(const Printer& printer, const LogSink& sink);
 // The parts log of reply kind `kind` from `start` on. A non-zero result code in the header →
 // Error with that code; a header cut short → 1006. No reply of the kind at all gives an empty
 // header ("log_size" 0, empty texts).
-std::string FetchPartsLogGeneric(const Printer& printer, uint32_t kind, std::chrono::system_clock::time_point start,
+std::string FetchPartsLogGeneric(const Printer& printer, uint32_t kind, std::chrono::sys_seconds start,
                                  uint32_t size, const PartsLogSink& sink);
 
 }  // namespace ZubBidi

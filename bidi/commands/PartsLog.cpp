@@ -24,6 +24,15 @@ Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::system_clo
   return request;
 }
 
+Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::sys_seconds start, uint32_t size) {
+  constexpr uint64_t kPrinterEpochUnixSeconds = 946684800;
+  const uint64_t sinceEpoch = static_cast<uint64_t>(start.time_since_epoch().count()) - kPrinterEpochUnixSeconds;
+  Request request = MakeRequest(transactionId);
+  AppendCommand(request, kFetchPartsLogCommand,
+                MakePartsLogRangeData(static_cast<int32_t>(static_cast<uint32_t>(sinceEpoch)), size));
+  return request;
+}
+
 ControlPacket MakePartsLogRangeCommand(int32_t seconds, uint32_t size) {
   return ControlPacket{kPartsLogRangeControlCode, MakePartsLogRangeData(seconds, size)};
 }

@@ -36,6 +36,10 @@ struct PartsLogHeader {
 std::vector<uint8_t> MakePartsLogRangeData(int32_t seconds, uint32_t size);
 
 Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::system_clock::time_point start, uint32_t size);
+
+// The same from a whole-second start. The start field is the low 32 bits of start - 2000-01-01,
+// worked out in unsigned 64-bit arithmetic so that no start overflows.
+Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::sys_seconds start, uint32_t size);
 ControlPacket MakePartsLogRangeCommand(int32_t seconds, uint32_t size);
 
 // Fewer than 4 bytes → Error 1006; a non-zero result code gives empty texts; a zero result code

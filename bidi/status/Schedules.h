@@ -8,23 +8,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-// The circulation schedule records are those of the C interface.
+// The circulation and humidify schedule records are those of the C interface.
 #include "zubbidi.h"
-
-// One humidify period: `weekday` 0-6 or 255 for no entry; hours 0-23 and minutes 0-59, or 255
-// for a time that is not set.
-struct zubbidi_humidify_schedule_record_tag {
-  int32_t weekday;
-  uint8_t start_hours;
-  uint8_t start_minutes;
-  uint8_t stop_hours;
-  uint8_t stop_minutes;
-};
-
-struct zubbidi_humidify_schedule_tag {
-  uint8_t count;  // entries in use: at most 8 when sending, at most 7 when received
-  zubbidi_humidify_schedule_record_tag entries[8];
-};
 
 namespace ZubBidi {
 

@@ -319,6 +319,151 @@ ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_live_status_vok8sp_raw(zubbidi_pr
 /* Device identifier. The printer's IEEE 1284 device identifier as it reported it (plain text, not
  * JSON), cut at an embedded NUL; released with zubbidi_free_string. */
 ZUBBIDI_EXPORT char* zubbidi_get_ieee1284_device_id(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+/* Log retrieval. The callback receives the log bytes while they arrive, on the caller's thread and
+ * only during the call; `data` is valid during the callback only. A null `callback` fails with
+ * {1000, "callback"} before anything is sent. */
+typedef bool (*zubbidi_log_callback)(void* user, const uint8_t* data, size_t size);
+/* The printer log, packet payloads in sequence order. Returning false stops the callbacks, not
+ * the fetch; a log that ends before its last packet fails with 1006. */
+ZUBBIDI_EXPORT void zubbidi_fetch_log(zubbidi_printer_tag* printer, zubbidi_log_callback callback, void* user,
+                                      zubbidi_error_tag* error);
+/* The parts log from `since` (seconds since 1970-01-01 UTC) on: the body in pieces, each reply
+ * command's share followed by a (null, 0) call; every piece is delivered whatever the callback
+ * returns. Returns the header's JSON text, released with zubbidi_free_string, or null. */
+ZUBBIDI_EXPORT char* zubbidi_fetch_parts_log(zubbidi_printer_tag* printer, int64_t since, uint32_t size,
+                                             zubbidi_log_callback callback, void* user, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_parts_log_vok8(zubbidi_printer_tag* printer, int64_t since, uint32_t size,
+                                                  zubbidi_log_callback callback, void* user,
+                                                  zubbidi_error_tag* error);
+/* The same function as zubbidi_fetch_parts_log_vok8, under a second name. */
+ZUBBIDI_EXPORT char* zubbidi_fetch_parts_log_common(zubbidi_printer_tag* printer, int64_t since, uint32_t size,
+                                                    zubbidi_log_callback callback, void* user,
+                                                    zubbidi_error_tag* error);
+
+/* One humidify period: `weekday` 0-6 or 255 for no entry; hours 0-23 and minutes 0-59, or 255
+ * for a time that is not set. */
+typedef struct zubbidi_humidify_schedule_record_tag {
+  int32_t weekday;
+  uint8_t start_hours;
+  uint8_t start_minutes;
+  uint8_t stop_hours;
+  uint8_t stop_minutes;
+} zubbidi_humidify_schedule_record_tag;
+
+/* `count` entries in use: at most 8 when sending, at most 7 when received. */
+typedef struct zubbidi_humidify_schedule_tag {
+  uint8_t count;
+  zubbidi_humidify_schedule_record_tag entries[8];
+} zubbidi_humidify_schedule_tag;
+
+static_assert(sizeof(zubbidi_humidify_schedule_record_tag) == 8, "humidify record size");
+static_assert(offsetof(zubbidi_humidify_schedule_record_tag, weekday) == 0, "weekday offset");
+static_assert(offsetof(zubbidi_humidify_schedule_record_tag, start_hours) == 4, "start_hours offset");
+static_assert(offsetof(zubbidi_humidify_schedule_record_tag, stop_minutes) == 7, "stop_minutes offset");
+static_assert(sizeof(zubbidi_humidify_schedule_tag) == 68, "humidify schedule size");
+static_assert(offsetof(zubbidi_humidify_schedule_tag, entries) == 4, "humidify entries offset");
+
+/* Print heads by index or ink group. Integer arguments that name a head, a type or a resolution
+ * use their low 8 bits; a value the command set refuses gives {1000, null} and sends nothing.
+ * Colour values go out as black, magenta, cyan, yellow; white and special values as 1, 4, 3, 2. */
+ZUBBIDI_EXPORT void zubbidi_update_color_firing_adjustment_with_index(zubbidi_printer_tag* printer,
+                                                                      int32_t print_head_index, int32_t resolution,
+                                                                      uint8_t cyan, uint8_t magenta, uint8_t yellow,
+                                                                      uint8_t black, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_color_firing_adjustment_with_index(zubbidi_printer_tag* printer,
+                                                                     int32_t print_head_index, int32_t resolution,
+                                                                     zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_white_firing_adjustment_with_index(zubbidi_printer_tag* printer,
+                                                                      int32_t print_head_index, int32_t resolution,
+                                                                      uint8_t white_1, uint8_t white_2,
+                                                                      uint8_t white_3, uint8_t white_4,
+                                                                      zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_white_firing_adjustment_with_index(zubbidi_printer_tag* printer,
+                                                                     int32_t print_head_index, int32_t resolution,
+                                                                     zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_special_firing_adjustment_with_index(zubbidi_printer_tag* printer,
+                                                                        int32_t print_head_index, int32_t resolution,
+                                                                        uint8_t special_1, uint8_t special_2,
+                                                                        uint8_t special_3, uint8_t special_4,
+                                                                        zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_special_firing_adjustment_with_index(zubbidi_printer_tag* printer,
+                                                                       int32_t print_head_index, int32_t resolution,
+                                                                       zubbidi_error_tag* error);
+/* Heads alignment: `resolution` 0 or 1. */
+ZUBBIDI_EXPORT void zubbidi_update_color_heads_alignment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                         uint8_t value, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_white_heads_alignment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                         uint8_t value, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_special_heads_alignment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                           uint8_t value, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_color_heads_alignment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                        zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_white_heads_alignment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                        zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_special_heads_alignment(zubbidi_printer_tag* printer, int32_t resolution,
+                                                          zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_v_rating_adjustment(zubbidi_printer_tag* printer, int32_t print_head,
+                                                       uint8_t value, uint8_t reversal_value,
+                                                       zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_v_rating_adjustment(zubbidi_printer_tag* printer, int32_t print_head_type,
+                                                      zubbidi_error_tag* error);
+/* `v_rating_type` goes first on the wire and is checked below 3, `print_head_index` second and
+ * checked below 2. `number` is at most 8 bytes; a null `number` gives {1000, "number"}. */
+ZUBBIDI_EXPORT void zubbidi_update_print_head_serial_number_with_index(zubbidi_printer_tag* printer,
+                                                                       int32_t v_rating_type,
+                                                                       int32_t print_head_index, const char* number,
+                                                                       zubbidi_error_tag* error);
+/* `v_rate` at most 17, or 50 for the Vok500 form. */
+ZUBBIDI_EXPORT void zubbidi_update_v_rating_with_index(zubbidi_printer_tag* printer, int32_t v_rating_type,
+                                                       int32_t print_head_index, int32_t v_rate,
+                                                       zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_v_rating_with_index_vok500(zubbidi_printer_tag* printer, int32_t v_rating_type,
+                                                              int32_t print_head_index, int32_t v_rate,
+                                                              zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_update_belt_pitch_print_head_length_correction_vok500(
+    zubbidi_printer_tag* printer, uint8_t param_1, uint8_t param_2, uint8_t param_3, uint8_t param_4,
+    uint8_t param_5, uint8_t param_6, uint8_t param_7, uint8_t param_8, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_reset_belt_pitch_print_head_length_correction_vok500(zubbidi_printer_tag* printer,
+                                                                                 zubbidi_error_tag* error);
+
+/* Printer operations. zubbidi_start_print returns the value the printer gives after its result
+ * code, and 0 on failure: the record tells failure apart. `data` may be null when `size` is 0. */
+ZUBBIDI_EXPORT void zubbidi_emulate_pressing_push_button(zubbidi_printer_tag* printer, int32_t button,
+                                                         zubbidi_error_tag* error);
+ZUBBIDI_EXPORT int32_t zubbidi_start_print(zubbidi_printer_tag* printer, const uint8_t* data, uint64_t size,
+                                           zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_adjust_platen_height(zubbidi_printer_tag* printer, int32_t value_1, int32_t value_2,
+                                                 zubbidi_error_tag* error);
+ZUBBIDI_EXPORT void zubbidi_drive_platen_unit(zubbidi_printer_tag* printer, int32_t value,
+                                              zubbidi_error_tag* error);
+/* Times in seconds since 1970-01-01 UTC, from 2000-01-01 on. */
+ZUBBIDI_EXPORT void zubbidi_update_polyester_printing_expiration_time(zubbidi_printer_tag* printer,
+                                                                      int64_t expiration_time, int64_t printer_time,
+                                                                      zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_polyester_printing_expiration_time(zubbidi_printer_tag* printer,
+                                                                      zubbidi_error_tag* error);
+/* Only the first `count` entries are read; a null `schedule` gives {1000, "schedule"}. */
+ZUBBIDI_EXPORT void zubbidi_update_humidify_schedule(zubbidi_printer_tag* printer,
+                                                     const zubbidi_humidify_schedule_tag* schedule,
+                                                     zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_humidify_schedule(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+/* The level 1 to 3; the fetch returns 0 on failure. */
+ZUBBIDI_EXPORT void zubbidi_update_humidify_extension(zubbidi_printer_tag* printer, int32_t param,
+                                                      zubbidi_error_tag* error);
+ZUBBIDI_EXPORT int32_t zubbidi_fetch_humidify_extension(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_ink_cartridge_status(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_firmware_version_for_vok8(zubbidi_printer_tag* printer,
+                                                             zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidi_fetch_firmware_version_for_vok500(zubbidi_printer_tag* printer,
+                                                               zubbidi_error_tag* error);
+/* zubbidi_update_firmware for the Vok500 model, whose part ids run from 1 to 9. */
+ZUBBIDI_EXPORT void zubbidi_update_firmware_vok500(zubbidi_printer_tag* printer, const FirmwareUpdateEntry* entries,
+                                                   size_t count, zubbidi_error_tag* error);
+/* The Vok500 live status over the request port and the control port. Not built: the record's
+ * layout is not known. After the handle check both return null with {-1, "not implemented"} and
+ * send nothing. */
+ZUBBIDI_EXPORT char* zubbidi_fetch_live_status_vok500(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_live_status_vok500(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
 
 #ifdef __cplusplus
 }

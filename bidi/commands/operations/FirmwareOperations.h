@@ -15,8 +15,9 @@ namespace ZubBidi {
 // 0x16 (reply expected), then 0x1A per entry in array order (no reply expected). Every entry is
 // validated (RequireValidFirmwareUpdateEntry) and the whole job's size checked before any part
 // is copied, so an invalid entry anywhere, null entries with a count, or parts too large together
-// for one request job → Error 1000 and nothing is built.
-Request MakeUpdateFirmwareRequest(const FirmwareUpdateEntry* entries, size_t count, uint32_t transactionId);
+// for one request job → Error 1000 and nothing is built. Part ids run from 1 to lastPartId.
+Request MakeUpdateFirmwareRequest(const FirmwareUpdateEntry* entries, size_t count, uint32_t transactionId,
+                                  uint32_t lastPartId = kLastFirmwarePartId);
 
 // The update's result is ExtractOpeningResult (ResultReply.h).
 

@@ -209,7 +209,7 @@ TEST_F(BidiLogFetch, PrinterLogPacketsReachTheSinkInOrder) {
 // A parts-log member and the reply code of the parts log it reads.
 struct PartsLogCase {
   const char* name;
-  std::string (Bidi::*fetch)(std::chrono::system_clock::time_point, uint32_t, const PartsLogSink&) const;
+  std::string (Bidi::*fetch)(std::chrono::sys_seconds, uint32_t, const PartsLogSink&) const;
   uint16_t replyCode;
 };
 
@@ -232,7 +232,7 @@ TEST_P(BidiPartsLog, HeaderIsTheDocumentAndTheBodyReachesTheSink) {
   });
   Bytes received;
   const std::string header =
-      (bidi_.*GetParam().fetch)(std::chrono::system_clock::time_point(kPrinterEpoch) + std::chrono::hours(24),
+      (bidi_.*GetParam().fetch)(kPrinterEpoch + std::chrono::hours(24),
                                 600, [&](const uint8_t* data, size_t size) {
                                   if (data) received.insert(received.end(), data, data + size);
                                   return true;

@@ -69,7 +69,7 @@ class FetchPartsLogTest : public testing::SimulatedPrinter {
   std::vector<long> calls;
   std::string body;
   std::string Fetch(uint32_t kind) {
-    return FetchPartsLogGeneric(*printer_, kind, std::chrono::system_clock::time_point(kPrinterEpoch) + std::chrono::seconds(3),
+    return FetchPartsLogGeneric(*printer_, kind, kPrinterEpoch + std::chrono::seconds(3),
                                 42, [this](const uint8_t* data, size_t size) {
                                   calls.push_back(data ? static_cast<long>(size) : -1);
                                   if (data) body.append(reinterpret_cast<const char*>(data), size);
