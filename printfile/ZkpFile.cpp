@@ -14,7 +14,7 @@ SampleBuffer AllocateSamples(uint64_t count) {
   return SampleBuffer(static_cast<uint16_t*>(std::calloc(count > 0 ? static_cast<size_t>(count) : 1, sizeof(uint16_t))));
 }
 
-CZkpFile::CZkpFile(const char16_t* path) {
+CZkpFile::CZkpFile(const char16_t* path, const PreviewRendererSet& renderers) : renderers_(&renderers) {
   size_t length = 0;
   if (path != nullptr) {
     while (length < kPathLength - 1 && path[length] != u'\0') {

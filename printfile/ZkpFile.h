@@ -12,6 +12,7 @@
 #include "ErrorText.h"
 #include "File.h"
 #include "ParseState.h"
+#include "PreviewRenderers.h"
 #include "ReadBuffer.h"
 
 namespace printfile {
@@ -45,7 +46,9 @@ class CZkpFile {
   // What the planes and the preview image of one file may take together, in bytes.
   static constexpr uint64_t kDefaultPlaneBudget = uint64_t{4} << 30;
 
-  explicit CZkpFile(const char16_t* path);
+  // `renderers` is the set DecodePage draws with: the API library's by default, the viewer's for
+  // the viewer.
+  explicit CZkpFile(const char16_t* path, const PreviewRendererSet& renderers = ApiPreviewRenderers());
   virtual ~CZkpFile();
   CZkpFile(const CZkpFile&) = delete;
   CZkpFile& operator=(const CZkpFile&) = delete;
@@ -58,6 +61,13 @@ class CZkpFile {
                       uint32_t* backgroundColor, int headerOnly, int reportTransparentColor);
 
   int GetImageCount() const;
+  // Renders the page of image entry `index` into the preview image: 1 when it did, 0 when the
+  // index names no entry or the page has no colour plane or there is no preview image.
+  int DecodePage(int index, int whiteOnly, uint32_t backgroundColor);
+  // Fills the preview image from the page's planes: 0, or -1 when the page cannot be drawn.
+  int RenderPage(int page, int whiteOnly, uint32_t backgroundColor, int blackBackgroundFlag);
+  // The print-time factor in hundredths (PrintTimeFactor).
+  int32_t ScaledSettingValue() const;
   int GetImageKind(int index) const;
   void ResetJobSettings();
   void Reset() { ResetJobSettings(); }
@@ -174,6 +184,7 @@ class CZkpFile {
   void ReadDriverSettings(const uint8_t* payload);
   void ReadDriverSettings2(const uint8_t* payload);
 
+  const PreviewRendererSet* renderers_;
   std::tm jobTimeValue_{};
   uint64_t planeBudget_ = kDefaultPlaneBudget;
   uint64_t planeBytesUsed_ = 0;

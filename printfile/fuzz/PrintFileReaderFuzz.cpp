@@ -1,5 +1,6 @@
 // Parses arbitrary bytes as a print file, in full and header only, with a small plane budget so
-// that a section cannot ask for more memory than the fuzzer allows.
+// that a section cannot ask for more memory than the fuzzer allows. After a full parse succeeds,
+// every image entry is rendered with both renderer sets, with and without the white-only flag.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,14 +8,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int headerOnly = 0; headerOnly <= 1; ++headerOnly) {
-    printfile::MemoryFile file(data, size);
-    printfile::CZkpFile reader(u"fuzz.zkxp");
-    reader.SetPlaneBudget(uint64_t{64} << 20);
-    char16_t error[1024] = {};
-    uint32_t background = 0x123456;
-    const int channel = size > 0 ? data[0] & 3 : 0;
-    reader.ParseOpenedFile(file, error, 1024, channel, &background, headerOnly, 1);
-    reader.GetImageCount();
+    for (int viewer = 0; viewer <= (headerOnly != 0 ? 0 : 1); ++viewer) {
+      printfile::MemoryFile file(data, size);
+      printfile::CZkpFile reader(u"fuzz.zkxp", viewer != 0 ? printfile::ViewerPreviewRenderers()
+                                                          : printfile::ApiPreviewRenderers());
+      reader.SetPlaneBudget(uint64_t{64} << 20);
+      char16_t error[1024] = {};
+      uint32_t background = 0x123456;
+      const int channel = size > 0 ? data[0] & 3 : 0;
+      const int result = reader.ParseOpenedFile(file, error, 1024, channel, &background, headerOnly, 1);
+      const int images = reader.GetImageCount();
+      if (result < 0 || headerOnly != 0) continue;
+      for (int index = 0; index <= images; ++index) {
+        for (int whiteOnly = 0; whiteOnly <= 1; ++whiteOnly) reader.DecodePage(index, whiteOnly, background);
+      }
+    }
   }
   return 0;
 }
