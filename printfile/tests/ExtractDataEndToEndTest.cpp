@@ -34,6 +34,8 @@ struct ResolutionCase {
   const char* hash;   // of the decoded picture's pixels; changes only when the rendering does
 };
 
+void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << c.name; }
+
 class ExtractDataEndToEnd : public ::testing::TestWithParam<ResolutionCase> {
  protected:
   void SetUp() override {
