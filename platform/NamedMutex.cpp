@@ -64,10 +64,14 @@ std::string LockFileName(std::string_view name) {
   return sanitised.substr(0, kKeptPrefixOfLongName) + "-" + hash;
 }
 
-NamedMutex::NamedMutex(std::string_view name) {
+std::filesystem::path NamedMutex::LockFilePath(std::string_view name) {
   std::filesystem::path dir = RuntimeDirectory();
   RequirePrivateDirectory(dir);
-  path_ = dir / LockFileName(name);
+  return dir / LockFileName(name);
+}
+
+NamedMutex::NamedMutex(std::string_view name) {
+  path_ = LockFilePath(name);
   fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd_ < 0) ThrowSystemError(errno, "NamedMutex: lock file");
 }
@@ -89,6 +93,38 @@ bool NamedMutex::TryLockFor(std::chrono::milliseconds timeout) {
     if (MonotonicMilliseconds() - start >= static_cast<uint64_t>(timeout.count())) return false;
     SleepFor(kLockPollInterval);
   }
+}
+
+NamedMutex::CreateResult NamedMutex::CreateOwned(std::string_view name, std::unique_ptr<NamedMutex>& mutex) {
+  mutex.reset();
+  std::unique_ptr<NamedMutex> made;
+  try {
+    made = std::make_unique<NamedMutex>(name);
+  } catch (const std::system_error&) {
+    return CreateResult::Failed;
+  }
+  if (::flock(made->fd_, LOCK_EX | LOCK_NB) != 0) {
+    return errno == EWOULDBLOCK ? CreateResult::AlreadyExisted : CreateResult::Failed;
+  }
+  made->owns_ = true;
+  mutex = std::move(made);
+  return CreateResult::Created;
+}
+
+bool NamedMutex::IsHeldElsewhere(std::string_view name) {
+  const std::filesystem::path path = LockFilePath(name);
+  // Read-only and without O_CREAT: testing a name leaves no file behind.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return false;
+    // A link planted in the file's place, or a file we may not read: nobody of ours holds that.
+    if (errno == ELOOP || errno == EACCES) return false;
+    ThrowSystemError(errno, "NamedMutex: lock file");
+  }
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+  if (!held) ::flock(fd, LOCK_UN);
+  ::close(fd);
+  return held;
 }
 
 void NamedMutex::Unlock() {

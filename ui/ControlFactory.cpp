@@ -19,6 +19,7 @@
 #include "DialogText.h"
 #include "DialogWidget.h"
 #include "NumberSpinBox.h"
+#include "PictureControls.h"
 #include "ui/Controls.h"
 #include "ui/Dialog.h"
 #include "ui/DialogTemplate.h"
@@ -275,8 +276,9 @@ void MakeControls(Dialog& dialog, DialogWidget& widget, const DialogTemplate& di
       case ControlKind::Trackbar: made = MakeTrackbar(dialog, widget, control); break;
       case ControlKind::ScrollBar: made = MakeScrollBar(dialog, widget, control); break;
       case ControlKind::ProgressBar: made = MakeProgressBar(widget); break;
-      case ControlKind::ListView:
       case ControlKind::Picture:
+      case ControlKind::Icon: made.widget = MakeImageControl(dialog.GetModule(), control, widget, made.window); break;
+      case ControlKind::ListView:
       case ControlKind::IpAddress:
         // Made by the second half of the layer; until then these ids have no window.
         break;

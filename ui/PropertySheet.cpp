@@ -12,6 +12,7 @@
 #include "DialogText.h"
 #include "DialogWidget.h"
 #include "ui/App.h"
+#include "ui/Bitmap.h"
 
 namespace ui {
 namespace {
@@ -147,6 +148,8 @@ int PropertySheet::DoModal() {
     s.finish->hide();
   }
   Attach(s.widget, 0);
+  // The sheet's icon, big and small; without an icon resource the sheet keeps the default.
+  if (s.iconModule != nullptr) SetWindowIcons(*this, *s.iconModule, s.iconId);
 
   QObject::connect(s.back, &QPushButton::clicked, s.widget, [this] { Travel(-1); });
   QObject::connect(s.next, &QPushButton::clicked, s.widget, [this] { Travel(+1); });

@@ -68,6 +68,7 @@ def main():
     parser.add_argument('--name', required=True)
     parser.add_argument('--function', required=True, help='C++ name of the module function')
     parser.add_argument('--templates-function', default='')
+    parser.add_argument('--resources-function', default='')
     parser.add_argument('--source', required=True)
     parser.add_argument('--header', required=True)
     args = parser.parse_args()
@@ -120,6 +121,9 @@ def main():
     if args.templates_function:
         out.append(f"std::span<const ui::DialogTemplate* const> {args.templates_function}();")
         out.append('')
+    if args.resources_function:
+        out.append(f"ui::ModuleResources {args.resources_function}();")
+        out.append('')
     out.append(f"const ui::Module& {args.function}() {{")
     out.append('  static const ui::Module module = [] {')
     out.append('    ui::Module made;')
@@ -128,6 +132,11 @@ def main():
     out.append('    made.strings = kBlocks;')
     if args.templates_function:
         out.append(f"    made.templates = {args.templates_function}();")
+    if args.resources_function:
+        out.append(f"    const ui::ModuleResources resources = {args.resources_function}();")
+        out.append('    made.bitmaps = resources.bitmaps;')
+        out.append('    made.icons = resources.icons;')
+        out.append('    made.raw = resources.raw;')
     out.append('    return made;')
     out.append('  }();')
     out.append('  return module;')

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,9 +39,27 @@ class NamedMutex {
   void Unlock();
 
   bool Owns() const { return owns_; }
+
+  // Single-instance use. CreateOwned makes the lock file of `name` and tries the lock once:
+  // Created when this object now holds it, AlreadyExisted when another holder has it (on
+  // EWOULDBLOCK), Failed when the file cannot be made or locked for any other reason (`mutex` is
+  // then null). The lock is kept until the object goes or the process ends, also when it is
+  // killed; the file is opened close-on-exec, so a program started from this one never holds it.
+  enum class CreateResult { Created, AlreadyExisted, Failed };
+  static CreateResult CreateOwned(std::string_view name, std::unique_ptr<NamedMutex>& mutex);
+
+  // Whether another holder has the lock of `name` now: a shared lock is tried on its file, when the
+  // file exists, and dropped at once. A missing file, or one left by a holder that died, is free.
+  // The check is not atomic: a process that creates the same name at the same moment can see it
+  // as held for the microseconds of the test, and the test does not create the file.
+  // Throws std::system_error as the constructor does for an unsafe runtime directory.
+  static bool IsHeldElsewhere(std::string_view name);
   const std::filesystem::path& LockFile() const { return path_; }
 
  private:
+  // Where the lock file of `name` lies, after checking that its folder is safe to use.
+  static std::filesystem::path LockFilePath(std::string_view name);
+
   std::filesystem::path path_;
   int fd_ = -1;
   bool owns_ = false;

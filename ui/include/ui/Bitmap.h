@@ -14,13 +14,14 @@ namespace ui {
 
 struct Module;
 
-// A bitmap resource as a module carries it: id and the bytes of a BMP file.
+// A bitmap resource as a module carries it: id and the bytes of its PNG file (the pictures are
+// drawn and kept as PNG; Bitmap::Load turns them into the platform's 24-bit pixels).
 struct BitmapResource {
   int id = 0;
-  std::span<const uint8_t> bmp;
+  std::span<const uint8_t> png;
 };
 
-// An icon resource: id and the PNG images of its sizes.
+// An icon resource: id and the PNG images of its sizes (16 x 16 and the large one).
 struct IconResource {
   int id = 0;
   std::span<const std::span<const uint8_t>> images;
@@ -36,8 +37,10 @@ struct RawResource {
 class Bitmap {
  public:
   Bitmap(int width, int height);  // black, 24 bits per pixel
-  // The bitmap resource `id` of the module; null when it is missing or not a readable BMP.
+  // The bitmap resource `id` of the module; null when it is missing or cannot be decoded.
   static std::unique_ptr<Bitmap> Load(const Module& module, int id);
+  // A decoded image file (PNG, BMP), any depth, as 24-bit pixels; null when it cannot be read.
+  static std::unique_ptr<Bitmap> Decode(std::span<const uint8_t> file);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -51,15 +54,25 @@ class Bitmap {
   std::vector<uint8_t> bits_;
 };
 
+// The bitmap fills the control (a template's picture starts as large as its template rectangle).
 class Picture : public Window {
  public:
   // Shows `bitmap` and hands back the bitmap shown before (null when none), which the caller
   // owns again.
   std::unique_ptr<Bitmap> SetBitmap(std::unique_ptr<Bitmap> bitmap);
   const Bitmap* GetBitmap() const;
+  // Multiplies width and height by the screen scale, keeping the top-left corner.
+  void ScaleByScreen();
+
+ private:
+  std::unique_ptr<Bitmap> bitmap_;
 };
 
-// Window icons, big and small, from the module's icon resource.
+// A static icon of a template: the module's icon at its large size.
+class IconStatic : public Window {};
+
+// Window icons, big and small, from the module's icon resource; false when the module has no
+// such icon or none of its images decodes.
 bool SetWindowIcons(Window& window, const Module& module, int iconId);
 
 }  // namespace ui

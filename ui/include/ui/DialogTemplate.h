@@ -22,6 +22,7 @@ enum class ControlKind : uint8_t {
   ListView,     // report view (ui layer II)
   Picture,      // a bitmap, `resource` names it (ui layer II)
   IpAddress,    // four octets (ui layer II)
+  Icon,         // a static icon at the large size, `resource` names the icon
 };
 
 struct ControlTemplate {
@@ -30,7 +31,7 @@ struct ControlTemplate {
   uint32_t style = 0;  // the control's own style bits and WS_GROUP, WS_TABSTOP, WS_DISABLED
   std::u16string_view text;
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
-  int resource = 0;                  // bitmap id of a picture
+  int resource = 0;                  // bitmap id of a picture, icon id of an icon
 };
 
 struct DialogTemplate {

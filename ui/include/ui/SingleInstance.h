@@ -17,13 +17,16 @@ class SingleInstanceLock {
   SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
   bool AlreadyExisted() const;
+  // The mutex could not be made at all (the programs then end without a message).
+  bool Failed() const;
 
  private:
   struct State;
   std::unique_ptr<State> state_;
 };
 
-// Whether another process holds the named mutex now.
+// Whether another process holds the named mutex now; false when the name cannot be tested (the
+// creation that follows fails then).
 bool IsHeldElsewhere(std::string_view name);
 
 }  // namespace ui

@@ -1,0 +1,240 @@
+// Draws the programs' pictures: About banners and program icons, as schematics of what each
+// program does. Run by the build target `duvidu_pictures` (not part of a normal build); its
+// output in png/ is committed and embedded by the programs' resource modules.
+//
+// Usage: make_pictures <output folder>
+#include <QColor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The ink colours of the printers' heads, used throughout as the pictures' accents.
+const QColor kCyan(0, 160, 220);
+const QColor kMagenta(220, 0, 120);
+const QColor kYellow(250, 210, 0);
+const QColor kBlack(30, 30, 30);
+const QColor kWhiteInk(245, 245, 245);
+const QColor kSteel(90, 100, 115);
+const QColor kNavy(20, 40, 80);
+
+QImage Canvas(int width, int height, QColor fill) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(fill);
+  return image;
+}
+
+// The banner's ground: a dark band that fades to the right, with the row of five ink stripes
+// along its bottom edge.
+void BannerGround(QPainter& p, int width, int height) {
+  QLinearGradient band(0, 0, width, 0);
+  band.setColorAt(0, kNavy);
+  band.setColorAt(1, QColor(60, 90, 140));
+  p.fillRect(0, 0, width, height, band);
+  const QColor inks[] = {kCyan, kMagenta, kYellow, kBlack, kWhiteInk};
+  const int stripe = 4;
+  for (int i = 0; i < 5; ++i) p.fillRect(i * width / 5, height - stripe, width / 5 + 1, stripe, inks[i]);
+}
+
+// A garment printer seen from the front: body, platen with a shirt on it, the head carriage.
+void PrinterSchematic(QPainter& p, QRectF box) {
+  p.setPen(QPen(Qt::white, 1.5));
+  p.setBrush(kSteel);
+  p.drawRoundedRect(box, 3, 3);
+  const QRectF platen(box.left() + box.width() * 0.2, box.top() + box.height() * 0.55, box.width() * 0.6,
+                      box.height() * 0.18);
+  p.setBrush(QColor(40, 40, 40));
+  p.drawRect(platen);
+  p.setBrush(kWhiteInk);
+  p.drawRect(QRectF(box.left() + box.width() * 0.1, box.top() + box.height() * 0.18, box.width() * 0.8,
+                    box.height() * 0.16));
+  // Four drops under the carriage, one per colour.
+  const QColor drops[] = {kCyan, kMagenta, kYellow, kBlack};
+  for (int i = 0; i < 4; ++i) {
+    p.setBrush(drops[i]);
+    p.setPen(Qt::NoPen);
+    const double x = box.left() + box.width() * (0.3 + 0.13 * i);
+    p.drawEllipse(QPointF(x, box.top() + box.height() * 0.45), box.width() * 0.04, box.width() * 0.04);
+  }
+}
+
+// A T-shirt outline with a printed square on its chest.
+void Shirt(QPainter& p, QPointF centre, double size, QColor colour) {
+  QPolygonF outline;
+  const double s = size / 2;
+  outline << QPointF(-0.35, -1) << QPointF(-0.15, -0.85) << QPointF(0.15, -0.85) << QPointF(0.35, -1)
+          << QPointF(1, -0.6) << QPointF(0.8, -0.3) << QPointF(0.55, -0.45) << QPointF(0.55, 1)
+          << QPointF(-0.55, 1) << QPointF(-0.55, -0.45) << QPointF(-0.8, -0.3) << QPointF(-1, -0.6);
+  for (QPointF& point : outline) point = centre + point * s;
+  p.setPen(QPen(Qt::white, 1.5));
+  p.setBrush(colour);
+  p.drawPolygon(outline);
+  p.setPen(Qt::NoPen);
+  const QColor inks[] = {kCyan, kMagenta, kYellow};
+  for (int i = 0; i < 3; ++i) {
+    p.setBrush(inks[i]);
+    p.drawRect(QRectF(centre.x() - 0.3 * s + i * 0.2 * s, centre.y() - 0.3 * s, 0.2 * s, 0.5 * s));
+  }
+}
+
+// The viewer's banner: a print file's preview, a shirt on the platen under a magnifier.
+QImage ViewerBanner() {
+  QImage image = Canvas(330, 42, Qt::black);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  BannerGround(p, image.width(), image.height());
+  p.setPen(QPen(QColor(200, 210, 230), 1));
+  p.setBrush(QColor(40, 40, 40));
+  p.drawRect(QRectF(14, 5, 44, 30));  // the platen seen from above
+  Shirt(p, QPointF(36, 20), 26, kBlack);
+  p.setPen(QPen(Qt::white, 2.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(70, 17), 9, 9);
+  p.drawLine(QPointF(76.5, 23.5), QPointF(84, 31));
+  return image;
+}
+
+// The maintenance program's banner: the head seen from below, its nozzle rows firing, and a
+// wrench.
+QImage MaintenanceBanner() {
+  QImage image = Canvas(330, 42, Qt::black);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  BannerGround(p, image.width(), image.height());
+  p.setPen(QPen(Qt::white, 1.2));
+  p.setBrush(kSteel);
+  p.drawRoundedRect(QRectF(12, 6, 56, 18), 2, 2);
+  const QColor rows[] = {kCyan, kMagenta, kYellow, kBlack};
+  p.setPen(Qt::NoPen);
+  for (int row = 0; row < 4; ++row) {
+    p.setBrush(rows[row]);
+    for (int n = 0; n < 9; ++n) p.drawEllipse(QPointF(17 + n * 5.8, 9.5 + row * 3.8), 1.2, 1.2);
+  }
+  for (int n = 0; n < 9; ++n) {
+    p.setBrush(rows[n % 4]);
+    p.drawEllipse(QPointF(17 + n * 5.8, 29 + (n % 3) * 1.5), 1.4, 2.0);
+  }
+  // Wrench: a handle and an open jaw.
+  p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(80, 32), QPointF(94, 14));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  QPainterPath jaw;
+  jaw.addEllipse(QPointF(96, 11), 6, 6);
+  QPainterPath notch;
+  notch.addRect(QRectF(94, 2, 4, 8));
+  p.drawPath(jaw.subtracted(notch));
+  return image;
+}
+
+// The firmware updater's banner: a chip taking a new image, an arrow from the computer to the
+// printer.
+QImage FirmwareBanner() {
+  QImage image = Canvas(330, 42, Qt::black);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  BannerGround(p, image.width(), image.height());
+  // Computer screen on the left.
+  p.setPen(QPen(Qt::white, 1.5));
+  p.setBrush(QColor(40, 60, 100));
+  p.drawRect(QRectF(10, 7, 24, 17));
+  p.drawLine(QPointF(22, 24), QPointF(22, 29));
+  p.drawLine(QPointF(15, 30), QPointF(29, 30));
+  // Arrow to the chip.
+  p.setPen(QPen(kYellow, 2.5));
+  p.drawLine(QPointF(39, 17), QPointF(55, 17));
+  p.setBrush(kYellow);
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(QPolygonF({QPointF(55, 12), QPointF(62, 17), QPointF(55, 22)}));
+  // The chip with its pins.
+  p.setBrush(kSteel);
+  p.setPen(QPen(Qt::white, 1.2));
+  p.drawRect(QRectF(68, 8, 20, 20));
+  for (int i = 0; i < 4; ++i) {
+    const double at = 11 + i * 4.7;
+    p.drawLine(QPointF(at, 8), QPointF(at, 5));
+    p.drawLine(QPointF(at, 28), QPointF(at, 31));
+    p.drawLine(QPointF(68, at), QPointF(65, at));
+    p.drawLine(QPointF(88, at), QPointF(91, at));
+  }
+  p.setBrush(kCyan);
+  p.setPen(Qt::NoPen);
+  p.drawRect(QRectF(73, 13, 10, 10));
+  return image;
+}
+
+// Program icon 100: the printer with its four drops.
+QImage PrinterIcon(int size) {
+  QImage image = Canvas(size, size, Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  PrinterSchematic(p, QRectF(size * 0.06, size * 0.12, size * 0.88, size * 0.76));
+  return image;
+}
+
+// Program icon 128: the chip with an upward arrow, for the firmware updater.
+QImage FirmwareIcon(int size) {
+  QImage image = Canvas(size, size, Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = size;
+  p.setPen(QPen(Qt::white, s / 24));
+  p.setBrush(kSteel);
+  p.drawRoundedRect(QRectF(s * 0.12, s * 0.12, s * 0.76, s * 0.76), s * 0.08, s * 0.08);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kYellow);
+  p.drawPolygon(QPolygonF({QPointF(s * 0.5, s * 0.2), QPointF(s * 0.75, s * 0.5), QPointF(s * 0.6, s * 0.5),
+                           QPointF(s * 0.6, s * 0.8), QPointF(s * 0.4, s * 0.8), QPointF(s * 0.4, s * 0.5),
+                           QPointF(s * 0.25, s * 0.5)}));
+  return image;
+}
+
+struct Picture {
+  std::string file;
+  std::function<QImage()> draw;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_pictures <output folder>\n");
+    return 2;
+  }
+  QGuiApplication app(argc, argv);  // the offscreen platform is enough: nothing is shown
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!QDir().mkpath(out.path())) {
+    std::fprintf(stderr, "make_pictures: cannot make %s\n", argv[1]);
+    return 1;
+  }
+  const std::vector<Picture> pictures = {
+      {"bitmap-105.png", ViewerBanner},
+      {"bitmap-184.png", FirmwareBanner},
+      {"bitmap-216.png", MaintenanceBanner},
+      {"icon-100-16.png", [] { return PrinterIcon(16); }},
+      {"icon-100-32.png", [] { return PrinterIcon(32); }},
+      {"icon-128-16.png", [] { return FirmwareIcon(16); }},
+      {"icon-128-32.png", [] { return FirmwareIcon(32); }},
+  };
+  for (const Picture& picture : pictures) {
+    const QString path = out.filePath(QString::fromStdString(picture.file));
+    QImage image = picture.draw();
+    // Bitmaps are opaque 24-bit pictures; icons keep their transparency.
+    if (picture.file.rfind("bitmap-", 0) == 0) image = image.convertToFormat(QImage::Format_RGB888);
+    if (!image.save(path, "PNG")) {
+      std::fprintf(stderr, "make_pictures: cannot write %s\n", path.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+  return 0;
+}
