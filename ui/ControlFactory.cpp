@@ -1,5 +1,7 @@
 #include "ControlFactory.h"
 
+#include "ControlWidgets.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,8 @@
 #include "ui/Controls.h"
 #include "ui/Dialog.h"
 #include "ui/DialogTemplate.h"
+#include "ui/IpAddressCtrl.h"
+#include "ui/ListView.h"
 #include "ui/Messages.h"
 
 namespace ui {
@@ -96,7 +100,7 @@ struct Made {
   QWidget* widget = nullptr;
 };
 
-Made MakeStatic(const ControlTemplate& control, QWidget& parent) {
+Made MakeStatic(Dialog& dialog, const ControlTemplate& control, QWidget& parent) {
   Made made{std::make_unique<Static>()};
   const uint32_t type = control.style & SS_TYPEMASK;
   if (type == SS_ETCHEDHORZ) {
@@ -111,7 +115,7 @@ Made MakeStatic(const ControlTemplate& control, QWidget& parent) {
     frame->setStyleSheet("color: gray");
     made.widget = frame;
   } else {
-    auto* label = new QLabel(&parent);
+    QLabel* label = MakeColouredStatic(dialog, parent);
     label->setWordWrap(true);
     const Qt::Alignment across = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(across | Qt::AlignTop);
@@ -199,7 +203,8 @@ Made MakeNumberEdit(Dialog& dialog, QWidget& parent, const ControlTemplate& cont
 }
 
 Made MakeComboBox(Dialog& dialog, QWidget& parent, const ControlTemplate& control) {
-  auto* combo = new QComboBox(&parent);
+  const bool ownerDrawn = (control.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+  QComboBox* combo = ownerDrawn ? MakeOwnerDrawnComboBox(dialog, parent, control.id) : new QComboBox(&parent);
   combo->setEditable((control.style & 0x3) == CBS_DROPDOWN);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setProperty("duvidu.sorted", (control.style & CBS_SORT) != 0);
@@ -216,6 +221,7 @@ Made MakeListBox(Dialog& dialog, QWidget& parent, const ControlTemplate& control
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setProperty("duvidu.sorted", (control.style & LBS_SORT) != 0);
   const int id = control.id;
+  if (control.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) DrawItemsByOwner(dialog, *list, id);
   QObject::connect(list, &QListWidget::itemSelectionChanged, list, [&dialog, id] { dialog.OnCommand(id, LBN_SELCHANGE); });
   return {std::make_unique<ListBox>(), list};
 }
@@ -267,7 +273,7 @@ void MakeControls(Dialog& dialog, DialogWidget& widget, const DialogTemplate& di
   for (const ControlTemplate& control : dialogTemplate.controls) {
     Made made;
     switch (control.kind) {
-      case ControlKind::Static: made = MakeStatic(control, widget); break;
+      case ControlKind::Static: made = MakeStatic(dialog, control, widget); break;
       case ControlKind::Button: made = MakeButton(dialog, widget, control, radioGroup); break;
       case ControlKind::Edit: made = MakeEdit(dialog, widget, control); break;
       case ControlKind::NumberEdit: made = MakeNumberEdit(dialog, widget, control); break;
@@ -278,9 +284,9 @@ void MakeControls(Dialog& dialog, DialogWidget& widget, const DialogTemplate& di
       case ControlKind::ProgressBar: made = MakeProgressBar(widget); break;
       case ControlKind::Picture:
       case ControlKind::Icon: made.widget = MakeImageControl(dialog.GetModule(), control, widget, made.window); break;
-      case ControlKind::ListView:
+      case ControlKind::ListView: made = {std::make_unique<ListView>(), MakeReportList(widget)}; break;
       case ControlKind::IpAddress:
-        // Made by the second half of the layer; until then these ids have no window.
+        made = {std::make_unique<IpAddressCtrl>(), MakeIpAddressWidget(dialog, widget, control.id)};
         break;
     }
     if (made.widget == nullptr) continue;

@@ -41,6 +41,7 @@ bool Dialog::Create() {
   if (template_->exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
   widget_->setWindowFlags(flags);
   widget_->setWindowTitle(ToQString(template_->caption));
+  widget_->setAcceptDrops((template_->exStyle & WS_EX_ACCEPTFILES) != 0);
 
   const QFont font = DialogQFont(template_->fontFace, template_->fontPointSize);
   widget_->setFont(font);
@@ -130,7 +131,12 @@ void Dialog::OnDestroy() {}
 bool Dialog::OnCtlColorStatic(Window&, StaticColours&) { return false; }
 void Dialog::OnDrawItem(int, DrawItem&) {}
 void Dialog::OnMouseMove(unsigned, Point) {}
+void Dialog::OnLButtonDown(unsigned, Point) {}
+void Dialog::OnLButtonUp(unsigned, Point) {}
 void Dialog::OnDropFiles(const std::u16string&) {}
-void Dialog::OnSysCommand(unsigned) {}
+
+void Dialog::OnSysCommand(unsigned command) {
+  if ((command & 0xFFF0) == SC_CLOSE) OnCommand(IDCANCEL, BN_CLICKED);
+}
 
 }  // namespace ui

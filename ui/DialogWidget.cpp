@@ -2,11 +2,18 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
+#include "DialogText.h"
+#include "MouseFlags.h"
 #include "ui/Dialog.h"
 #include "ui/Messages.h"
 #include "ui/Painter.h"
@@ -55,9 +62,49 @@ HWND TargetHandle(QObject* watched, Dialog& dialog) {
   return dialog.Handle();
 }
 
+Point ToPoint(const QPoint& point) { return {point.x(), point.y()}; }
+
+// The first local file of a drag, or an empty text.
+QString FirstLocalFile(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
 }  // namespace
 
-DialogWidget::DialogWidget(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {}
+DialogWidget::DialogWidget(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
+  // The platform reports mouse moves over a window whether or not a button is held.
+  setMouseTracking(true);
+}
+
+void DialogWidget::AppendSystemMenuItem(unsigned command, std::u16string text) {
+  if (systemMenu_.empty()) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(shortcut, &QShortcut::activated, this, [this] { ShowSystemMenu(QPoint(0, 0)); });
+  }
+  systemMenu_.emplace_back(command, std::move(text));
+}
+
+void DialogWidget::ShowSystemMenu(const QPoint& at) {
+  if (systemMenu_.empty()) return;
+  auto* menu = new QMenu(this);
+  menu->setObjectName("systemMenu");
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (const auto& [command, text] : systemMenu_) {
+    if (command == 0) {
+      // The separator before the first item would stand alone at the top of this menu.
+      if (!menu->isEmpty()) menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(ToQString(text));
+    const unsigned chosen = command;
+    connect(action, &QAction::triggered, this, [this, chosen] { dialog_.OnSysCommand(chosen); });
+  }
+  menu->popup(mapToGlobal(at));
+}
 
 void DialogWidget::Finish(int code) {
   finishing_ = true;
@@ -87,6 +134,12 @@ bool DialogWidget::PreTranslate(QObject* receiver, QEvent* event) {
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  // Alt+Space that no shortcut took (the window was not active) still opens the system menu.
+  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier && !systemMenu_.empty()) {
+    ShowSystemMenu(QPoint(0, 0));
+    event->accept();
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -115,12 +168,51 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
-  dialog_.OnCommand(IDCANCEL, BN_CLICKED);
+  dialog_.OnSysCommand(SC_CLOSE);
 }
 
 void DialogWidget::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   dialog_.OnSize(0, width(), height());
+}
+
+void DialogWidget::mousePressEvent(QMouseEvent* event) {
+  QDialog::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) dialog_.OnLButtonDown(MouseKeyFlags(*event), ToPoint(event->position().toPoint()));
+}
+
+void DialogWidget::mouseReleaseEvent(QMouseEvent* event) {
+  QDialog::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) dialog_.OnLButtonUp(MouseKeyFlags(*event), ToPoint(event->position().toPoint()));
+}
+
+void DialogWidget::mouseMoveEvent(QMouseEvent* event) {
+  QDialog::mouseMoveEvent(event);
+  const QPoint at = event->position().toPoint();
+  // Moves that a control passed on are the control's; TrackMouseOverChildren reports those.
+  // While the dialog has the mouse captured every move is its own, wherever it is.
+  if (QWidget::mouseGrabber() != this && childAt(at) != nullptr) return;
+  dialog_.OnMouseMove(MouseKeyFlags(*event), ToPoint(at));
+}
+
+void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
+  if (systemMenu_.empty()) {
+    QDialog::contextMenuEvent(event);
+    return;
+  }
+  ShowSystemMenu(event->pos());
+  event->accept();
+}
+
+void DialogWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (!FirstLocalFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void DialogWidget::dropEvent(QDropEvent* event) {
+  const QString file = FirstLocalFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  dialog_.OnDropFiles(FromQString(file));
 }
 
 void DialogWidget::paintEvent(QPaintEvent* event) {

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 #include "ui/DialogUnits.h"
 
 namespace ui {
@@ -22,6 +25,10 @@ class DialogWidget : public QDialog {
   // PreTranslateMessage; true when the dialog swallows it.
   bool PreTranslate(QObject* receiver, QEvent* event);
   void Finish(int code);
+  // Items appended to the system menu: shown in the context menu of the dialog's background and
+  // under Alt+Space; a command of 0 is a separator.
+  void AppendSystemMenuItem(unsigned command, std::u16string text);
+  void ShowSystemMenu(const QPoint& at);
 
   void reject() override;
   void accept() override;
@@ -31,12 +38,19 @@ class DialogWidget : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   Dialog& dialog_;
   int defaultButton_ = 0;
   bool finishing_ = false;
   BaseUnits units_;
+  std::vector<std::pair<unsigned, std::u16string>> systemMenu_;
 };
 
 }  // namespace ui

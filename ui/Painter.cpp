@@ -45,6 +45,8 @@ Painter::Painter(QWidget& target) : painter_(std::make_unique<QPainter>(&target)
   SetPen(RGB(0, 0, 0));
 }
 
+Painter::Painter(QPaintDevice& target) : painter_(std::make_unique<QPainter>(&target)) {}
+
 Painter::~Painter() = default;
 
 void Painter::SetPen(COLORREF colour) {

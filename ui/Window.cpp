@@ -1,12 +1,15 @@
 #include "ui/Window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -176,6 +179,12 @@ Rect Window::WindowRect() const {
 
 Rect Window::ClientRect() const {
   if (widget_ == nullptr) return {};
+  // A list's client area lies inside its frame and beside its scroll bars.
+  if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget_)) {
+    const QScrollBar* across = area->horizontalScrollBar();
+    const int bar = across != nullptr && across->isVisible() ? across->height() : 0;
+    return {0, 0, area->viewport()->width(), std::max(area->contentsRect().height() - bar, 0)};
+  }
   return {0, 0, widget_->width(), widget_->height()};
 }
 

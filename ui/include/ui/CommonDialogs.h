@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/Types.h"
 
@@ -24,8 +25,15 @@ struct FileDialogOptions {
   Window* owner = nullptr;         // null: no owner
 };
 
-// The chosen path, or nothing when cancelled.
+// The chosen path, or nothing when cancelled. A name typed without an extension gets the default
+// extension; Save As asks before replacing an existing file when confirmOverwrite is set.
 std::optional<std::u16string> FileDialog(const FileDialogOptions& options);
+
+// The class library's filter string ("Text (*.a;*.b)|*.a;*.b|All files (*.*)|*.*||") as Qt's
+// name filters ("Text (*.a *.b)", "All files (*)"): one per description and pattern pair.
+std::vector<std::u16string> QtFileFilters(std::u16string_view filter);
+// `path` with ".extension" appended when its file name has no extension of its own.
+std::u16string WithDefaultExtension(std::u16string_view path, std::u16string_view extension);
 
 // A folder of the file system; nothing when cancelled.
 std::optional<std::u16string> BrowseForFolder(Window* owner, std::u16string_view title,
@@ -36,5 +44,9 @@ std::u16string DocumentsFolder();
 // process (the library that shows the chooser).
 std::optional<COLORREF> ChooseColour(Window* owner, COLORREF initial, bool fullOpen = true);
 std::array<COLORREF, 16>& CustomColours();
+// The same with a table of 16 custom colours that the caller owns: shown, and updated when the
+// user confirms.
+std::optional<COLORREF> ChooseColour(Window* owner, COLORREF initial, std::array<COLORREF, 16>& customColours,
+                                     bool fullOpen = true);
 
 }  // namespace ui

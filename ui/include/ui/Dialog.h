@@ -79,7 +79,12 @@ class Dialog : public Window {
   virtual bool OnCtlColorStatic(Window& control, StaticColours& colours);
   virtual void OnDrawItem(int id, DrawItem& item);
   virtual void OnMouseMove(unsigned flags, Point point);
+  // The left button pressed and released over the dialog itself (or anywhere while it has the
+  // mouse captured), in its client coordinates.
+  virtual void OnLButtonDown(unsigned flags, Point point);
+  virtual void OnLButtonUp(unsigned flags, Point point);
   virtual void OnDropFiles(const std::u16string& firstFile);
+  // The base runs the default of the close box (SC_CLOSE): Cancel, as IDCANCEL's click does.
   virtual void OnSysCommand(unsigned command);
 
  private:

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/Window.h"
 
@@ -27,6 +28,9 @@ class ListView : public Window {
   int GetItemCount() const;
   bool DeleteAllItems();
   int GetSelectionMark() const;
+
+ private:
+  std::vector<ColumnAlignment> alignments_;  // of each column, for the cells set later
 };
 
 }  // namespace ui

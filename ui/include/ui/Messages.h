@@ -47,6 +47,16 @@ inline constexpr uint32_t PSWIZB_DISABLEDFINISH = 0x8;
 // System commands (WM_SYSCOMMAND): the close box.
 inline constexpr unsigned SC_CLOSE = 0xF060;
 
+// Mouse and dropped files (ui layer II).
+inline constexpr uint32_t WM_DROPFILES = 0x0233;
+inline constexpr uint32_t WM_CONTEXTMENU = 0x007B;
+// Key and button states of mouse messages.
+inline constexpr unsigned MK_LBUTTON = 0x0001;
+inline constexpr unsigned MK_RBUTTON = 0x0002;
+inline constexpr unsigned MK_SHIFT = 0x0004;
+inline constexpr unsigned MK_CONTROL = 0x0008;
+inline constexpr unsigned MK_MBUTTON = 0x0010;
+
 // Notification codes of WM_COMMAND.
 inline constexpr int BN_CLICKED = 0;
 inline constexpr int CBN_SELCHANGE = 1;
@@ -129,6 +139,13 @@ inline constexpr uint32_t CBS_DROPDOWN = 0x2;
 inline constexpr uint32_t CBS_DROPDOWNLIST = 0x3;
 inline constexpr uint32_t CBS_SORT = 0x100;
 inline constexpr uint32_t LBS_SORT = 0x2;
+// Owner-drawn items: the dialog draws them in OnDrawItem (ui layer II).
+inline constexpr uint32_t CBS_OWNERDRAWFIXED = 0x10;
+inline constexpr uint32_t CBS_OWNERDRAWVARIABLE = 0x20;
+inline constexpr uint32_t CBS_HASSTRINGS = 0x200;
+inline constexpr uint32_t LBS_OWNERDRAWFIXED = 0x10;
+inline constexpr uint32_t LBS_OWNERDRAWVARIABLE = 0x20;
+inline constexpr uint32_t LBS_HASSTRINGS = 0x40;
 
 // Trackbars and scroll bars.
 inline constexpr uint32_t TBS_AUTOTICKS = 0x1;

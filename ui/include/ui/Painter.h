@@ -10,6 +10,7 @@
 #include "ui/Types.h"
 
 class QPainter;
+class QPaintDevice;
 class QWidget;
 
 namespace ui {
@@ -22,6 +23,8 @@ enum class StretchMode { Halftone, BlackOnWhite };
 class Painter {
  public:
   explicit Painter(QWidget& target);
+  // Drawing into an image, as owner-drawn items are before they reach their control.
+  explicit Painter(QPaintDevice& target);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;

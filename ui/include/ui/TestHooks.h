@@ -3,10 +3,12 @@
 // never do.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/Types.h"
 
@@ -28,12 +30,17 @@ struct CommonDialogRequest {
   // File and folder dialogs, colour chooser (ui layer II).
   std::u16string filter, defaultExtension, initialPath;
   COLORREF initialColour = 0;
+  std::vector<std::u16string> qtFilters{};    // the filter as the Qt dialog would list it
+  bool confirmOverwrite = false;              // Save As
+  std::array<COLORREF, 16> customColours{};   // the colour chooser's table as shown
 };
 
 struct CommonDialogAnswer {
   int code = 0;          // the button or dialog result
   std::u16string path;   // the chosen file or folder
   COLORREF colour = 0;   // the chosen colour
+  // The custom colours as the user left them; nothing keeps the table as shown.
+  std::optional<std::array<COLORREF, 16>> customColours = std::nullopt;
 };
 
 // While set, every box and common dialog goes to the hook instead of the screen.
