@@ -73,7 +73,8 @@ function(duvidu_add_ui_module target)
     OUTPUT ${out}/${ARG_FUNCTION}_resources.cpp
     COMMAND Python3::Interpreter ${DUVIDU_UI_RESOURCE_TOOL} --function ${resources_function}
             --source ${out}/${ARG_FUNCTION}_resources.cpp ${resource_args}
-    DEPENDS ${DUVIDU_UI_RESOURCE_TOOL}
+    # The tool checks that every file exists, so files made by the build come first.
+    DEPENDS ${DUVIDU_UI_RESOURCE_TOOL} ${resource_files}
     COMMENT "Resources of ${target}")
   # The assembler reads the files; the compiler does not know, so the object names them.
   set_source_files_properties(${out}/${ARG_FUNCTION}_resources.cpp PROPERTIES OBJECT_DEPENDS "${resource_files}")
