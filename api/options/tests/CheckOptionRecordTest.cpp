@@ -20,6 +20,9 @@ constexpr const char* kToolsKey = "SOFTWARE\\Quorvel\\Duvidu Tools";
 // How the row's registry holds "SetupMode".
 enum class SetupMode { Missing, Relaxed, RelaxedAsQword, OtherBit };
 
+// The row whose output file is the test's own folder.
+constexpr std::string_view kFolderRow = "FileIsFolder";
+
 // What the transfer file named by the row is.
 enum class TransferFile { None, Missing, Short, WrongHeader, Platen0, Folder };
 
@@ -42,7 +45,7 @@ void CutSheet(PrintOption& r) { r.byPrintMethod = 2; }
 const CheckRow kRows[] = {
     {"Default", nullptr, 0},
     // 1: the output file
-    {"FileIsFolder", nullptr, -1101},  // szFileName set to the test's folder below
+    {kFolderRow.data(), nullptr, -1101},  // szFileName is set to the test's folder
     {"FileMissing", [](PrintOption& r) { SetText(r.szFileName, "/nonexistent-duvidu/out.zkp"); }, 0},
     // 2: copies
     {"Copies0", [](PrintOption& r) { r.uiCopies = 0; }, -1102},
@@ -209,7 +212,7 @@ TEST_P(CheckOption, Row) {
   const CheckRow& row = GetParam();
   SetSetupMode(row.setupMode);
   PrintOption record = Record(row.change);
-  if (std::string_view(row.name) == "FileIsFolder") SetText(record.szFileName, folder_.Path().string());
+  if (row.name == kFolderRow) SetText(record.szFileName, folder_.Path().string());
   if (row.transfer != TransferFile::None) {
     const std::string path = TransferPath(row.transfer);
     ASSERT_FALSE(path.empty());

@@ -13,6 +13,7 @@
 
 #include "DuviduPrintOption.h"
 #include "lumimgproc.h"
+#include "options/ImageParams.h"
 #include "options/PrintOptions.h"
 
 namespace printoptions_test {
@@ -78,12 +79,6 @@ struct JobBytes {
 
 // The platen's page width in pixels at 600 dots per inch.
 inline int PageWidth(const ZkImgProcessDescriptor& descriptor) { return descriptor.platenWidth * 6; }
-
-}  // namespace printoptions_test
-
-#include "options/ImageParams.h"
-
-namespace printoptions_test {
 
 // A transfer file for the platen, made by the image-processing library from a transfer-data job:
 // its header and one band of an empty mask.
