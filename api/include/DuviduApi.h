@@ -10,6 +10,8 @@
 #include <uchar.h>
 #endif
 
+#include "DuviduPrintOption.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -41,6 +43,14 @@ DUVIDU_API int32_t DuviduEnumPrinters(DuviduEnumPrintersCallback callback);
 /* The "SetupMode" value of the Vok pro tools key, 0 when it is missing. The argument is not
  * used. */
 DUVIDU_API int32_t DuviduGetCustom(int32_t ignored);
+
+/* 0 when the record passes the option check, else its first DUVIDU_E_OPTION_ code. */
+DUVIDU_API int32_t DuviduCheckOption(PrintOption option);
+
+/* Checks the record, then writes the relative print time (100 for a factor of 1) and the
+ * whiteness in percent of its normalised copy. A null pointer leaves that output unwritten. On an
+ * option error neither output is written and the code is returned. */
+DUVIDU_API int32_t DuviduCalcOption(PrintOption option, int32_t* printTime, int32_t* whiteness);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,28 @@
+// The two records the image-processing library is opened with, filled from a checked and
+// normalised print-option record: the job descriptor, the parameter block with its white-ink
+// block, and the host block at the parameter block's end.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "DuviduPrintOption.h"
+#include "lumimgproc.h"
+
+namespace printoptions {
+
+// The white-ink block as it stands at byte 24 of the parameter block.
+inline constexpr size_t kWhiteInkBlockSize = 84;
+inline constexpr size_t kWhiteInkBlockOffset = 24;
+using WhiteInkBlock = std::array<uint8_t, kWhiteInkBlockSize>;
+
+ZkImgProcessDescriptor FillPlatenParams(PrintOption record);
+WhiteInkBlock FillImageParams(PrintOption record);
+// `fileOutput`: the printer belongs to the file-output port class.
+ZkImgProcessParams FillDriverParams(PrintOption record, bool fileOutput);
+// The host block from the two reserved words and the current host facts; each file version is
+// looked up only when the block's kind needs it.
+ZkHostInformation FillHostInformation(const PrintOption& record);
+
+}  // namespace printoptions
