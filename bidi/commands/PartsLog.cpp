@@ -24,12 +24,15 @@ Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::system_clo
   return request;
 }
 
-Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::sys_seconds start, uint32_t size) {
+int32_t PartsLogStartField(std::chrono::sys_seconds start) {
   constexpr uint64_t kPrinterEpochUnixSeconds = 946684800;
   const uint64_t sinceEpoch = static_cast<uint64_t>(start.time_since_epoch().count()) - kPrinterEpochUnixSeconds;
+  return static_cast<int32_t>(static_cast<uint32_t>(sinceEpoch));
+}
+
+Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::sys_seconds start, uint32_t size) {
   Request request = MakeRequest(transactionId);
-  AppendCommand(request, kFetchPartsLogCommand,
-                MakePartsLogRangeData(static_cast<int32_t>(static_cast<uint32_t>(sinceEpoch)), size));
+  AppendCommand(request, kFetchPartsLogCommand, MakePartsLogRangeData(PartsLogStartField(start), size));
   return request;
 }
 
