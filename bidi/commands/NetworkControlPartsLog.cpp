@@ -1,10 +1,6 @@
 // The parts log over the control port: one request packet of code 11, and the reply packet of
 // code 267 streamed through the parts-log collector to the caller's sink.
-#include <nlohmann/json.hpp>
-
 #include "commands/NetworkControl.h"
-#include "communications/Error.h"
-#include "status/JsonText.h"
 
 namespace ZubBidi {
 
@@ -15,11 +11,7 @@ std::string NetworkControl::FetchPartsLog(std::chrono::sys_seconds start, uint32
   ExchangeStreaming(
       *connector, MakePartsLogRangeCommand(PartsLogStartField(start), size),
       [&](uint32_t code, const uint8_t* data, size_t length) { collector.Accept(code, data, length); });
-  const PartsLogHeader& header = collector.Header();
-  if (header.result_code != 0) throw Error(header.result_code);
-  nlohmann::json document;
-  PartsLogHeaderToJson(document, header);
-  return ToJsonText(document);
+  return PartsLogResultText(collector.Header());
 }
 
 }  // namespace ZubBidi

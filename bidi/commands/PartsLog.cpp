@@ -5,6 +5,7 @@
 
 #include "platform/ByteOrder.h"
 #include "communications/Error.h"
+#include "status/JsonText.h"
 #include "status/PrinterTime.h"
 #include "status/SequenceRef.h"
 
@@ -55,6 +56,13 @@ void PartsLogHeaderToJson(nlohmann::json& j, const PartsLogHeader& header) {
   j = nlohmann::json{{"log_size", header.log_size},
                      {"digits_18_code", header.digits_18_code},
                      {"serial_number", header.serial_number}};
+}
+
+std::string PartsLogResultText(const PartsLogHeader& header) {
+  if (header.result_code != 0) throw Error(header.result_code);
+  nlohmann::json document;
+  PartsLogHeaderToJson(document, header);
+  return ToJsonText(document);
 }
 
 void PartsLogCollector::Accept(uint32_t code, const uint8_t* data, size_t size) {

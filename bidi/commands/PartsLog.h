@@ -52,6 +52,10 @@ PartsLogHeader ParsePartsLogHeader(const uint8_t* data, size_t size);
 // {"digits_18_code","log_size","serial_number"}; the result code is not written.
 void PartsLogHeaderToJson(nlohmann::json& j, const PartsLogHeader& header);
 
+// What a parts-log fetch returns once its reply is read: a non-zero result code is thrown as
+// Error with that code; otherwise the compact text of the header's document.
+std::string PartsLogResultText(const PartsLogHeader& header);
+
 class PartsLogCollector {
  public:
   PartsLogCollector(uint32_t kind, PartsLogSink sink) : kind_(kind), sink_(std::move(sink)) {}
