@@ -56,4 +56,13 @@ zubbidi_bytes_tag zubbidi_fetch_live_status_vok8sp_raw(zubbidi_printer_tag* prin
                                                        zubbidi_error_tag* error) {
   return BytesQuery(printer, error, &Bidi::FetchLiveStatusForVok8spRaw);
 }
+
+char* zubbidi_fetch_live_status_vok8sp_enhance(zubbidi_printer_tag* printer, zubbidi_error_tag* error) {
+  return TextQuery(printer, error, &Bidi::FetchLiveStatusForVok8spEnhance);
+}
+
+zubbidi_bytes_tag zubbidi_fetch_live_status_vok8sp_enhance_raw(zubbidi_printer_tag* printer,
+                                                               zubbidi_error_tag* error) {
+  return BytesQuery(printer, error, &Bidi::FetchLiveStatusForVok8spEnhanceRaw);
+}
 }

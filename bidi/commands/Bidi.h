@@ -147,6 +147,8 @@ class Bidi {
   std::vector<uint8_t> FetchLiveStatusForVok8Raw() const;
   std::string FetchLiveStatusForVok8sp() const;
   std::vector<uint8_t> FetchLiveStatusForVok8spRaw() const;
+  std::string FetchLiveStatusForVok8spEnhance() const;
+  std::vector<uint8_t> FetchLiveStatusForVok8spEnhanceRaw() const;
 
   // Logs (BidiLogs.cpp): the printer log goes to `sink` in order; the parts log's body goes to
   // `sink` and its header comes back as JSON text.

@@ -3,6 +3,7 @@
 #include "commands/Bidi.h"
 #include "commands/CombinedStatus.h"
 #include "commands/PrinterResult.h"
+#include "commands/RecordJsonText.h"
 #include "commands/StatusRecordTransactions.h"
 #include "commands/StatusTransactions.h"
 #include "commands/Transaction.h"
@@ -21,18 +22,6 @@ template <class Record>
 std::vector<uint8_t> RequireRecord(Record reply) {
   RequirePrinterSuccess(reply.result_code);
   return std::move(reply.record);
-}
-
-// Parses a record with its model's parser and writes it with its model's writer; a record the
-// parser finds too short is Error 1006.
-template <class Parse, class Write>
-std::string RecordToJsonText(const std::vector<uint8_t>& record, Parse parse, Write write) {
-  bool ok = false;
-  const auto parsed = parse(SequenceRef(record.data(), record.size()), ok);
-  if (!ok) throw Error(error_code::kUnexpectedReply);
-  nlohmann::json document;
-  write(document, parsed);
-  return ToJsonText(document);
 }
 
 template <class Reply>
@@ -162,6 +151,15 @@ std::string Bidi::FetchLiveStatusForVok8sp() const {
 
 std::vector<uint8_t> Bidi::FetchLiveStatusForVok8spRaw() const {
   return RequireRecord(PerformFetchLiveStatusForVok8sp(printer_));
+}
+
+std::string Bidi::FetchLiveStatusForVok8spEnhance() const {
+  return RecordToJsonText(FetchLiveStatusForVok8spEnhanceRaw(), ParseLiveStatusForVok8spEnhance,
+                          LiveStatusForVok8spEnhanceToJson);
+}
+
+std::vector<uint8_t> Bidi::FetchLiveStatusForVok8spEnhanceRaw() const {
+  return RequireRecord(PerformFetchLiveStatusForVok8spEnhance(printer_));
 }
 
 }  // namespace ZubBidi

@@ -88,6 +88,10 @@ inline constexpr CommandTraits kUpdatePolyesterPrintingExpirationTimeTraits{true
 inline constexpr CommandTraits kFetchPolyesterPrintingExpirationTimeTraits{true, 0x92, 0x60};
 inline constexpr CommandTraits kFetchInkCartridgeStatusTraits{false, 0x8E, 0x5D};
 inline constexpr CommandTraits kFetchLogTraits{false, 0x23, 0x06};
+// The live status of the enhanced extra-colour model. Its reply code is taken to be its request
+// code, as for the other extra-colour status commands 0xB8, 0xB9 and 0xBB; to be confirmed on a
+// printer.
+inline constexpr CommandTraits kFetchLiveStatusForVok8spEnhanceTraits{false, 0xBC, 0xBC};
 
 struct NamedCommandTraits {
   const char* operation;
@@ -146,7 +150,7 @@ inline constexpr std::array<NamedCommandTraits, 46> kCommandTraitsTable{{
 }};
 
 // The further commands, in the order above.
-inline constexpr std::array<NamedCommandTraits, 7> kFurtherCommandTraits{{
+inline constexpr std::array<NamedCommandTraits, 8> kFurtherCommandTraits{{
     {"LoadEepromBlockData", kLoadEepromBlockDataTraits},
     {"StoreEepromBlockData", kStoreEepromBlockDataTraits},
     {"FirmwarePart", kFirmwarePartTraits},
@@ -154,6 +158,7 @@ inline constexpr std::array<NamedCommandTraits, 7> kFurtherCommandTraits{{
     {"FetchPolyesterPrintingExpirationTime", kFetchPolyesterPrintingExpirationTimeTraits},
     {"FetchInkCartridgeStatus", kFetchInkCartridgeStatusTraits},
     {"FetchLog", kFetchLogTraits},
+    {"FetchLiveStatusForVok8spEnhance", kFetchLiveStatusForVok8spEnhanceTraits},
 }};
 
 // A request as the builders make it: the opening command 0x16 with 8 zero

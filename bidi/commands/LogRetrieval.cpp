@@ -1,11 +1,8 @@
 #include "commands/LogRetrieval.h"
 
-#include <nlohmann/json.hpp>
-
 #include "commands/Exchange.h"
 #include "commands/TransactionId.h"
 #include "communications/Error.h"
-#include "status/JsonText.h"
 
 namespace ZubBidi {
 
@@ -28,11 +25,7 @@ std::string FetchPartsLogGeneric(const Printer& printer, uint32_t kind, std::chr
   ExchangeRequestStreamingData(*connector, request, [&](uint32_t code, const uint8_t* data, size_t length) {
     collector.Accept(code, data, length);
   });
-  const PartsLogHeader& header = collector.Header();
-  if (header.result_code != 0) throw Error(header.result_code);
-  nlohmann::json document;
-  PartsLogHeaderToJson(document, header);
-  return ToJsonText(document);
+  return PartsLogResultText(collector.Header());
 }
 
 }  // namespace ZubBidi

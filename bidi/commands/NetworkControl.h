@@ -3,11 +3,15 @@
 // and closes it before returning. Read time-outs leave as TimeoutException, unconverted.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "commands/ControlPacket.h"
 #include "commands/InkVersionsReply.h"
+#include "commands/PartsLog.h"
+#include "commands/operations/InkCartridgeOperations.h"
 #include "communications/Connector.h"
 #include "communications/Printer.h"
 #include "status/InkCartridge.h"
@@ -38,13 +42,16 @@ class NetworkControl {
   static std::vector<uint8_t> FetchLiveStatusForVok8spEnhanceRaw(const Printer& printer);  // 22
   static std::vector<uint8_t> FetchRealtimeStatusForVok8spEnhanceExRaw(const Printer& printer);  // 23
   static std::vector<uint8_t> FetchRecord24Raw(const Printer& printer);                  // 24
+  static std::vector<uint8_t> FetchLiveStatusForVok500Raw(const Printer& printer);       // 35
 
   // Code 25: the payload read by ParseInkVersionsReply (under 6 bytes → 1006). The result byte
   // is handed on, not judged.
   static InkVersions FetchInkVersions(const Printer& printer);
   // Code 9: the payload decoded by DecodeInkCartridgeStatus; under kInkCartridgeReplyLength bytes
-  // → 1006 before any decoding. The payload's leading result word is not judged on this port.
+  // → 1006 before any decoding. The payload's leading result word is not judged here.
   static InkCartridgeStatus FetchInkCartridgeStatus(const Printer& printer);
+  // The same fetch with the leading result word beside the record, for callers that judge it.
+  static InkCartridgeStatusReply FetchInkCartridgeStatusReply(const Printer& printer);
 
   // The same fetches on the printer this object is bound to.
   std::vector<uint8_t> FetchRealtimeStatusRaw() const { return FetchRealtimeStatusRaw(printer_); }
@@ -61,8 +68,35 @@ class NetworkControl {
     return FetchRealtimeStatusForVok8spEnhanceExRaw(printer_);
   }
   std::vector<uint8_t> FetchRecord24Raw() const { return FetchRecord24Raw(printer_); }
+  std::vector<uint8_t> FetchLiveStatusForVok500Raw() const { return FetchLiveStatusForVok500Raw(printer_); }
   InkVersions FetchInkVersions() const { return FetchInkVersions(printer_); }
   InkCartridgeStatus FetchInkCartridgeStatus() const { return FetchInkCartridgeStatus(printer_); }
+
+  // The status documents: each fetches its record, decodes it with its model's parser (a record
+  // the parser refuses → 1006, nothing written) and returns the compact text of its model's
+  // writer. The Vok8 realtime records come with codes 13 and 19, as their raw fetches do.
+  std::string FetchRealtimeStatus() const;                   // 7
+  std::string FetchRealtimeStatusEx() const;                 // 10
+  std::string FetchRealtimeStatusForVok8() const;            // 13
+  std::string FetchRealtimeStatusForVok8sp() const;          // 19
+  // The plain members of the enhanced record only: the counters of its realtime form are left out.
+  std::string FetchRealtimeStatusForVok8spEnhanceEx() const;  // 23
+  std::string FetchLiveStatus() const;                       // 12
+  std::string FetchLiveStatusForVok8() const;                // 14
+  std::string FetchLiveStatusForVok8sp() const;              // 20
+  std::string FetchLiveStatusForVok8spEnhance() const;       // 22
+  // A JSON array with one number per version byte.
+  std::string FetchInkVersionsJson() const;
+  // The cartridge document; a non-zero leading result word is thrown as Error with that code, as
+  // the request channel's fetch does, rather than writing an answer the printer marked as failed.
+  std::string FetchInkCartridgeStatusJson() const;
+
+  // Code 11 with the start and size (PartsLogStartField): the reply packets of code 267 go through
+  // a PartsLogCollector to `sink` in pieces of at most 1024 bytes, each packet closed by (null,
+  // 0). A non-zero result code in the header → Error with that code; a packet of code 267 that
+  // ends before its 36-byte header → 1006; no packet of code 267 at all → the document of an empty
+  // header. Returns the header's JSON text.
+  std::string FetchPartsLog(std::chrono::sys_seconds start, uint32_t size, const PartsLogSink& sink) const;
 
  private:
   const Printer& printer_;
@@ -82,6 +116,7 @@ inline constexpr uint16_t kLiveStatusForVok8spEnhance = 22;
 inline constexpr uint16_t kRealtimeStatusForVok8spEnhanceEx = 23;
 inline constexpr uint16_t kRecord24 = 24;
 inline constexpr uint16_t kInkVersions = 25;
+inline constexpr uint16_t kLiveStatusForVok500 = 35;
 }  // namespace control_code
 inline constexpr uint16_t kControlReplyCodeOffset = 0x100;
 

@@ -2,6 +2,7 @@
 
 #include "commands/NetworkControl.h"
 #include "communications/Error.h"
+#include "platform/ByteOrder.h"
 
 namespace ZubBidi {
 namespace {
@@ -48,15 +49,23 @@ std::vector<uint8_t> NetworkControl::FetchRecord24Raw(const Printer& printer) {
   return FetchRaw(printer, control_code::kRecord24);
 }
 
+std::vector<uint8_t> NetworkControl::FetchLiveStatusForVok500Raw(const Printer& printer) {
+  return FetchRaw(printer, control_code::kLiveStatusForVok500);
+}
+
 InkVersions NetworkControl::FetchInkVersions(const Printer& printer) {
   const std::vector<uint8_t> payload = FetchRaw(printer, control_code::kInkVersions);
   return ParseInkVersionsReply(ViewOf(payload));
 }
 
 InkCartridgeStatus NetworkControl::FetchInkCartridgeStatus(const Printer& printer) {
+  return FetchInkCartridgeStatusReply(printer).status;
+}
+
+InkCartridgeStatusReply NetworkControl::FetchInkCartridgeStatusReply(const Printer& printer) {
   const std::vector<uint8_t> payload = FetchRaw(printer, control_code::kInkCartridgeStatus);
   RequireExpectedReply(payload.size() >= kInkCartridgeReplyLength);
-  return DecodeInkCartridgeStatus(ViewOf(payload));
+  return {static_cast<int32_t>(platform::LoadBe32(payload.data())), DecodeInkCartridgeStatus(ViewOf(payload))};
 }
 
 }  // namespace ZubBidi

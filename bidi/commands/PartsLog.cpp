@@ -5,6 +5,7 @@
 
 #include "platform/ByteOrder.h"
 #include "communications/Error.h"
+#include "status/JsonText.h"
 #include "status/PrinterTime.h"
 #include "status/SequenceRef.h"
 
@@ -24,12 +25,15 @@ Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::system_clo
   return request;
 }
 
-Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::sys_seconds start, uint32_t size) {
+int32_t PartsLogStartField(std::chrono::sys_seconds start) {
   constexpr uint64_t kPrinterEpochUnixSeconds = 946684800;
   const uint64_t sinceEpoch = static_cast<uint64_t>(start.time_since_epoch().count()) - kPrinterEpochUnixSeconds;
+  return static_cast<int32_t>(static_cast<uint32_t>(sinceEpoch));
+}
+
+Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::sys_seconds start, uint32_t size) {
   Request request = MakeRequest(transactionId);
-  AppendCommand(request, kFetchPartsLogCommand,
-                MakePartsLogRangeData(static_cast<int32_t>(static_cast<uint32_t>(sinceEpoch)), size));
+  AppendCommand(request, kFetchPartsLogCommand, MakePartsLogRangeData(PartsLogStartField(start), size));
   return request;
 }
 
@@ -52,6 +56,13 @@ void PartsLogHeaderToJson(nlohmann::json& j, const PartsLogHeader& header) {
   j = nlohmann::json{{"log_size", header.log_size},
                      {"digits_18_code", header.digits_18_code},
                      {"serial_number", header.serial_number}};
+}
+
+std::string PartsLogResultText(const PartsLogHeader& header) {
+  if (header.result_code != 0) throw Error(header.result_code);
+  nlohmann::json document;
+  PartsLogHeaderToJson(document, header);
+  return ToJsonText(document);
 }
 
 void PartsLogCollector::Accept(uint32_t code, const uint8_t* data, size_t size) {

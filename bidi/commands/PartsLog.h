@@ -37,8 +37,11 @@ std::vector<uint8_t> MakePartsLogRangeData(int32_t seconds, uint32_t size);
 
 Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::system_clock::time_point start, uint32_t size);
 
-// The same from a whole-second start. The start field is the low 32 bits of start - 2000-01-01,
-// worked out in unsigned 64-bit arithmetic so that no start overflows.
+// The start field of a whole-second start: the low 32 bits of start - 2000-01-01, worked out in
+// unsigned 64-bit arithmetic so that no start overflows.
+int32_t PartsLogStartField(std::chrono::sys_seconds start);
+
+// The same from a whole-second start, its field as PartsLogStartField gives it.
 Request MakeFetchPartsLogRequest(uint32_t transactionId, std::chrono::sys_seconds start, uint32_t size);
 ControlPacket MakePartsLogRangeCommand(int32_t seconds, uint32_t size);
 
@@ -48,6 +51,10 @@ PartsLogHeader ParsePartsLogHeader(const uint8_t* data, size_t size);
 
 // {"digits_18_code","log_size","serial_number"}; the result code is not written.
 void PartsLogHeaderToJson(nlohmann::json& j, const PartsLogHeader& header);
+
+// What a parts-log fetch returns once its reply is read: a non-zero result code is thrown as
+// Error with that code; otherwise the compact text of the header's document.
+std::string PartsLogResultText(const PartsLogHeader& header);
 
 class PartsLogCollector {
  public:

@@ -51,4 +51,9 @@ LiveStatusReply PerformFetchLiveStatusForVok8sp(const Printer& printer) {
                             ExtractFetchLiveStatusForVok8spReply);
 }
 
+LiveStatusReply PerformFetchLiveStatusForVok8spEnhance(const Printer& printer) {
+  return PerformTransaction(printer, FetchLiveStatusForVok8spEnhanceParams{},
+                            MakeFetchLiveStatusForVok8spEnhanceRequest, ExtractFetchLiveStatusForVok8spEnhanceReply);
+}
+
 }  // namespace ZubBidi

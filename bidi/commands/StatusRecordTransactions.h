@@ -18,5 +18,6 @@ RawStatusReply PerformFetchRealtimeStatusForVok8spEnhance(const Printer& printer
 LiveStatusReply PerformFetchLiveStatus(const Printer& printer);
 LiveStatusReply PerformFetchLiveStatusForVok8(const Printer& printer);
 LiveStatusReply PerformFetchLiveStatusForVok8sp(const Printer& printer);
+LiveStatusReply PerformFetchLiveStatusForVok8spEnhance(const Printer& printer);
 
 }  // namespace ZubBidi

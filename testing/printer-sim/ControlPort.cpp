@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <span>
 #include <vector>
 
+#include "printer_sim/LogReplies.h"
 #include "printer_sim/PrinterSimulator.h"
 #include "printer_sim/StatusReplies.h"
 
@@ -25,22 +28,40 @@ void PrinterSimulator::ServeControlPort(platform::TcpConnection& connection) {
 
   Fault fault = CurrentFault();
   std::vector<uint8_t> payload;
+  uint16_t replyCode = static_cast<uint16_t>(code + kReplyCodeOffset);
+  // The parts log leaves in pieces, as a printer that streams it while reading it would send it.
+  size_t pieceSize = 0;
+  std::vector<uint8_t> trailing;
   {
     std::lock_guard<std::mutex> lock(stateMutex_);
     ++state_.controlPackets;
     state_.controlLog.push_back(code);
+    state_.controlRequestPayloads.push_back(request);
     if (auto preset = state_.controlPayloads.find(code); preset != state_.controlPayloads.end()) {
       payload = preset->second;
+    } else if (code == kPartsLogControlRequest) {
+      payload = EncodeControlPartsLog(state_);
+      replyCode = state_.partsLog.controlReplyCode;
+      pieceSize = std::max<size_t>(1, state_.partsLog.pieceSize);
     } else {
       payload = StatusControlPayload(code, state_).value_or(std::vector<uint8_t>(4, 0));
     }
+    trailing = state_.controlTrailingBytes;
   }
-  uint16_t replyCode =
-      static_cast<uint16_t>(code + (fault == Fault::WrongControlReplyCode ? kWrongReplyCodeOffset : kReplyCodeOffset));
+  if (fault == Fault::WrongControlReplyCode) replyCode = static_cast<uint16_t>(code + kWrongReplyCodeOffset);
   uint32_t declared = static_cast<uint32_t>(payload.size());
   if (fault == Fault::OverstatedFrameLength) declared += kOverstatement;
 
-  SendReply(connection, MakeFrame(replyCode, declared, payload), fault);
+  std::vector<uint8_t> frame = MakeFrame(replyCode, declared, payload);
+  frame.insert(frame.end(), trailing.begin(), trailing.end());
+  if (pieceSize != 0 && fault == Fault::None) {
+    for (size_t at = 0; at < frame.size(); at += pieceSize) {
+      if (!connection.SendAll(std::span(frame).subspan(at, std::min(pieceSize, frame.size() - at))).sent)
+        break;
+    }
+  } else {
+    SendReply(connection, frame, fault);
+  }
   FinishConnection(connection, fault);
 }
 

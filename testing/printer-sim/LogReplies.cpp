@@ -30,13 +30,26 @@ std::vector<SimCommand> EncodeLogPackets(const std::vector<SimLogPacket>& packet
   return replies;
 }
 
-std::vector<SimCommand> EncodePartsLog(const PrinterState& state) {
+std::vector<uint8_t> EncodePartsLogBytes(const PrinterState& state) {
   std::vector<uint8_t> bytes;
   PutBe32(bytes, static_cast<uint32_t>(state.partsLog.resultCode));
   PutText(bytes, state.digits18Code, 18);
   bytes.resize(bytes.size() + 2, 0);
   PutText(bytes, state.serialNumber, 12);
   bytes.insert(bytes.end(), state.partsLog.body.begin(), state.partsLog.body.end());
+  return bytes;
+}
+
+std::vector<uint8_t> EncodeControlPartsLog(const PrinterState& state) {
+  std::vector<uint8_t> bytes = EncodePartsLogBytes(state);
+  if (state.partsLog.controlLength && *state.partsLog.controlLength < bytes.size()) {
+    bytes.resize(*state.partsLog.controlLength);
+  }
+  return bytes;
+}
+
+std::vector<SimCommand> EncodePartsLog(const PrinterState& state) {
+  const std::vector<uint8_t> bytes = EncodePartsLogBytes(state);
   std::vector<SimCommand> replies;
   const size_t piece = std::max<size_t>(1, state.partsLog.pieceSize);
   for (size_t at = 0; at < bytes.size(); at += piece) {

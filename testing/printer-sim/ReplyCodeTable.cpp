@@ -61,6 +61,7 @@ constexpr std::array kTable = {
     CommandReplyEntry{0x1A, std::nullopt, true, "firmware part"},
     CommandReplyEntry{0x91, 0x5F, true, "polyester printing expiration time update"},
     CommandReplyEntry{0x92, 0x60, true, "polyester printing expiration time fetch"},
+    CommandReplyEntry{0xBC, 0xBC, false, "live status of the enhanced Vok8 with extra colours"},
 };
 
 }  // namespace

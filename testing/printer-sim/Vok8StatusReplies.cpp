@@ -95,6 +95,7 @@ void RegisterVok8StatusHandlers(CommandHandlers& handlers) {
   handlers.Register(0xB8, FetchRecord<PrinterModel::Vok8sp, Vok8RecordForm::Realtime>);
   handlers.Register(0xB9, FetchRecord<PrinterModel::Vok8sp, Vok8RecordForm::Live>);
   handlers.Register(0xBB, FetchRecord<PrinterModel::Vok8spEnhance, Vok8RecordForm::Realtime>);
+  handlers.Register(0xBC, FetchRecord<PrinterModel::Vok8spEnhance, Vok8RecordForm::Live>);
 }
 
 std::optional<std::vector<uint8_t>> Vok8StatusControlPayload(uint16_t code, const PrinterState& state) {

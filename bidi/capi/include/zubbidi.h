@@ -465,6 +465,68 @@ ZUBBIDI_EXPORT void zubbidi_update_firmware_vok500(zubbidi_printer_tag* printer,
 ZUBBIDI_EXPORT char* zubbidi_fetch_live_status_vok500(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
 ZUBBIDI_EXPORT char* zubbidictrl_fetch_live_status_vok500(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
 
+/* The live status of the enhanced Vok8 model with extra colours over the request channel, as its
+ * siblings above: the 65-member document, or the whole record (result byte first) undecoded. */
+ZUBBIDI_EXPORT char* zubbidi_fetch_live_status_vok8sp_enhance(zubbidi_printer_tag* printer,
+                                                              zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidi_fetch_live_status_vok8sp_enhance_raw(zubbidi_printer_tag* printer,
+                                                                              zubbidi_error_tag* error);
+
+/* The control port of a network printer (TCP 48001). Each call opens its own connection, sends
+ * one request and reads one reply. A printer on a USB port has no control port: 1002. A reply of
+ * another kind, or a record too short for its decoder, gives 1006; a printer that stays silent
+ * gives {-1, "Unexpected exception was thrown"}. Results are released as those of the request
+ * channel. */
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_realtime_status(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_realtime_status_ex(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_realtime_status_vok8(zubbidi_printer_tag* printer,
+                                                            zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_realtime_status_vok8sp(zubbidi_printer_tag* printer,
+                                                              zubbidi_error_tag* error);
+/* The plain members of the enhanced record, without the counters of its realtime form. */
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_realtime_status_vok8sp_enhance_ex(zubbidi_printer_tag* printer,
+                                                                         zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_live_status(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_live_status_vok8(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_live_status_vok8sp(zubbidi_printer_tag* printer,
+                                                          zubbidi_error_tag* error);
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_live_status_vok8sp_enhance(zubbidi_printer_tag* printer,
+                                                                  zubbidi_error_tag* error);
+/* A JSON array with one number per version byte. */
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_ink_versions(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+/* A non-zero result word at the head of the printer's answer is the error code. */
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_ink_cartridge_status(zubbidi_printer_tag* printer,
+                                                            zubbidi_error_tag* error);
+/* The payload of the reply as the printer sent it, undecoded (an empty payload gives size 0 and
+ * a non-null `data`); the ink versions give the version bytes only. */
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidictrl_fetch_realtime_status_raw(zubbidi_printer_tag* printer,
+                                                                       zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidictrl_fetch_realtime_status_ex_raw(zubbidi_printer_tag* printer,
+                                                                          zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidictrl_fetch_realtime_status_vok8_raw(zubbidi_printer_tag* printer,
+                                                                            zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidictrl_fetch_realtime_status_vok8sp_raw(zubbidi_printer_tag* printer,
+                                                                              zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag
+zubbidictrl_fetch_realtime_status_vok8sp_enhance_ex_raw(zubbidi_printer_tag* printer, zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidictrl_fetch_live_status_raw(zubbidi_printer_tag* printer,
+                                                                   zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidictrl_fetch_live_status_vok8_raw(zubbidi_printer_tag* printer,
+                                                                        zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidictrl_fetch_live_status_vok8sp_raw(zubbidi_printer_tag* printer,
+                                                                          zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidictrl_fetch_live_status_vok8sp_enhance_raw(zubbidi_printer_tag* printer,
+                                                                                  zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidictrl_fetch_live_status_vok500_raw(zubbidi_printer_tag* printer,
+                                                                          zubbidi_error_tag* error);
+ZUBBIDI_EXPORT zubbidi_bytes_tag zubbidictrl_fetch_ink_versions_raw(zubbidi_printer_tag* printer,
+                                                                    zubbidi_error_tag* error);
+/* The parts log over the control port, with the contract of zubbidi_fetch_parts_log. An answer
+ * that carries no parts-log packet gives the document of an empty header. */
+ZUBBIDI_EXPORT char* zubbidictrl_fetch_parts_log(zubbidi_printer_tag* printer, int64_t since, uint32_t size,
+                                                 zubbidi_log_callback callback, void* user,
+                                                 zubbidi_error_tag* error);
+
 #ifdef __cplusplus
 }
 #endif

@@ -3,20 +3,14 @@
 // its name in the local spooler, then loads and stores an EEPROM block through the records. The program checks for leaks itself at exit (it is built with
 // the library's sanitizers).
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <map>
 #include <sstream>
 #include <string>
-#include <vector>
 
+#include "capi/tests/RunProgram.h"
 #include "platform/TestConfigDirectory.h"
 #include "tests/support/SimulatedPrinter.h"
-
-extern char** environ;
 
 namespace {
 
@@ -27,32 +21,11 @@ struct ProgramRun {
 };
 
 ProgramRun RunDlopenCaller(const std::string& mode, const std::string& printer) {
-  int output[2];
-  if (pipe(output) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
-  std::vector<std::string> arguments{ZUBBIDI_DLOPEN_CALLER, ZUBBIDI_SHARED_LIBRARY, mode, printer};
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, ZUBBIDI_DLOPEN_CALLER, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(output[1]);
-
-  std::string text;
-  std::array<char, 4096> buffer;
-  for (ssize_t n; (n = read(output[0], buffer.data(), buffer.size())) > 0;) text.append(buffer.data(), n);
-  close(output[0]);
-
+  const zubbidi_test::ProgramOutput output =
+      zubbidi_test::RunProgram({ZUBBIDI_DLOPEN_CALLER, ZUBBIDI_SHARED_LIBRARY, mode, printer});
   ProgramRun run;
-  if (spawned != 0) return run;
-  int status = 0;
-  waitpid(child, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream stream(text);
+  run.exitCode = output.exitCode;
+  std::istringstream stream(output.text);
   for (std::string line; std::getline(stream, line);) {
     const size_t space = line.find(' ');
     run.lines[line.substr(0, space)] = space == std::string::npos ? "" : line.substr(space + 1);

@@ -206,6 +206,8 @@ TEST_F(CApiLogs, NullHandleOrCallbackIsRefusedBeforeAnythingIsSent) {
       {"callback", [&](auto e) { return !zubbidi_fetch_parts_log_vok8(handle_, 0, 1, nullptr, &recorder, e); }},
       {"printer", [&](auto e) { return !zubbidi_fetch_parts_log_common(nullptr, 0, 1, &Recorder::Record, &recorder, e); }},
       {"callback", [&](auto e) { return !zubbidi_fetch_parts_log_common(handle_, 0, 1, nullptr, &recorder, e); }},
+      {"printer", [&](auto e) { return !zubbidictrl_fetch_parts_log(nullptr, 0, 1, &Recorder::Record, &recorder, e); }},
+      {"callback", [&](auto e) { return !zubbidictrl_fetch_parts_log(handle_, 0, 1, nullptr, &recorder, e); }},
   };
   for (const Row& row : rows) {
     zubbidi_error_tag error{};
@@ -215,6 +217,112 @@ TEST_F(CApiLogs, NullHandleOrCallbackIsRefusedBeforeAnythingIsSent) {
   }
   EXPECT_TRUE(recorder.calls.empty());
   EXPECT_TRUE(Received().empty());
+  EXPECT_TRUE(simulator_.Snapshot().controlLog.empty());
+}
+
+// The parts log over the control port: one packet of code 11 with the start and the size, and
+// the reply packet of code 267 read in chunks of 1024 bytes after its 36-byte header.
+class CApiControlPartsLog : public CApiLogs {
+ protected:
+  std::string Fetch(int64_t since, uint32_t size, Recorder& recorder, zubbidi_error_tag& error) {
+    return TextOf(zubbidictrl_fetch_parts_log(handle_, since, size, &Recorder::Record, &recorder, &error));
+  }
+  std::vector<Bytes> ControlRequests() const { return simulator_.Snapshot().controlRequestPayloads; }
+};
+
+TEST_F(CApiControlPartsLog, BodyReachesTheCallbackInChunksAfterTheHeader) {
+  std::string body(2500, 'b');
+  body[0] = 'B';
+  body.back() = 'E';
+  simulator_.Update([&](printer_sim::PrinterState& s) {
+    s.partsLog.body.assign(body.begin(), body.end());
+    s.partsLog.pieceSize = 700;
+  });
+  Recorder recorder;
+  recorder.answer = false;
+  zubbidi_error_tag error{77, "earlier"};
+  const std::string text = Fetch(946684800, 2500, recorder, error);
+  EXPECT_EQ(error.code, 0);
+  EXPECT_EQ(error.message, nullptr);
+  EXPECT_EQ(text, R"({"digits_18_code":"000000000000000001","log_size":2500,"serial_number":"SIM0000001"})");
+  // The first chunk of the packet holds the header and 988 log bytes.
+  EXPECT_EQ(recorder.calls, (std::vector<long>{988, 1024, 488, -1}));
+  EXPECT_EQ(recorder.bytes, body);
+  EXPECT_EQ(simulator_.Snapshot().controlLog, (std::vector<uint16_t>{11}));
+  // 2000-01-01 00:00:00 UTC is the printer's time 0.
+  EXPECT_EQ(ControlRequests(), (std::vector<Bytes>{{0, 0, 0, 0, 0, 0, 0x09, 0xC4}}));
+  EXPECT_TRUE(Received().empty());
+}
+
+TEST_F(CApiControlPartsLog, StartIsTheLow32BitsOfSecondsSince2000) {
+  const struct {
+    int64_t since;
+    Bytes start;
+  } cases[] = {{946684800 + 86400, {0x00, 0x01, 0x51, 0x80}},
+               {std::numeric_limits<int64_t>::max(), {0xC7, 0x92, 0xBC, 0x7F}},
+               {std::numeric_limits<int64_t>::min(), {0xC7, 0x92, 0xBC, 0x80}}};
+  for (const auto& c : cases) {
+    Recorder recorder;
+    zubbidi_error_tag error{};
+    Fetch(c.since, 0x01020304, recorder, error);
+    EXPECT_EQ(error.code, 0) << c.since;
+  }
+  const std::vector<Bytes> requests = ControlRequests();
+  ASSERT_EQ(requests.size(), std::size(cases));
+  for (size_t i = 0; i < requests.size(); ++i) {
+    Bytes expected = cases[i].start;
+    expected.insert(expected.end(), {1, 2, 3, 4});
+    EXPECT_EQ(requests[i], expected) << cases[i].since;
+  }
+}
+
+TEST_F(CApiControlPartsLog, HeaderResultCodeIsTheErrorAndNothingReachesTheCallback) {
+  simulator_.Update([](printer_sim::PrinterState& s) {
+    s.partsLog.resultCode = 7;
+    s.partsLog.body.assign(100, 'x');
+  });
+  Recorder recorder;
+  zubbidi_error_tag error{};
+  EXPECT_EQ(Fetch(946684800, 16, recorder, error), "<null>");
+  EXPECT_EQ(error.code, 7);
+  EXPECT_EQ(error.message, nullptr);
+  EXPECT_TRUE(recorder.calls.empty());
+}
+
+// An answer without a packet of code 267 is an empty log; a 267 packet that ends inside its
+// header is not.
+TEST_F(CApiControlPartsLog, NoPartsLogPacketIsAnEmptyHeaderAndACutHeaderIs1006) {
+  simulator_.Update([](printer_sim::PrinterState& s) {
+    s.partsLog.body.assign(100, 'x');
+    s.partsLog.controlReplyCode = 0x10C;
+  });
+  Recorder recorder;
+  zubbidi_error_tag error{};
+  EXPECT_EQ(Fetch(946684800, 16, recorder, error), R"({"digits_18_code":"","log_size":0,"serial_number":""})");
+  EXPECT_EQ(error.code, 0);
+  EXPECT_TRUE(recorder.calls.empty());
+
+  simulator_.Update([](printer_sim::PrinterState& s) {
+    s.partsLog.controlReplyCode = 0x10B;
+    s.partsLog.controlLength = 35;
+  });
+  EXPECT_EQ(Fetch(946684800, 16, recorder, error), "<null>");
+  EXPECT_EQ(error.code, 1006);
+  EXPECT_EQ(error.message, nullptr);
+  EXPECT_TRUE(recorder.calls.empty());
+}
+
+// A printer that never answers: the control port's read time-out reaches the caller as an
+// unexpected exception (the time-out is shortened to keep the test quick).
+TEST_F(CApiControlPartsLog, SilenceIsAnUnexpectedException) {
+  ShortenTimeouts();
+  simulator_.SetFault(printer_sim::Fault::Silence);
+  Recorder recorder;
+  zubbidi_error_tag error{};
+  EXPECT_EQ(Fetch(946684800, 16, recorder, error), "<null>");
+  EXPECT_EQ(error.code, -1);
+  EXPECT_STREQ(error.message, "Unexpected exception was thrown");
+  EXPECT_TRUE(recorder.calls.empty());
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ const RecordQuery kQueries[] = {
      [](const printer_sim::PrinterState& s) {
        return DocumentText(ExpectedLive<ZubBidi::LiveStatusRecordForVok8sp>(s));
      }},
+    {"live_status_vok8sp_enhance", zubbidi_fetch_live_status_vok8sp_enhance,
+     zubbidi_fetch_live_status_vok8sp_enhance_raw, 0xBC, 832,
+     [](const printer_sim::PrinterState& s) {
+       return DocumentText(ExpectedLive<ZubBidi::LiveStatusRecordForVok8spEnhance>(s));
+     }},
 };
 
 std::string MessageText(const zubbidi_error_tag& error) { return error.message ? error.message : "<null>"; }
@@ -125,7 +130,22 @@ TEST_F(Vok8StatusQueries, EachFunctionGivesThePrintersRecord) {
   // Each pair sent its own request command, once per function.
   std::vector<uint16_t> sent;
   for (const auto& received : simulator_.Snapshot().commandLog) sent.push_back(received.command.code);
-  EXPECT_EQ(sent, (std::vector<uint16_t>{0xA4, 0xA4, 0xB8, 0xB8, 0xBB, 0xBB, 0xA5, 0xA5, 0xB9, 0xB9}));
+  EXPECT_EQ(sent, (std::vector<uint16_t>{0xA4, 0xA4, 0xB8, 0xB8, 0xBB, 0xBB, 0xA5, 0xA5, 0xB9, 0xB9, 0xBC, 0xBC}));
+}
+
+// The enhanced live status is the extra-colour live document with the two finishing fluids: 65
+// members. Its command travels alone, without the opening command.
+TEST_F(Vok8StatusQueries, EnhancedLiveStatusIsThe65MemberDocumentOfCommandBCAlone) {
+  zubbidi_error_tag error{};
+  bool failed = true;
+  const nlohmann::json document = nlohmann::json::parse(Json(zubbidi_fetch_live_status_vok8sp_enhance, error, failed));
+  EXPECT_EQ(document.size(), 65u);
+  EXPECT_EQ(document.at("ink_level_finishing_fluid1"), 13);
+  EXPECT_EQ(document.at("ink_level_finishing_fluid2"), -14);
+  EXPECT_EQ(document.at("left_side").at("humidity"), 51);
+  const auto log = simulator_.Snapshot().commandLog;
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].command, (printer_sim::SimCommand{0xBC, Bytes(8, 0)}));
 }
 
 // The realtime parse of the Vok8 needs 704 bytes: the plain record alone is refused as an

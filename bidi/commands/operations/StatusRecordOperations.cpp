@@ -44,6 +44,11 @@ Request MakeFetchLiveStatusForVok8spRequest(const FetchLiveStatusForVok8spParams
   return MakeCommandRequest(kFetchLiveStatusForVok8spTraits, {}, transactionId);
 }
 
+Request MakeFetchLiveStatusForVok8spEnhanceRequest(const FetchLiveStatusForVok8spEnhanceParams&,
+                                                   uint32_t transactionId) {
+  return MakeCommandRequest(kFetchLiveStatusForVok8spEnhanceTraits, {}, transactionId);
+}
+
 InkVersions ExtractFetchInkVersionsReply(const std::vector<Reply>& replies) {
   return ParseInkVersionsReply(RequireReplyData(replies, kFetchInkVersionsTraits));
 }
@@ -78,6 +83,10 @@ LiveStatusReply ExtractFetchLiveStatusForVok8Reply(const std::vector<Reply>& rep
 
 LiveStatusReply ExtractFetchLiveStatusForVok8spReply(const std::vector<Reply>& replies) {
   return ParseLiveStatusRecordReply(RequireReplyData(replies, kFetchLiveStatusForVok8spTraits));
+}
+
+LiveStatusReply ExtractFetchLiveStatusForVok8spEnhanceReply(const std::vector<Reply>& replies) {
+  return ParseLiveStatusRecordReply(RequireReplyData(replies, kFetchLiveStatusForVok8spEnhanceTraits));
 }
 
 }  // namespace ZubBidi

@@ -1,4 +1,4 @@
-// The ink-version fetch and the eight status-record fetches: each one's parameter record, request
+// The ink-version fetch and the nine status-record fetches: each one's parameter record, request
 // builder and reply extractor, on the rows of the command table. A status fetch travels alone, without the
 // opening command; the ink-version fetch is opened like every other operation.
 #pragma once
@@ -23,6 +23,7 @@ struct FetchRealtimeStatusForVok8spEnhanceParams {};
 struct FetchLiveStatusParams {};
 struct FetchLiveStatusForVok8Params {};
 struct FetchLiveStatusForVok8spParams {};
+struct FetchLiveStatusForVok8spEnhanceParams {};
 
 Request MakeFetchInkVersionsRequest(const FetchInkVersionsParams& params, uint32_t transactionId);
 Request MakeFetchRealtimeStatusRequest(const FetchRealtimeStatusParams& params, uint32_t transactionId);
@@ -37,6 +38,8 @@ Request MakeFetchLiveStatusRequest(const FetchLiveStatusParams& params, uint32_t
 Request MakeFetchLiveStatusForVok8Request(const FetchLiveStatusForVok8Params& params, uint32_t transactionId);
 Request MakeFetchLiveStatusForVok8spRequest(const FetchLiveStatusForVok8spParams& params,
                                             uint32_t transactionId);
+Request MakeFetchLiveStatusForVok8spEnhanceRequest(const FetchLiveStatusForVok8spEnhanceParams& params,
+                                                   uint32_t transactionId);
 
 // The result byte and the reply data unparsed, for the model's record decoder; a missing reply
 // command → 1006, the parsers' length errors (1006) pass through.
@@ -49,5 +52,6 @@ RawStatusReply ExtractFetchRealtimeStatusForVok8spEnhanceReply(const std::vector
 LiveStatusReply ExtractFetchLiveStatusReply(const std::vector<Reply>& replies);
 LiveStatusReply ExtractFetchLiveStatusForVok8Reply(const std::vector<Reply>& replies);
 LiveStatusReply ExtractFetchLiveStatusForVok8spReply(const std::vector<Reply>& replies);
+LiveStatusReply ExtractFetchLiveStatusForVok8spEnhanceReply(const std::vector<Reply>& replies);
 
 }  // namespace ZubBidi

@@ -60,7 +60,7 @@ TEST(CommandTraits, RepliesAreNotDerivedFromRequests) {
 
 TEST(CommandTraits, FurtherCommands) {
   const Row further[] = {{0x1C, 0x07, false}, {0x17, 0x09, true},  {0x1A, 0x30, true}, {0x91, 0x5F, true},
-                         {0x92, 0x60, true},  {0x8E, 0x5D, false}, {0x23, 0x06, false}};
+                         {0x92, 0x60, true},  {0x8E, 0x5D, false}, {0x23, 0x06, false}, {0xBC, 0xBC, false}};
   ASSERT_EQ(ZubBidi::kFurtherCommandTraits.size(), std::size(further));
   for (size_t i = 0; i < std::size(further); ++i) {
     const auto& entry = ZubBidi::kFurtherCommandTraits[i];
@@ -70,6 +70,7 @@ TEST(CommandTraits, FurtherCommands) {
 }
 
 TEST(CommandTraits, StatusFetchesTravelAlone) {
+  EXPECT_FALSE(ZubBidi::kFetchLiveStatusForVok8spEnhanceTraits.needs_opening_command);
   for (const auto& entry : ZubBidi::kCommandTraitsTable) {
     uint16_t code = entry.traits.request_code;
     bool statusFetch = code == 0x87 || code == 0x8F || code == 0xA4 || code == 0xB8 || code == 0xBB ||

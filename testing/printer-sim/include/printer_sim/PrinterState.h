@@ -142,6 +142,12 @@ struct SimPartsLog {
   std::vector<uint8_t> body;
   size_t pieceSize = 1024;
   uint16_t replyCode = 0x61;
+  // The control port (code 11) answers with one packet of controlReplyCode that holds the header
+  // and the body, sent in pieces of pieceSize bytes. Its payload ends after controlLength bytes
+  // when that is set (below 36: a header cut short); another reply code stands for a printer
+  // that sends no parts-log packet.
+  uint16_t controlReplyCode = 0x10B;
+  std::optional<size_t> controlLength;
 };
 
 // A job the printer took and read: what it held, as the printer's reader saw it.
@@ -196,6 +202,8 @@ struct PrinterState {
   // Payloads of the control-port replies per request code; they replace the status records the
   // printer would send, and other absent codes get four zero bytes.
   std::map<uint16_t, std::vector<uint8_t>> controlPayloads;
+  // Bytes a printer sends after each control reply packet (a client reads none of them).
+  std::vector<uint8_t> controlTrailingBytes;
 
   // Counters.
   std::map<uint16_t, uint64_t> commandCounts;
@@ -206,6 +214,8 @@ struct PrinterState {
   // Log of every command received on the request port, in order.
   std::vector<ReceivedCommand> commandLog;
   std::vector<uint16_t> controlLog;
+  // The payload of each packet of controlLog, in the same order.
+  std::vector<std::vector<uint8_t>> controlRequestPayloads;
   // The bytes of the last kKeptJobs finished connections of the raw-job port, one job each, as
   // received, and what the printer read in each of them (a print count of every job).
   std::vector<std::vector<uint8_t>> rawJobs;

@@ -20,7 +20,7 @@ enum class Vok8RecordForm { Plain, Realtime, Live };
 std::vector<uint8_t> EncodeVok8StatusRecord(const PrinterState& state, PrinterModel model,
                                             Vok8RecordForm form);
 
-// Request commands 0xA4, 0xA5, 0xB8, 0xB9 and 0xBB.
+// Request commands 0xA4, 0xA5, 0xB8, 0xB9, 0xBB and 0xBC.
 void RegisterVok8StatusHandlers(CommandHandlers& handlers);
 
 // The payload for control codes 13, 14, 19, 20, 22 and 23; none for others.
