@@ -172,13 +172,17 @@ void LittleCmsTransform(benchmark::State& state) {
 }
 BENCHMARK(LittleCmsTransform);
 
-// The console report, keeping each benchmark's rate for the ratios printed at the end.
+// The console report, keeping each benchmark's rate for the ratios printed at the end. With
+// repetitions every run carries a "repeats" suffix and the aggregates follow: the ratios take the
+// best single run of each benchmark, by its plain name.
 class RateReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const auto counter = run.counters.find(kRateCounter);
-      if (counter != run.counters.end() && !run.error_occurred) rates[run.benchmark_name()] = counter->second;
+      if (counter == run.counters.end() || run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      double& best = rates[run.run_name.function_name];
+      best = std::max(best, static_cast<double>(counter->second));
     }
     ConsoleReporter::ReportRuns(runs);
   }
