@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 
-#include "halftone/DiffusionRules.h"
 #include "halftone/HalftoneFormat.h"
 #include "halftone/MaskDiffusionParameters.h"
 
@@ -41,33 +40,25 @@ inline int16_t ThresholdBase(int16_t b1, int16_t b2, const MaskBandParameters& b
   return std::max<int16_t>(Wrap16(4 * o), 2);
 }
 
-// The dot rules below decide with masks rather than branches: whether a pixel dots is as good as
-// random, and a mispredicted branch per pixel costs more than working out every case. Each rule
-// computes the outcome of every case and keeps the one its priority picks.
-
-using diffusion::Choose;
-using diffusion::MaskOf;
+// The dot rules below are written as selects of values that are all worked out first, rather than
+// as a cascade of branches: whether a pixel dots is as good as random.
 
 // A blank pixel never dots; its error creeps up by one and bleeds off WB once it reaches the
 // threshold, so that blank areas do not store up error for the ink that follows.
 inline int16_t BlankError(int16_t t, int16_t u, const MaskPlaneParameters& q) {
   const int16_t up = Wrap16(t + 1);
-  return Wrap16(up - (MaskOf(up >= u + q.z) & q.wb));
+  return up >= u + q.z ? Wrap16(up - q.wb) : up;
 }
 
 // Light ink leaves the error negative for long stretches. At the sparse positions of mask A a
 // strongly negative error still places a dot, so that highlights do not break up into empty
-// patches; the stronger the deficit, the more energy the dot takes. `sparse` is the mask of a
-// sparse position; gives the mask of a sparse dot and the energy it takes (0 without one).
-struct SparseOutcome {
-  int32_t dot;
-  int32_t energy;
-};
-inline SparseOutcome SparseDot(int16_t t, int32_t sparse, const MaskPlaneParameters& q) {
-  const int32_t strong = MaskOf(t < -(q.wb / 4));
-  const int32_t weak = MaskOf(t < -(q.wb / 16));
-  return {sparse & (strong | weak), sparse & Choose(strong, q.wb, weak & q.e3)};
+// patches; the stronger the deficit, the more energy the dot takes (0: no sparse dot).
+inline int32_t SparseEnergy(int16_t t, const MaskPlaneParameters& q) {
+  const bool strong = t < -(q.wb / 4);
+  const bool weak = t < -(q.wb / 16);
+  return strong ? q.wb : (weak ? q.e3 : 0);
 }
+inline bool SparseDot(int16_t t, const MaskPlaneParameters& q) { return t < -(q.wb / 4) || t < -(q.wb / 16); }
 
 // The error of an inked pixel after its dot: it never claims more ink than the pixel has.
 inline int16_t InkedError(int16_t t, int32_t energy, int32_t c) {
@@ -76,32 +67,30 @@ inline int16_t InkedError(int16_t t, int32_t energy, int32_t c) {
 
 // t = c + (S >> 3) on entry, the error to store on return. Returns the bit.
 inline uint32_t OneBitPixel(int32_t c, int16_t& t, int16_t u, int16_t a, const MaskPlaneParameters& q) {
-  const int32_t blank = MaskOf(c == 0);
-  const int32_t dot = MaskOf(t >= u + q.t1);
-  const SparseOutcome sparse = SparseDot(t, ~dot & MaskOf(a < 2), q);
-  const int32_t energy = Choose(dot, q.e1, sparse.energy);
-  t = static_cast<int16_t>(Choose(blank, BlankError(t, u, q), InkedError(t, energy, c)));
-  return static_cast<uint32_t>((dot | sparse.dot) & ~blank) & 1u;
+  const bool blank = c == 0;
+  const bool sparse = a < 2;
+  const bool dot = t >= u + q.t1;
+  const int32_t sparseEnergy = sparse ? SparseEnergy(t, q) : 0;
+  const int32_t energy = dot ? q.e1 : sparseEnergy;
+  const bool anyDot = dot || (sparse && SparseDot(t, q));
+  t = blank ? BlankError(t, u, q) : InkedError(t, energy, c);
+  return !blank && anyDot ? 1u : 0u;
 }
 
 // As OneBitPixel, with three dot sizes; returns the level 0..3. The largest dot whose threshold the
 // error reaches wins.
 inline uint32_t TwoBitPixel(int32_t c, int16_t& t, int16_t u, int16_t a, const MaskPlaneParameters& q) {
-  const int32_t blank = MaskOf(c == 0);
-  const int32_t large = MaskOf(t >= u + q.t1);
-  const int32_t middle = MaskOf(t >= u + q.t2);
-  const int32_t small = MaskOf(t >= u + q.t3);
-  const SparseOutcome sparse = SparseDot(t, ~(large | middle | small) & MaskOf(a < 1), q);
-  int32_t level = sparse.dot & 1;
-  int32_t energy = sparse.energy;
-  level = Choose(small, 1, level);
-  energy = Choose(small, q.e3, energy);
-  level = Choose(middle, 2, level);
-  energy = Choose(middle, q.e2, energy);
-  level = Choose(large, 3, level);
-  energy = Choose(large, q.e1, energy);
-  t = static_cast<int16_t>(Choose(blank, BlankError(t, u, q), InkedError(t, energy, c)));
-  return static_cast<uint32_t>(level & ~blank);
+  const bool blank = c == 0;
+  const bool sparse = a < 1;
+  const bool large = t >= u + q.t1;
+  const bool middle = t >= u + q.t2;
+  const bool small = t >= u + q.t3;
+  const int32_t sparseEnergy = sparse ? SparseEnergy(t, q) : 0;
+  const uint32_t sparseLevel = sparse && SparseDot(t, q) ? 1u : 0u;
+  const int32_t energy = large ? q.e1 : (middle ? q.e2 : (small ? q.e3 : sparseEnergy));
+  const uint32_t level = large ? 3u : (middle ? 2u : (small ? 1u : sparseLevel));
+  t = blank ? BlankError(t, u, q) : InkedError(t, energy, c);
+  return blank ? 0u : level;
 }
 
 }  // namespace imgproc::maskdiffusion

@@ -160,7 +160,7 @@ struct PlainRules {
   }
 };
 
-TEST(MaskDiffusionKernel, BranchFreeRulesMatchPlainCascades) {
+TEST(MaskDiffusionKernel, DotRulesMatchPlainCascades) {
   halftone_test::SampleSource source(11);
   auto any16 = [&] { return static_cast<int16_t>(source.Next()); };
   auto near = [&](int spread) { return static_cast<int16_t>(static_cast<int32_t>(source.Next() % (2 * spread)) - spread); };
