@@ -172,17 +172,36 @@ void LittleCmsTransform(benchmark::State& state) {
 }
 BENCHMARK(LittleCmsTransform);
 
-// The console report, keeping each benchmark's rate for the ratios printed at the end.
+// The console report, keeping each benchmark's rate for the ratios printed at the end. With
+// repetitions every run carries a "repeats" suffix and the aggregates follow: the ratios take the
+// best single run of each benchmark, by its plain name, or its median when only the aggregates are
+// reported.
 class RateReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const auto counter = run.counters.find(kRateCounter);
-      if (counter != run.counters.end() && !run.error_occurred) rates[run.benchmark_name()] = counter->second;
+      if (counter == run.counters.end() || run.error_occurred) continue;
+      const double rate = counter->second;
+      if (run.run_type == Run::RT_Iteration) {
+        double& best = bestRuns[run.run_name.function_name];
+        best = std::max(best, rate);
+      } else if (run.aggregate_name == "median") {
+        medians[run.run_name.function_name] = rate;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> rates;
+  // The rate of a benchmark for the ratios, 0 when it did not run.
+  double Rate(const std::string& name) const {
+    if (const auto best = bestRuns.find(name); best != bestRuns.end()) return best->second;
+    if (const auto median = medians.find(name); median != medians.end()) return median->second;
+    return 0;
+  }
+
+ private:
+  std::map<std::string, double> bestRuns;
+  std::map<std::string, double> medians;
 };
 
 }  // namespace
@@ -195,9 +214,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   for (const char* ours : {"ColourTableFourInks", "ColourTableWithWhite"}) {
     for (const char* theirs : {"LittleCmsLerp16", "LittleCmsTransform"}) {
-      const auto a = reporter.rates.find(ours), b = reporter.rates.find(theirs);
-      if (a == reporter.rates.end() || b == reporter.rates.end() || b->second <= 0) continue;
-      std::printf("%s / %s: %.2f\n", ours, theirs, a->second / b->second);
+      const double a = reporter.Rate(ours), b = reporter.Rate(theirs);
+      if (a <= 0 || b <= 0) continue;
+      std::printf("%s / %s: %.2f\n", ours, theirs, a / b);
     }
   }
   return 0;

@@ -1,13 +1,17 @@
 // A whole page of the largest platen (16 x 21 inches, 9600 x 12600 pixels) through the exports:
 // 1200 dpi across, white ink with a choke, halftone type 6, run-length compression, bands of 64
-// lines. Reports pixels per second and the process's peak memory.
+// lines. Reports pixels per second of wall time (the library works on several threads, so CPU time
+// per pixel would flatter it), the process's CPU time, and memory: the peak of the whole process
+// and the part of it the library added to what the caller already held.
+//   WholePage: the caller holds the whole page and hands it over band by band.
+//   OneBandBuffer: the caller refills one band buffer (untimed), so the peak is mostly the library's.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -81,17 +85,33 @@ void FillBand(std::vector<uint8_t>& rgb, int first) {
   }
 }
 
-void BM_WholePage(benchmark::State& state) {
+// A size from /proc/self/status in MiB: VmRSS now, VmHWM the peak. Writing 5 to clear_refs starts
+// a new peak from the current size, so that each benchmark sees its own.
+double StatusMiB(const std::string& wanted) {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kib = 0;
+  while (status >> key) {
+    if (key == wanted) {
+      status >> kib;
+      break;
+    }
+    status.ignore(4096, '\n');
+  }
+  return kib / 1024.0;
+}
+
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Runs one page; `bandOf(i, first)` gives the pixels of band i, whose first line is `first`.
+template <typename BandOf>
+void RunPages(benchmark::State& state, BandOf bandOf) {
   ZkImgProcessDescriptor descriptor;
   ZkImgProcessParams params;
   FillJob(descriptor, params);
-  // The page's bands, made once: generating pixels is not what is measured.
-  std::vector<std::vector<uint8_t>> bands;
-  for (int first = 0; first < kLines; first += kBandLines) {
-    bands.emplace_back(static_cast<size_t>(kWidth) * kBandLines * 3);
-    FillBand(bands.back(), first);
-  }
   uint64_t bytes = 0;
+  ResetPeak();
+  const double before = StatusMiB("VmRSS:");
   for (auto _ : state) {
     int error = 0;
     ZkImgProcessHandle context = OpenZkImgProcessParam(descriptor, &params, kWidth, &bytes, Discard, &error);
@@ -101,7 +121,7 @@ void BM_WholePage(benchmark::State& state) {
     }
     for (int first = 0, i = 0; first < kLines; first += kBandLines, ++i) {
       const ZkBandInfo band{0, kWidth, std::min(kBandLines, kLines - first)};
-      if (ZkImgProcess(context, bands[static_cast<size_t>(i)].data(), &band, first, 0, 0) != 0) {
+      if (ZkImgProcess(context, bandOf(state, static_cast<size_t>(i), first), &band, first, 0, 0) != 0) {
         state.SkipWithError("a band failed");
         break;
       }
@@ -109,17 +129,38 @@ void BM_WholePage(benchmark::State& state) {
     ZkEndPage(context, 0);
     CloseZkImgProcessParam(context);
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   state.counters["pixels/s"] =
       benchmark::Counter(static_cast<double>(kWidth) * kLines * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
-  // The peak includes the page's pixels, which the caller holds; "input MiB" is their share.
-  state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  state.counters["input MiB"] = static_cast<double>(kWidth) * kLines * 3 / (1024.0 * 1024.0);
+  const double peak = StatusMiB("VmHWM:");
+  state.counters["peak MiB"] = peak;
+  state.counters["library MiB"] = peak - before;
   state.counters["stream MiB/page"] =
       static_cast<double>(bytes) / (1024.0 * 1024.0) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_WholePage)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_OneBandBuffer(benchmark::State& state) {
+  std::vector<uint8_t> buffer(static_cast<size_t>(kWidth) * kBandLines * 3);
+  RunPages(state, [&](benchmark::State& s, size_t, int first) {
+    // Making pixels is not what is measured.
+    s.PauseTiming();
+    FillBand(buffer, first);
+    s.ResumeTiming();
+    return buffer.data();
+  });
+}
+BENCHMARK(BM_OneBandBuffer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
+
+void BM_WholePage(benchmark::State& state) {
+  // The page's bands, made once: generating pixels is not what is measured.
+  std::vector<std::vector<uint8_t>> bands;
+  for (int first = 0; first < kLines; first += kBandLines) {
+    bands.emplace_back(static_cast<size_t>(kWidth) * kBandLines * 3);
+    FillBand(bands.back(), first);
+  }
+  RunPages(state, [&](benchmark::State&, size_t i, int) { return bands[i].data(); });
+  state.counters["input MiB"] = static_cast<double>(kWidth) * kLines * 3 / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_WholePage)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

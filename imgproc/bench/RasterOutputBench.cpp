@@ -3,8 +3,9 @@
 //   RasterOutput/<depth>/compression<m>: the whole line output (masks, trimming, compression, record
 //     writes to a callback that drops the bytes) with compression 0, 1 and 2;
 //   Plane/<depth>/<coder>: one coder alone on the same plane rows: the run-length coder, our
-//     deflate (one zlib stream a row), zlib's compress2 at the default level, and libdeflate's zlib
-//     format at levels 1, 6 and 12.
+//     deflate (one zlib stream a row, libdeflate), zlib's deflate at the default level with one state
+//     reset between rows (the former LineDeflater), zlib's compress2 at the default level, and
+//     libdeflate's zlib format at levels 1, 6 and 12.
 // The counter "ratio" is output bytes over input bytes.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
@@ -109,7 +110,31 @@ void BM_RasterOutput(benchmark::State& state, size_t depthIndex, int compression
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * PageBytes(page)));
 }
 
-enum class Coder { RunLength, LineDeflate, ZlibCompress2, Libdeflate };
+enum class Coder { RunLength, LineDeflate, ZlibReset, ZlibCompress2, Libdeflate };
+
+// zlib's deflate at the default level with one state reset between rows: how rows were deflated
+// before libdeflate, without compress2's allocation per row.
+class ZlibRows {
+ public:
+  ZlibRows() { ready_ = deflateInit(&stream_, Z_DEFAULT_COMPRESSION) == Z_OK; }
+  ~ZlibRows() {
+    if (ready_) deflateEnd(&stream_);
+  }
+  ZlibRows(const ZlibRows&) = delete;
+  ZlibRows& operator=(const ZlibRows&) = delete;
+  size_t Compress(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
+    if (!ready_ || deflateReset(&stream_) != Z_OK) return n;
+    stream_.next_in = const_cast<Bytef*>(in);
+    stream_.avail_in = static_cast<uInt>(n);
+    stream_.next_out = out;
+    stream_.avail_out = static_cast<uInt>(capacity);
+    return deflate(&stream_, Z_FINISH) == Z_STREAM_END ? static_cast<size_t>(stream_.total_out) : n;
+  }
+
+ private:
+  z_stream stream_{};
+  bool ready_ = false;
+};
 
 void BM_Plane(benchmark::State& state, size_t depthIndex, Coder coder, int level) {
   const std::vector<PlaneLine>& page = Page(depthIndex);
@@ -120,6 +145,7 @@ void BM_Plane(benchmark::State& state, size_t depthIndex, Coder coder, int level
   const size_t rowBytes = page[0].width;
   std::vector<uint8_t> out(rowBytes * 2 + 64);
   LineDeflater deflater;
+  ZlibRows zlibRows;
   libdeflate_compressor* compressor =
       coder == Coder::Libdeflate ? libdeflate_alloc_compressor(level) : nullptr;
   uint64_t outputBytes = 0;
@@ -134,6 +160,9 @@ void BM_Plane(benchmark::State& state, size_t depthIndex, Coder coder, int level
             break;
           case Coder::LineDeflate:
             size = deflater.Compress(row, rowBytes, out.data(), out.size()).value_or(rowBytes);
+            break;
+          case Coder::ZlibReset:
+            size = zlibRows.Compress(row, rowBytes, out.data(), out.size());
             break;
           case Coder::ZlibCompress2: {
             uLongf length = out.size();
@@ -167,6 +196,7 @@ void RegisterAll() {
     benchmark::RegisterBenchmark(("Plane/" + d + "/RunLength").c_str(), BM_Plane, depth, Coder::RunLength, 0);
     benchmark::RegisterBenchmark(("Plane/" + d + "/LineDeflater").c_str(), BM_Plane, depth,
                                  Coder::LineDeflate, 0);
+    benchmark::RegisterBenchmark(("Plane/" + d + "/zlib_reset").c_str(), BM_Plane, depth, Coder::ZlibReset, 0);
     benchmark::RegisterBenchmark(("Plane/" + d + "/zlib_compress2").c_str(), BM_Plane, depth,
                                  Coder::ZlibCompress2, 0);
     for (int level : {1, 6, 12}) {

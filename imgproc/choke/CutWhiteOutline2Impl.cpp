@@ -6,40 +6,15 @@
 namespace imgproc {
 namespace {
 
-class Ellipse {
- public:
-  Ellipse(int rx, int ry) : rx_(rx), ry_(ry) {}
-  // rx²·ry² ≥ rx²·dy² + ry²·dx², in 64 bits so that no radius the caller allows overflows.
-  bool Contains(int dx, int dy) const {
-    if (dx < -rx_ || dx > rx_ || dy < -ry_ || dy > ry_) return false;
-    const int64_t a = int64_t{rx_} * rx_;
-    const int64_t b = int64_t{ry_} * ry_;
-    return a * b >= a * dy * dy + b * dx * dx;
-  }
-  int rx() const { return rx_; }
-  int ry() const { return ry_; }
+// Stands for "no white-free pixel within reach"; above every radius the ring can hold.
+constexpr uint8_t kFar = 255;
 
- private:
-  int rx_, ry_;
-};
-
-// The runs of points of the element that `keep` selects, row by row.
-template <typename Keep>
-std::vector<CutWhiteOutline2Impl::Span> SpansOf(const Ellipse& e, size_t m, Keep keep) {
-  std::vector<CutWhiteOutline2Impl::Span> spans;
-  for (int dy = -e.ry(); dy <= e.ry(); ++dy) {
-    for (int dx = -e.rx(); dx <= e.rx(); ++dx) {
-      if (!e.Contains(dx, dy) || !keep(dx, dy)) continue;
-      const size_t row = static_cast<size_t>(static_cast<int>(m) + dy);
-      const size_t column = static_cast<size_t>(dx + e.rx());
-      if (!spans.empty() && spans.back().row == row && spans.back().column + spans.back().length == column) {
-        ++spans.back().length;
-      } else {
-        spans.push_back({row, column, 1});
-      }
-    }
-  }
-  return spans;
+// rx²·ry² ≥ rx²·dy² + ry²·dx² within the bounding box, in 64 bits so that no radius overflows.
+bool InEllipse(int64_t rx, int64_t ry, int64_t dx, int64_t dy) {
+  if (dx > rx || dy > ry) return false;
+  const int64_t a = rx * rx;
+  const int64_t b = ry * ry;
+  return a * b >= a * dy * dy + b * dx * dx;
 }
 
 }  // namespace
@@ -47,55 +22,99 @@ std::vector<CutWhiteOutline2Impl::Span> SpansOf(const Ellipse& e, size_t m, Keep
 CutWhiteOutline2Impl::CutWhiteOutline2Impl(size_t width, int radiusX, int radiusY, bool colourOnly)
     : width_(width),
       rx_(static_cast<size_t>(radiusX)),
-      m_(static_cast<size_t>(std::max(radiusX, radiusY))),
+      ry_(static_cast<size_t>(radiusY)),
+      m_(std::max(radiusX, radiusY)),
       colourOnly_(colourOnly),
-      rows_(2 * m_ + 1),
-      stride_((width + 2 * rx_ + 3) / 4 * 4),
-      ring_(rows_ * stride_, 1),
-      rowOf_(rows_),
-      noWhite_(width + 2, 1) {
-  const Ellipse e(radiusX, radiusY);
-  all_ = SpansOf(e, m_, [](int, int) { return true; });
-  rightEdge_ = SpansOf(e, m_, [&](int dx, int dy) { return !e.Contains(dx + 1, dy); });
-  lowerEdge_ = SpansOf(e, m_, [&](int dx, int dy) { return !e.Contains(dx, dy + 1); });
-  lowerRight_ =
-      SpansOf(e, m_, [&](int dx, int dy) { return !e.Contains(dx + 1, dy) && !e.Contains(dx, dy + 1); });
+      rows_(static_cast<size_t>(2 * m_ + 1)),
+      up_(rows_ * width, kFar),
+      down_(rows_ * width, kFar),
+      halfWidth_(ry_ + 1, 0),
+      reach_(width),
+      cut_(width),
+      cutAllThrough_(m_ - 1) {
+  for (size_t dy = 0; dy <= ry_; ++dy) {
+    size_t h = 0;
+    while (h < rx_ && InEllipse(radiusX, radiusY, static_cast<int64_t>(h + 1), static_cast<int64_t>(dy))) ++h;
+    halfWidth_[dy] = static_cast<uint16_t>(h);
+  }
 }
 
 void CutWhiteOutline2Impl::Push(const PlaneLine* line) {
-  oldest_ = (oldest_ + 1) % rows_;
-  uint8_t* newest = LogicalRow(2 * m_);
-  std::memset(newest, 0, stride_);
-  std::memset(newest, 1, 2 * rx_);              // left margin and the first rx pixels
-  std::memset(newest + width_, 1, 2 * rx_);     // the last rx pixels and right margin
+  ++newest_;
   if (line == nullptr || line->blank) {
     // Without data nothing is known about the lines around it: they all lose their white.
-    std::fill(ring_.begin(), ring_.end(), uint8_t{1});
+    cutAllThrough_ = newest_ + m_;
+    AddEmptyLine();
     return;
   }
-  Stamp(line->Samples(4));
+  AddLine(line->Samples(4));
 }
 
-// A white-free pixel whose left or upper neighbour was white-free too only adds the edge of its
-// ellipse beyond the neighbour's: the union equals the whole ellipse around every such pixel.
-void CutWhiteOutline2Impl::Stamp(const uint16_t* white) {
-  for (size_t l = 0; l < rows_; ++l) rowOf_[l] = LogicalRow(l);
-  for (size_t x = 0; x < width_; ++x) {
-    if (white[x] != 0) {
-      noWhite_[1 + x] = 0;
-      continue;
-    }
-    const bool above = noWhite_[1 + x] != 0;
-    const bool left = noWhite_[x] != 0;
-    const Spans& spans = above ? (left ? lowerRight_ : lowerEdge_) : (left ? rightEdge_ : all_);
-    for (const Span& s : spans) std::memset(rowOf_[s.row] + x + s.column, 1, s.length);
-    noWhite_[1 + x] = 1;
+void CutWhiteOutline2Impl::AddEmptyLine() {
+  uint8_t* up = up_.data() + RowOf(newest_);
+  uint8_t* down = down_.data() + RowOf(newest_);
+  std::memset(down, kFar, width_);
+  if (newest_ == 0) {
+    std::memset(up, kFar, width_);
+    return;
   }
+  const uint8_t* upBefore = up_.data() + RowOf(newest_ - 1);
+  for (size_t x = 0; x < width_; ++x) up[x] = upBefore[x] >= ry_ ? kFar : static_cast<uint8_t>(upBefore[x] + 1);
+}
+
+// The upward distances follow from the line above. A white-free pixel also shortens the downward
+// distance of the lines above it, up to the first of them that already has one as near: over a
+// column that walk visits each line at most once between two white-free pixels.
+void CutWhiteOutline2Impl::AddLine(const uint16_t* white) {
+  AddEmptyLine();
+  uint8_t* up = up_.data() + RowOf(newest_);
+  uint8_t* down = down_.data() + RowOf(newest_);
+  const int64_t reach = std::min<int64_t>(static_cast<int64_t>(ry_), newest_);
+  for (size_t x = 0; x < width_; ++x) {
+    if (white[x] != 0) continue;
+    up[x] = 0;
+    down[x] = 0;
+    for (int64_t d = 1; d <= reach; ++d) {
+      uint8_t& above = down_[RowOf(newest_ - d) + x];
+      if (above <= d) break;
+      above = static_cast<uint8_t>(d);
+    }
+  }
+}
+
+// The row pass: every column whose nearest white-free pixel lies d ≤ ry lines away cuts the
+// interval of half width halfWidth_[d] around it. Intervals are collected by start, then swept.
+void CutWhiteOutline2Impl::CutRow(int64_t line) {
+  const uint8_t* up = up_.data() + RowOf(line);
+  const uint8_t* down = down_.data() + RowOf(line);
+  std::fill(reach_.begin(), reach_.end(), -1);
+  for (size_t x = 0; x < width_; ++x) {
+    const uint8_t d = std::min(up[x], down[x]);
+    if (d > ry_) continue;
+    const size_t h = halfWidth_[d];
+    const size_t start = x > h ? x - h : 0;
+    reach_[start] = std::max(reach_[start], static_cast<int32_t>(x + h));
+  }
+  int32_t cutUpTo = -1;
+  for (size_t x = 0; x < width_; ++x) {
+    cutUpTo = std::max(cutUpTo, reach_[x]);
+    cut_[x] = static_cast<int32_t>(x) <= cutUpTo ? 1 : 0;
+  }
+  // The line ends.
+  std::memset(cut_.data(), 1, std::min(rx_, width_));
+  if (width_ > rx_) std::memset(cut_.data() + width_ - rx_, 1, rx_);
 }
 
 void CutWhiteOutline2Impl::Process(PlaneLine& line) {
   if (line.blank) return;
-  const uint8_t* cut = LogicalRow(0) + rx_;
+  // The line that leaves the delay: m lines above the newest.
+  const int64_t leaving = newest_ - m_;
+  if (leaving <= cutAllThrough_) {
+    std::fill(cut_.begin(), cut_.end(), uint8_t{1});
+  } else {
+    CutRow(leaving);
+  }
+  const uint8_t* cut = cut_.data();
   uint16_t* white = line.Samples(4);
   if (!colourOnly_) {
     for (size_t x = 0; x < width_; ++x) {

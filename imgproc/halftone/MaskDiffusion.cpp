@@ -146,16 +146,23 @@ void DiffuseRow(MaskPlane& p, PhaseSlots slots, uint32_t row, uint32_t column, c
   const MaskPlaneParameters q = p.parameters;
   RowPacker<Forward, TwoBit ? 2 : 1> packer{out};
   uint32_t x0 = column;
+  // The errors of the two pixels visited last stay in registers: reading them back from the row
+  // would put a store and a load on the chain from one pixel to the next.
+  const size_t first = Forward ? 0 : pixels - 1;
+  int16_t last = cells[kSlots * first + slots.cur - kStep];
+  int16_t beforeLast = cells[kSlots * first + slots.cur - 2 * kStep];
   for (size_t i = 0; i < pixels; ++i) {
     const size_t x = Forward ? i : pixels - 1 - i;
     int16_t* e = cells + kSlots * x;
-    const int32_t s = 2 * (e[slots.prev] + e[slots.cur - kStep]) + e[slots.prev2] + e[slots.prev + 3] +
-                      e[slots.prev - 3] + e[slots.cur - 2 * kStep];
+    const int32_t s = 2 * (e[slots.prev] + last) + e[slots.prev2] + e[slots.prev + 3] + e[slots.prev - 3] +
+                      beforeLast;
     const int32_t c = LevelOf(samples[Doubled ? x >> 1 : x]);
     int16_t t = Wrap16(c + (Wrap16(s) >> 3));
     const uint32_t value = TwoBit ? TwoBitPixel(c, t, baseRow[x0], maskRow[x0], q)
                                   : OneBitPixel(c, t, baseRow[x0], maskRow[x0], q);
     e[slots.cur] = t;
+    beforeLast = last;
+    last = t;
     packer.Put(x, value);
     x0 = (Forward ? x0 + 1 : x0 - 1) & kMaskIndexMask;
   }

@@ -40,67 +40,57 @@ inline int16_t ThresholdBase(int16_t b1, int16_t b2, const MaskBandParameters& b
   return std::max<int16_t>(Wrap16(4 * o), 2);
 }
 
+// The dot rules below are written as selects of values that are all worked out first, rather than
+// as a cascade of branches: whether a pixel dots is as good as random.
+
 // A blank pixel never dots; its error creeps up by one and bleeds off WB once it reaches the
 // threshold, so that blank areas do not store up error for the ink that follows.
-inline void BlankPixel(int16_t& t, int16_t u, const MaskPlaneParameters& q) {
-  t = Wrap16(t + 1);
-  if (t >= u + q.z) t = Wrap16(t - q.wb);
+inline int16_t BlankError(int16_t t, int16_t u, const MaskPlaneParameters& q) {
+  const int16_t up = Wrap16(t + 1);
+  return up >= u + q.z ? Wrap16(up - q.wb) : up;
 }
 
 // Light ink leaves the error negative for long stretches. At the sparse positions of mask A a
 // strongly negative error still places a dot, so that highlights do not break up into empty
-// patches; the stronger the deficit, the more energy the dot takes.
-inline bool SparseDot(int16_t& t, const MaskPlaneParameters& q) {
-  if (t < -(q.wb / 4)) {
-    t = Wrap16(t - q.wb);
-    return true;
-  }
-  if (t < -(q.wb / 16)) {
-    t = Wrap16(t - q.e3);
-    return true;
-  }
-  return false;
+// patches; the stronger the deficit, the more energy the dot takes (0: no sparse dot).
+inline int32_t SparseEnergy(int16_t t, const MaskPlaneParameters& q) {
+  const bool strong = t < -(q.wb / 4);
+  const bool weak = t < -(q.wb / 16);
+  return strong ? q.wb : (weak ? q.e3 : 0);
+}
+inline bool SparseDot(int16_t t, const MaskPlaneParameters& q) { return t < -(q.wb / 4) || t < -(q.wb / 16); }
+
+// The error of an inked pixel after its dot: it never claims more ink than the pixel has.
+inline int16_t InkedError(int16_t t, int32_t energy, int32_t c) {
+  return static_cast<int16_t>(std::min<int32_t>(Wrap16(t - energy), c));
 }
 
 // t = c + (S >> 3) on entry, the error to store on return. Returns the bit.
 inline uint32_t OneBitPixel(int32_t c, int16_t& t, int16_t u, int16_t a, const MaskPlaneParameters& q) {
-  if (c == 0) {
-    BlankPixel(t, u, q);
-    return 0;
-  }
-  uint32_t dot = 0;
-  if (t >= u + q.t1) {
-    dot = 1;
-    t = Wrap16(t - q.e1);
-  } else if (a < 2) {
-    dot = SparseDot(t, q) ? 1 : 0;
-  }
-  // The error never claims more ink than the pixel has.
-  t = static_cast<int16_t>(std::min<int32_t>(t, c));
-  return dot;
+  const bool blank = c == 0;
+  const bool sparse = a < 2;
+  const bool dot = t >= u + q.t1;
+  const int32_t sparseEnergy = sparse ? SparseEnergy(t, q) : 0;
+  const int32_t energy = dot ? q.e1 : sparseEnergy;
+  const bool anyDot = dot || (sparse && SparseDot(t, q));
+  t = blank ? BlankError(t, u, q) : InkedError(t, energy, c);
+  return !blank && anyDot ? 1u : 0u;
 }
 
-// As OneBitPixel, with three dot sizes; returns the level 0..3.
+// As OneBitPixel, with three dot sizes; returns the level 0..3. The largest dot whose threshold the
+// error reaches wins.
 inline uint32_t TwoBitPixel(int32_t c, int16_t& t, int16_t u, int16_t a, const MaskPlaneParameters& q) {
-  if (c == 0) {
-    BlankPixel(t, u, q);
-    return 0;
-  }
-  uint32_t level = 0;
-  if (t >= u + q.t1) {
-    level = 3;
-    t = Wrap16(t - q.e1);
-  } else if (t >= u + q.t2) {
-    level = 2;
-    t = Wrap16(t - q.e2);
-  } else if (t >= u + q.t3) {
-    level = 1;
-    t = Wrap16(t - q.e3);
-  } else if (a < 1) {
-    level = SparseDot(t, q) ? 1 : 0;
-  }
-  t = static_cast<int16_t>(std::min<int32_t>(t, c));
-  return level;
+  const bool blank = c == 0;
+  const bool sparse = a < 1;
+  const bool large = t >= u + q.t1;
+  const bool middle = t >= u + q.t2;
+  const bool small = t >= u + q.t3;
+  const int32_t sparseEnergy = sparse ? SparseEnergy(t, q) : 0;
+  const uint32_t sparseLevel = sparse && SparseDot(t, q) ? 1u : 0u;
+  const int32_t energy = large ? q.e1 : (middle ? q.e2 : (small ? q.e3 : sparseEnergy));
+  const uint32_t level = large ? 3u : (middle ? 2u : (small ? 1u : sparseLevel));
+  t = blank ? BlankError(t, u, q) : InkedError(t, energy, c);
+  return blank ? 0u : level;
 }
 
 }  // namespace imgproc::maskdiffusion

@@ -13,21 +13,15 @@ uint64_t LoadWord(const uint8_t* p) {
   return word;
 }
 
-// Per byte value, the counts of 2-bit fields equal to 3, 2 and 1 in 16-bit lanes of one word, so that
-// up to 16383 bytes add up without a carry between lanes.
-constexpr std::array<uint64_t, 256> kTwoBitCounts = [] {
-  std::array<uint64_t, 256> table{};
-  for (unsigned b = 0; b < 256; ++b) {
-    for (unsigned shift = 0; shift < 8; shift += 2) {
-      const unsigned v = (b >> shift) & 3;
-      if (v == 3) table[b] += 1;
-      if (v == 2) table[b] += uint64_t{1} << 16;
-      if (v == 1) table[b] += uint64_t{1} << 32;
-    }
-  }
-  return table;
-}();
-constexpr size_t kTwoBitChunk = 16383;
+// The counts use the processor's population count instruction where it has one: built without it,
+// std::popcount becomes a call to a generic routine per word. The loader picks the variant once.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define DUVIDU_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define DUVIDU_POPCOUNT_CLONES
+#endif
+
+constexpr uint64_t kLowBits = 0x5555555555555555u;  // the low bit of every 2-bit pixel
 
 // Per byte value, the byte with the 2-bit pixels of the levels the mask drops cleared.
 std::array<uint8_t, 256> LevelMaskTable(int levelMask) {
@@ -64,20 +58,22 @@ void ApplyLevelMask(uint8_t* bytes, size_t n, int levelMask) {
   for (size_t i = 0; i < n; ++i) bytes[i] = table[bytes[i]];
 }
 
-DotCounts CountTwoBitDots(const uint8_t* bytes, size_t n) {
-  DotCounts counts{};
-  for (size_t start = 0; start < n; start += kTwoBitChunk) {
-    const size_t end = n - start > kTwoBitChunk ? start + kTwoBitChunk : n;
-    uint64_t lanes = 0;
-    for (size_t i = start; i < end; ++i) lanes += kTwoBitCounts[bytes[i]];
-    counts[0] += static_cast<uint32_t>(lanes & 0xFFFF);
-    counts[1] += static_cast<uint32_t>((lanes >> 16) & 0xFFFF);
-    counts[2] += static_cast<uint32_t>((lanes >> 32) & 0xFFFF);
-  }
-  return counts;
+DUVIDU_POPCOUNT_CLONES DotCounts CountTwoBitDots(const uint8_t* bytes, size_t n) {
+  uint64_t large = 0, medium = 0, small = 0;
+  auto add = [&](uint64_t word) {
+    const uint64_t high = (word >> 1) & kLowBits;
+    const uint64_t low = word & kLowBits;
+    large += static_cast<uint64_t>(std::popcount(high & low));
+    medium += static_cast<uint64_t>(std::popcount(high & ~low));
+    small += static_cast<uint64_t>(std::popcount(~high & low));
+  };
+  size_t i = 0;
+  for (; n - i >= 8; i += 8) add(LoadWord(bytes + i));
+  for (; i < n; ++i) add(bytes[i]);
+  return DotCounts{static_cast<uint32_t>(large), static_cast<uint32_t>(medium), static_cast<uint32_t>(small)};
 }
 
-DotCounts CountOneBitDots(const uint8_t* bytes, size_t n) {
+DUVIDU_POPCOUNT_CLONES DotCounts CountOneBitDots(const uint8_t* bytes, size_t n) {
   uint64_t dots = 0;
   size_t i = 0;
   for (; n - i >= 8; i += 8) dots += static_cast<uint64_t>(std::popcount(LoadWord(bytes + i)));

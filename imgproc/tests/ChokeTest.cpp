@@ -129,6 +129,31 @@ TEST(Choke, EqualsBruteForceOnRandomMasks) {
   }
 }
 
+// Radii up to the highest allowed, on pages with room for an uncut middle. White-free pixels are
+// sparse enough (about two per ellipse area) that some pixels keep their white and others lose it
+// to one distant pixel only, where an error in the ellipse's edge shows.
+TEST(Choke, EqualsBruteForceUpToTheHighestRadius) {
+  std::mt19937 rng(20261217);
+  constexpr int kRadii[] = {0, 1, 9, 31, kHighestChokeRadius - 1, kHighestChokeRadius};
+  for (int rx : kRadii) {
+    for (int ry : kRadii) {
+      for (int variant = 0; variant < 3; ++variant) {
+        const int m = std::max(rx, ry);
+        const int width = 2 * rx + 37;
+        const int lines = 2 * m + 29;
+        const double area = 3.14159 * (rx + 1) * (ry + 1);
+        const double noWhite = (variant == 1 ? 6.0 : 2.0) / area;
+        const bool colourOnly = variant == 1;
+        const Page page = RandomPage(rng, width, lines, noWhite, variant == 2);
+        CutWhiteOutline2Impl choke(static_cast<size_t>(width), rx, ry, colourOnly);
+        const std::string what = "rx " + std::to_string(rx) + " ry " + std::to_string(ry) + " variant " +
+                                 std::to_string(variant);
+        ExpectSameWhite(RunChoke(choke, page, m), Reference(page, width, rx, ry, colourOnly), what);
+      }
+    }
+  }
+}
+
 TEST(Choke, SinglePixelWithoutWhiteCutsItsEllipseOnly) {
   // rx 2, ry 1 in a white page: the first and last two lines lose all white to the delay; the
   // others keep it but for the ellipse around (10, 4) and the two pixels at each line end.

@@ -123,5 +123,69 @@ TEST(MaskDiffusionKernel, InkedPixelsNeverStoreMoreThanTheirLevel) {
   }
 }
 
+// The dot rules written as plain cascades of conditions, against the kernel over random errors,
+// thresholds, mask values and parameters, negative and unordered ones included (a parameter file
+// may hold any 16-bit values).
+struct PlainRules {
+  static int16_t Sparse(int16_t t, const MaskPlaneParameters& q, bool& dot) {
+    dot = true;
+    if (t < -(q.wb / 4)) return Wrap16(t - q.wb);
+    if (t < -(q.wb / 16)) return Wrap16(t - q.e3);
+    dot = false;
+    return t;
+  }
+  static uint32_t Pixel(bool twoBit, int32_t c, int16_t& t, int16_t u, int16_t a, const MaskPlaneParameters& q) {
+    if (c == 0) {
+      t = Wrap16(t + 1);
+      if (t >= u + q.z) t = Wrap16(t - q.wb);
+      return 0;
+    }
+    uint32_t level = 0;
+    bool sparse = false;
+    if (t >= u + q.t1) {
+      level = twoBit ? 3 : 1;
+      t = Wrap16(t - q.e1);
+    } else if (twoBit && t >= u + q.t2) {
+      level = 2;
+      t = Wrap16(t - q.e2);
+    } else if (twoBit && t >= u + q.t3) {
+      level = 1;
+      t = Wrap16(t - q.e3);
+    } else if (a < (twoBit ? 1 : 2)) {
+      t = Sparse(t, q, sparse);
+      level = sparse ? 1 : 0;
+    }
+    t = static_cast<int16_t>(std::min<int32_t>(t, c));
+    return level;
+  }
+};
+
+TEST(MaskDiffusionKernel, DotRulesMatchPlainCascades) {
+  halftone_test::SampleSource source(11);
+  auto any16 = [&] { return static_cast<int16_t>(source.Next()); };
+  auto near = [&](int spread) { return static_cast<int16_t>(static_cast<int32_t>(source.Next() % (2 * spread)) - spread); };
+  for (int round = 0; round < 400; ++round) {
+    // Every fourth round takes arbitrary 16-bit parameters, the others plausible ones.
+    const bool wild = round % 4 == 0;
+    MaskPlaneParameters q;
+    for (int16_t* field : {&q.t1, &q.t2, &q.t3, &q.e1, &q.e2, &q.e3, &q.z, &q.wb}) {
+      *field = wild ? any16() : static_cast<int16_t>(source.Next() % 1100);
+    }
+    for (int i = 0; i < 500; ++i) {
+      const int32_t c = source.Next() % 5 == 0 ? 0 : 1 + static_cast<int32_t>(source.Next() % 1023);
+      const int16_t t0 = i % 3 == 0 ? any16() : near(1500);
+      const int16_t u = i % 7 == 0 ? any16() : near(1100);
+      const int16_t a = i % 5 == 0 ? any16() : static_cast<int16_t>(source.Next() % 4);
+      for (bool twoBit : {false, true}) {
+        int16_t expected = t0, actual = t0;
+        const uint32_t level = PlainRules::Pixel(twoBit, c, expected, u, a, q);
+        ASSERT_EQ(twoBit ? TwoBitPixel(c, actual, u, a, q) : OneBitPixel(c, actual, u, a, q), level)
+            << "round " << round << " pixel " << i << " two-bit " << twoBit;
+        ASSERT_EQ(actual, expected) << "round " << round << " pixel " << i << " two-bit " << twoBit;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace imgproc
