@@ -19,6 +19,8 @@ namespace {
 constexpr uint8_t kEchoRequest = 8;
 constexpr uint8_t kEchoReply = 0;
 constexpr size_t kEchoHeaderSize = 8;
+// Packets read past the deadline before the echo counts as unanswered.
+constexpr size_t kMaxLateLooks = 64;
 
 std::atomic<uint16_t> nextSequence{1};
 
@@ -96,11 +98,18 @@ EchoOutcome SendIcmpEcho(IcmpSocketKind kind, const Ipv4Address& address, uint64
   }
 
   std::array<uint8_t, 1500> buffer{};
+  size_t lateLooks = 0;
   for (;;) {
+    // Past the deadline, packets already queued are still read (without waiting): a process that
+    // was paused between the send and this check must not call a host silent whose answer is
+    // waiting in the socket. The number of such late looks is bounded, as a raw socket may keep
+    // receiving other programs' packets.
     uint64_t now = MonotonicMilliseconds();
-    if (now >= deadlineMilliseconds) return EchoOutcome::NoAnswer;
+    bool late = now >= deadlineMilliseconds;
+    if (late && ++lateLooks > kMaxLateLooks) return EchoOutcome::NoAnswer;
+    int wait = late ? 0 : static_cast<int>(std::min<uint64_t>(deadlineMilliseconds - now, 1u << 30));
     pollfd entry{socketDescriptor.get(), POLLIN, 0};
-    int ready = poll(&entry, 1, static_cast<int>(std::min<uint64_t>(deadlineMilliseconds - now, 1u << 30)));
+    int ready = poll(&entry, 1, wait);
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) return EchoOutcome::NoAnswer;
     sockaddr_in sender{};

@@ -35,11 +35,16 @@ bool AnswersTcpConnect(const Ipv4Address& address, uint64_t deadline) {
   if (error == EINPROGRESS || error == EINTR) {
     error = ETIMEDOUT;
     for (;;) {
+      // Past the deadline the connect's outcome is still looked at once without waiting, so a
+      // process paused after the connect does not miss an answer that has already come.
       uint64_t now = MonotonicMilliseconds();
-      if (now >= deadline) break;
+      int wait = now >= deadline ? 0 : static_cast<int>(std::min<uint64_t>(deadline - now, 1u << 30));
       pollfd entry{descriptor, POLLOUT, 0};
-      int ready = poll(&entry, 1, static_cast<int>(std::min<uint64_t>(deadline - now, 1u << 30)));
-      if (ready < 0 && errno == EINTR) continue;
+      int ready = poll(&entry, 1, wait);
+      if (ready < 0 && errno == EINTR) {
+        if (wait == 0) break;
+        continue;
+      }
       if (ready > 0) {
         socklen_t length = sizeof error;
         getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &length);

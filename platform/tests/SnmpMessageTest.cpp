@@ -2,6 +2,7 @@
 // malformed responses that must be refused without reading past the datagram.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ const char* const kDeviceIdObject = "1.3.6.1.4.1.2699.1.2.1.2.1.1.3.1";
 const Bytes kDeviceIdOid = {0x2B, 0x06, 0x01, 0x04, 0x01, 0x95, 0x0B, 0x01, 0x02, 0x01, 0x02, 0x01, 0x01, 0x03, 0x01};
 
 Bytes Tlv(uint8_t tag, const Bytes& content) {
-  Bytes out{tag, static_cast<uint8_t>(content.size())};  // every test element is short
-  out.insert(out.end(), content.begin(), content.end());
+  Bytes out(2 + content.size());
+  out[0] = tag;
+  out[1] = static_cast<uint8_t>(content.size());  // every test element is short
+  std::copy(content.begin(), content.end(), out.begin() + 2);
   return out;
 }
 

@@ -56,7 +56,10 @@ TEST(IpAddressConfiguration, PayloadAndDecoder) {
       {{0, 0, 0, 0, 0, 0, 0, 2}, 1000, 0, 0},
       {{0, 0, 0, 0, 1, 0, 0, 0}, 1000, 0, 0},
   };
-  for (const auto& [name, decode] : decoders) {
+  // Named, not a structured binding: the lambdas below capture `decode`, which clang 14 refuses.
+  for (const auto& entry : decoders) {
+    const char* name = entry.first;
+    const auto& decode = entry.second;
     for (size_t i = 0; i < std::size(cases); ++i) {
       SCOPED_TRACE(std::string(name) + " case " + std::to_string(i));
       const Case& c = cases[i];
@@ -121,7 +124,9 @@ TEST(Hostname, DecoderKeepsAllThirtyTwoBytes) {
   Bytes abcde{0, 0, 0x01, 0x02, 'a', 'b', 'c', 'd', 'e'};
   abcde.resize(40, 0x7F);
   std::fill(abcde.begin() + 9, abcde.begin() + 36, 0);
-  for (const auto& [name, decode] : decoders) {
+  for (const auto& entry : decoders) {
+    const char* name = entry.first;
+    const auto& decode = entry.second;
     SCOPED_TRACE(name);
     const HostnameReply p = decode(prn);
     EXPECT_EQ(p.result_code, 0);

@@ -88,8 +88,13 @@ TEST(CirculationSchedulePayload, BytesAndRangeErrors) {
       {Circulation({{12, 0, 3}}), {"type 3", {}, 1000}},
       {Circulation({{12, 0, 1}, {12, 0, 0x101}}), {"type whose low byte is 1", {}, 1000}},
   };
-  for (const auto& [name, encode] : kCirculationEncoders) {
-    for (const auto& [schedule, c] : cases) {
+  // Plain names, not structured bindings: the lambdas below capture them, which clang 14 refuses.
+  for (const auto& entry : kCirculationEncoders) {
+    const auto& name = entry.first;
+    const auto& encode = entry.second;
+    for (const auto& item : cases) {
+      const auto& schedule = item.first;
+      const auto& c = item.second;
       SCOPED_TRACE(std::string(name) + ": " + c.name);
       if (c.error) {
         EXPECT_EQ(ErrorCodeOf([&] { encode(schedule); }), c.error);
@@ -131,8 +136,12 @@ TEST(HumidifySchedulePayload, BytesAndRangeErrorsInListOrder) {
       {Humidify({{1, 8, 60, 9, 0}, {7, 8, 0, 9, 0}}), {"bad time, then bad day", {}, 1006}},
       {Humidify({{7, 8, 0, 9, 0}, {1, 8, 60, 9, 0}}), {"bad day, then bad time", {}, 1000}},
   };
-  for (const auto& [name, encode] : kHumidifyEncoders) {
-    for (const auto& [schedule, c] : cases) {
+  for (const auto& entry : kHumidifyEncoders) {
+    const auto& name = entry.first;
+    const auto& encode = entry.second;
+    for (const auto& item : cases) {
+      const auto& schedule = item.first;
+      const auto& c = item.second;
       SCOPED_TRACE(std::string(name) + ": " + c.name);
       if (c.error) {
         EXPECT_EQ(ErrorCodeOf([&] { encode(schedule); }), c.error);
@@ -173,7 +182,9 @@ TEST(CirculationScheduleReply, ParsesCheckedEntries) {
       {"type 3", {0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 6, 0}, 1000, 0, {}},
       {"type before time", {0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 24, 0}, 1000, 0, {}},
   };
-  for (const auto& [name, decode] : kCirculationDecoders) {
+  for (const auto& entry : kCirculationDecoders) {
+    const auto& name = entry.first;
+    const auto& decode = entry.second;
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(name) + ": " + c.name);
       if (c.error) {
@@ -205,7 +216,9 @@ TEST(HumidifyScheduleReply, ParsesSevenEntriesOrNone) {
   const std::vector<std::array<uint8_t, 5>> week = {
       {0, 8, 0, 17, 30}, {1, 255, 255, 12, 0}, {2, 9, 5, 255, 255}, {3, 0, 0, 23, 59},
       {4, 1, 2, 3, 4},   {5, 6, 7, 8, 9},      {6, 10, 11, 12, 13}};
-  for (const auto& [name, decode] : kHumidifyDecoders) {
+  for (const auto& entry : kHumidifyDecoders) {
+    const auto& name = entry.first;
+    const auto& decode = entry.second;
     SCOPED_TRACE(name);
     const HumidifyScheduleReply full = decode(HumidifyReply(0x01020304, week));
     EXPECT_EQ(full.result_code, 0x01020304u);
@@ -240,7 +253,9 @@ TEST(HumidifyExtension, PayloadAndReply) {
   for (int32_t level : {0, 4, -1, 0x101})
     EXPECT_EQ(ErrorCodeOf([&] { MakeHumidifyExtensionPayload(level); }), 1000);
 
-  for (const auto& [name, decode] : kExtensionDecoders) {
+  for (const auto& entry : kExtensionDecoders) {
+    const auto& name = entry.first;
+    const auto& decode = entry.second;
     SCOPED_TRACE(name);
     const HumidifyExtensionReply three = decode({0, 0, 0, 0, 3});
     EXPECT_EQ(three.result_code, 0u);

@@ -75,6 +75,8 @@ class ListBox : public Window {
   int GetCount() const;
   int GetCurSel() const;
   int SetCurSel(int index);
+  // The window text stays reachable beside the item text.
+  using Window::GetText;
   std::u16string GetText(int index) const;
   void ResetContent();
 };
