@@ -5,6 +5,7 @@
 #ifndef DUVIDU_API_H
 #define DUVIDU_API_H
 
+#include <stddef.h>
 #include <stdint.h>
 #ifndef __cplusplus
 #include <uchar.h>
@@ -51,6 +52,106 @@ DUVIDU_API int32_t DuviduCheckOption(PrintOption option);
  * whiteness in percent of its normalised copy. A null pointer leaves that output unwritten. On an
  * option error neither output is written and the code is returned. */
 DUVIDU_API int32_t DuviduCalcOption(PrintOption option, int32_t* printTime, int32_t* whiteness);
+/* The job information of a saved print file: 245 bytes, packed, multi-byte values little-endian.
+ * The two text fields are NUL-terminated; jobTime reads "%d/%m/%Y %H:%M". */
+#pragma pack(push, 1)
+typedef struct JobInfoRecord {
+  char jobName[128];
+  char jobTime[20];
+  uint8_t printingMethod;
+  char platenName[8];
+  uint8_t inkSelection;
+  uint8_t whiteInkVersion;
+  int32_t ecoMode;
+  uint8_t printQuality;
+  uint8_t resolutionCode;
+  uint8_t highlight;
+  uint8_t mask;
+  uint8_t colorInkVolume;
+  uint8_t doublePrinting;
+  int32_t printTimeFactor; /* hundredths */
+  int32_t whiteness;
+  int32_t fastWhitePrint;
+  int32_t twoLayerWhite;
+  uint8_t twoLayerWhiteInterval;
+  int32_t whiteColorPause;
+  uint8_t whiteColorPauseInterval;
+  int32_t blackBackground;
+  int32_t multiPass;
+  int32_t transColorOn;
+  uint32_t transColor; /* 0x00BBGGRR */
+  uint8_t tolerance;
+  uint8_t minWhiteness;
+  uint8_t chokeWidth;
+  uint8_t saturation;
+  uint8_t brightness;
+  uint8_t contrast;
+  int32_t cyanBalance;
+  int32_t magentaBalance;
+  int32_t yellowBalance;
+  int32_t blackBalance;
+  int32_t uniDirection;
+  int32_t colorInkAmount; /* hundredths of a cubic centimetre */
+  int32_t whiteInkAmount; /* hundredths of a cubic centimetre */
+  int32_t printCount;
+} JobInfoRecord;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+#define DUVIDU_RECORD_ASSERT(condition) static_assert(condition, #condition)
+#else
+#define DUVIDU_RECORD_ASSERT(condition) _Static_assert(condition, #condition)
+#endif
+DUVIDU_RECORD_ASSERT(sizeof(JobInfoRecord) == 245);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, jobTime) == 128);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, printingMethod) == 148);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, platenName) == 149);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, inkSelection) == 157);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, whiteInkVersion) == 158);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, ecoMode) == 159);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, printQuality) == 163);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, printTimeFactor) == 169);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, twoLayerWhiteInterval) == 185);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, whiteColorPause) == 186);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, whiteColorPauseInterval) == 190);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, blackBackground) == 191);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, transColor) == 203);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, tolerance) == 207);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, contrast) == 212);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, cyanBalance) == 213);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, uniDirection) == 229);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, colorInkAmount) == 233);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, whiteInkAmount) == 237);
+DUVIDU_RECORD_ASSERT(offsetof(JobInfoRecord, printCount) == 241);
+#undef DUVIDU_RECORD_ASSERT
+
+/* Reads a saved print file into *info and, when png is not null, writes a PNG picture of the job
+ * of the size `size` asks for (wanted width in the low 32 bits, wanted height in the high 32 bits;
+ * 0 for the picture's own). 0, -2201 (file unreadable or info null), -2202 (no picture), or the
+ * picture's codes -2303 ... -2305 (the record is filled). */
+DUVIDU_API int32_t DuviduExtractData(const char16_t* file, JobInfoRecord* info, const char16_t* png, uint64_t size);
+
+/* Editing of saved print files: 0 or a code of -2800 ... -2810; a failed operation leaves no
+ * output file. A null path counts as the empty path, which cannot be opened. */
+DUVIDU_API int32_t DuviduMergeData(const char16_t* in1, const char16_t* in2, const char16_t* out);
+DUVIDU_API int32_t DuviduStackData(const char16_t* in1, const char16_t* in2, int32_t value, const char16_t* out);
+DUVIDU_API int32_t DuviduStackData_MMB(const char16_t* in1, const char16_t* in2, int32_t value, int32_t level,
+                                       const char16_t* out);
+DUVIDU_API int32_t DuviduSeparateData(const char16_t* in, const char16_t* out1, const char16_t* out2);
+DUVIDU_API int32_t DuviduReversalData(const char16_t* in, const char16_t* out, int32_t value);
+DUVIDU_API int32_t DuviduModifyDivide2(const char16_t* in, const char16_t* out, int32_t first, int32_t second);
+DUVIDU_API int32_t DuviduPolyEData(const char16_t* in, const char16_t* out, int32_t level);
+/* Writes the print-time estimate in seconds as decimal text to `out` (the standard output when
+ * `out` is empty or null): 0, -1 when `out` cannot be written, or the estimate's negative code. */
+DUVIDU_API int32_t DuviduPrintTime(const char16_t* file, const char16_t* out);
+
+/* Reads a log saved by DuviduGetLog and writes the print history, the event log and the
+ * maintenance log of the records with from <= time <= to as CSV files (times in seconds since
+ * 2000-01-01; to = 0 takes everything). A null or empty CSV path is skipped. 0, -2601 (log not
+ * opened), -2602 (no record in it), -2603, -2604, -2605 (the print-history, event or maintenance
+ * CSV could not be written). */
+DUVIDU_API int32_t DuviduPickLog(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                                 const char16_t* maintenanceCsv, int64_t from, int64_t to);
 
 #ifdef __cplusplus
 }
