@@ -29,6 +29,7 @@ void PrinterSimulator::ServeControlPort(platform::TcpConnection& connection) {
     std::lock_guard<std::mutex> lock(stateMutex_);
     ++state_.controlPackets;
     state_.controlLog.push_back(code);
+    if (options_.journal) options_.journal->ControlReceived(code, request);
     if (auto preset = state_.controlPayloads.find(code); preset != state_.controlPayloads.end()) {
       payload = preset->second;
     } else {
@@ -40,6 +41,7 @@ void PrinterSimulator::ServeControlPort(platform::TcpConnection& connection) {
   uint32_t declared = static_cast<uint32_t>(payload.size());
   if (fault == Fault::OverstatedFrameLength) declared += kOverstatement;
 
+  DelayReply();
   SendReply(connection, MakeFrame(replyCode, declared, payload), fault);
   FinishConnection(connection, fault);
 }
