@@ -141,16 +141,18 @@ TEST(Program, SeedsItsStateJournalsWhatItSeesAndDelaysItsReplies) {
   for (std::string line; std::getline(journal, line);) lines.push_back(nlohmann::json::parse(line));
   for (size_t i = 1; i < lines.size(); ++i) EXPECT_LE(lines[i - 1]["ms"], lines[i]["ms"]) << "line " << i;
 
+  // The second control connection may open before the first one's close is noticed, so only
+  // each kind's own order is fixed there.
   auto control = JournalEvents(lines, {"connection_opened", "control", "connection_closed"}, 48001);
   ASSERT_EQ(control.size(), 6u);
-  for (size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(control[3 * i]["event"], "connection_opened");
-    EXPECT_EQ(control[3 * i + 1]["event"], "control");
-    EXPECT_EQ(control[3 * i + 2]["event"], "connection_closed");
-    EXPECT_EQ(control[3 * i + 1]["payload"], "00000000");
-  }
-  EXPECT_EQ(control[1]["code"], 12);
-  EXPECT_EQ(control[4]["code"], 25);
+  EXPECT_EQ(control.front()["event"], "connection_opened");
+  EXPECT_EQ(control.back()["event"], "connection_closed");
+  auto packets = JournalEvents(lines, {"control"}, 48001);
+  ASSERT_EQ(packets.size(), 2u);
+  EXPECT_EQ(packets[0]["code"], 12);
+  EXPECT_EQ(packets[1]["code"], 25);
+  for (const auto& packet : packets) EXPECT_EQ(packet["payload"], "00000000");
+  EXPECT_EQ(JournalEvents(lines, {"connection_closed"}, 48001).size(), 2u);
 
   auto request = JournalEvents(lines, {"connection_opened", "command", "connection_closed"}, 48000);
   ASSERT_EQ(request.size(), 4u);
