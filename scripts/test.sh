@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds everything (tests, benchmarks, fuzz replays) under the
-# sanitizers and runs every test.
+# sanitizers and runs every test; then builds the Node-API addon without sanitizers (Node cannot
+# load an instrumented module) and runs its node tests against the test build's simulator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,3 +9,9 @@ scripts/install-deps.sh
 cmake --preset test
 cmake --build --preset test -j "$(nproc)"
 ctest --preset test -j "$(nproc)"
+
+cmake --preset release
+cmake --build --preset release -j "$(nproc)" --target zubbidi_bindings
+ZUBBIDI_BINDINGS_MODULE="$PWD/build/release/addon/zubbidi_bindings.node" \
+  PRINTER_SIM_PROGRAM="$PWD/build/test/testing/printer-sim/printer-sim" \
+  node --test addon/tests/*.test.mjs

@@ -37,6 +37,7 @@ void PrinterSimulator::ServeControlPort(platform::TcpConnection& connection) {
     ++state_.controlPackets;
     state_.controlLog.push_back(code);
     state_.controlRequestPayloads.push_back(request);
+    if (options_.journal) options_.journal->ControlReceived(code, request);
     if (auto preset = state_.controlPayloads.find(code); preset != state_.controlPayloads.end()) {
       payload = preset->second;
     } else if (code == kPartsLogControlRequest) {
@@ -52,6 +53,7 @@ void PrinterSimulator::ServeControlPort(platform::TcpConnection& connection) {
   uint32_t declared = static_cast<uint32_t>(payload.size());
   if (fault == Fault::OverstatedFrameLength) declared += kOverstatement;
 
+  DelayReply();
   std::vector<uint8_t> frame = MakeFrame(replyCode, declared, payload);
   frame.insert(frame.end(), trailing.begin(), trailing.end());
   if (pieceSize != 0 && fault == Fault::None) {

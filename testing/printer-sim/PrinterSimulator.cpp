@@ -1,5 +1,6 @@
 #include "printer_sim/PrinterSimulator.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace printer_sim {
@@ -100,6 +101,23 @@ void PrinterSimulator::AcceptLoop(platform::TcpListener& listener, PortRole role
 }
 
 void PrinterSimulator::Serve(platform::TcpConnection& connection, PortRole role) {
+  uint16_t port = role == PortRole::Request ? kRequestPort
+                  : role == PortRole::Control ? kControlPort
+                                              : options_.rawJobPort.value_or(0);
+  if (options_.journal) options_.journal->ConnectionOpened(port);
+  ServeRole(connection, role);
+  if (options_.journal) options_.journal->ConnectionClosed(port);
+}
+
+void PrinterSimulator::DelayReply() {
+  auto until = std::chrono::steady_clock::now() + options_.replyDelay;
+  while (!stopping_ && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kStopCheckInterval,
+                                                                              until - std::chrono::steady_clock::now()));
+  }
+}
+
+void PrinterSimulator::ServeRole(platform::TcpConnection& connection, PortRole role) {
   switch (role) {
     case PortRole::Request:
       ServeRequestPort(connection);

@@ -39,7 +39,16 @@ std::vector<std::vector<uint8_t>> PrinterSimulator::AnswerRequestJob(const Reque
   for (const SimCommand& command : job.commands) {
     ++state_.commandCounts[command.code];
     state_.commandLog.push_back({job.transactionId, command});
-    for (const auto& replies : ReplyMessagesFor(command)) {
+    if (options_.journal) options_.journal->CommandReceived(command.code, job.transactionId, command.data);
+    size_t partsBefore = state_.firmwareParts.size();
+    auto replyMessages = ReplyMessagesFor(command);
+    if (options_.journal) {
+      for (size_t i = partsBefore; i < state_.firmwareParts.size(); ++i) {
+        const FirmwarePart& part = state_.firmwareParts[i];
+        options_.journal->FirmwarePartReceived(part.partId, part.version, part.data.size(), part.checksumMatches);
+      }
+    }
+    for (const auto& replies : replyMessages) {
       uint32_t identifier = job.transactionId;
       if (fault == Fault::ForeignTransactionIds) identifier ^= kForeignIdentifierMask;
       if (fault == Fault::StaleReplyFirst && messages.empty()) {
@@ -76,6 +85,7 @@ void PrinterSimulator::ServeRequestPort(platform::TcpConnection& connection) {
     replyBytes.insert(replyBytes.end(), frame.begin(), frame.end());
   }
 
+  DelayReply();
   SendReply(connection, replyBytes, fault);
   FinishConnection(connection, fault);
 }

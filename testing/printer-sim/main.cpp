@@ -14,6 +14,7 @@
 #include "printer_sim/PrinterSimulator.h"
 #include "printer_sim/SimulatedUsbDevice.h"
 #include "printer_sim/SnmpAgent.h"
+#include "printer_sim/StateFile.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ constexpr const char* kUsage =
     "                   [--usb-serial TEXT] [--usb-packet-size N]   of that device\n"
     "                   [--snmp-port PORT]  also answer SNMP GETs of the device identifier on UDP PORT\n"
     "                   [--snmp-community TEXT]   the community it answers (default public)\n"
+    "                   [--state FILE]      seed the printer's state from a JSON file\n"
+    "                   [--journal FILE]    append one JSON line per connection, command and firmware part\n"
+    "                   [--reply-delay-ms N]   wait N ms before each reply\n"
     "       --address may be left out when --usb-root is given\n"
     "Serves on ports 48000 and 48001 of the address until SIGINT or SIGTERM; reports each print\n"
     "job it cannot read on standard error.\n";
@@ -46,7 +50,8 @@ int UsageError(const std::string& message) {
 
 bool IsKnownOption(std::string_view option) {
   for (std::string_view known : {"--address", "--model", "--fault", "--raw-port", "--save-jobs", "--usb-root", "--usb-serial",
-                                 "--usb-packet-size", "--snmp-port", "--snmp-community"}) {
+                                 "--usb-packet-size", "--snmp-port", "--snmp-community", "--state", "--journal",
+                                 "--reply-delay-ms"}) {
     if (option == known) return true;
   }
   return false;
@@ -61,6 +66,7 @@ int main(int argc, char** argv) {
   printer_sim::SimulatedUsbDevice::Options usbOptions;
   std::optional<uint16_t> snmpPort;
   std::string snmpCommunity = "public";
+  std::optional<std::filesystem::path> stateFile;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
     if (option == "--help" || option == "-h") {
@@ -106,6 +112,15 @@ int main(int argc, char** argv) {
       auto size = ParseUnsigned(value, 1, 0xFFFF);
       if (!size) return UsageError("not a packet size: " + std::string(value));
       usbOptions.inPacketSize = static_cast<uint16_t>(*size);
+    } else if (option == "--state") {
+      stateFile = std::filesystem::path(value);
+    } else if (option == "--journal") {
+      options.journal = std::make_shared<printer_sim::Journal>(std::filesystem::path(value));
+      if (!options.journal->IsOpen()) return UsageError("cannot write the journal: " + std::string(value));
+    } else if (option == "--reply-delay-ms") {
+      auto delay = ParseUnsigned(value, 0, 3600000);
+      if (!delay) return UsageError("not a delay in milliseconds: " + std::string(value));
+      options.replyDelay = std::chrono::milliseconds(*delay);
     } else if (option == "--save-jobs") {
       std::error_code error;
       if (value.empty() || !std::filesystem::is_directory(value, error)) {
@@ -126,6 +141,11 @@ int main(int argc, char** argv) {
 
   printer_sim::PrinterSimulator simulator(options);
   std::string error;
+  if (stateFile) {
+    bool applied = false;
+    simulator.Update([&](printer_sim::PrinterState& state) { applied = printer_sim::ApplyStateFile(*stateFile, state, error); });
+    if (!applied) return UsageError("--state: " + error);
+  }
   if (haveAddress) {
     if (!simulator.Start(error)) {
       std::fprintf(stderr, "printer-sim: %s\n", error.c_str());

@@ -21,6 +21,7 @@
 #include "platform/TcpListener.h"
 #include "printer_sim/CommandHandlers.h"
 #include "printer_sim/Fault.h"
+#include "printer_sim/Journal.h"
 #include "printer_sim/PrinterState.h"
 #include "printer_sim/RequestJob.h"
 
@@ -41,6 +42,10 @@ class PrinterSimulator {
     std::optional<uint16_t> rawJobPort = std::nullopt;
     // A folder that receives a file of every job printed; none is written when empty.
     std::optional<std::filesystem::path> saveJobsDirectory = std::nullopt;
+    // Where connections, commands and firmware parts are recorded; nothing is when null.
+    std::shared_ptr<Journal> journal = nullptr;
+    // How long the printer waits before it sends each reply (request and control port).
+    std::chrono::milliseconds replyDelay{0};
   };
 
   explicit PrinterSimulator(Options options);
@@ -80,6 +85,7 @@ class PrinterSimulator {
 
   void AcceptLoop(platform::TcpListener& listener, PortRole role);
   void Serve(platform::TcpConnection& connection, PortRole role);
+  void ServeRole(platform::TcpConnection& connection, PortRole role);
   void ServeRequestPort(platform::TcpConnection& connection);
   // Under the state lock.
   std::vector<std::vector<SimCommand>> ReplyMessagesFor(const SimCommand& command);
@@ -92,6 +98,8 @@ class PrinterSimulator {
   void SendReply(platform::TcpConnection& connection, const std::vector<uint8_t>& bytes, Fault fault);
   void FinishConnection(platform::TcpConnection& connection, Fault fault);
   void ReapFinishedWorkers();
+  // Waits the reply delay, in slices so that Stop is noticed.
+  void DelayReply();
 
   Options options_;
   std::atomic<Fault> fault_;
