@@ -11,7 +11,6 @@
 #include <tuple>
 
 #include "BoundFunctions.h"
-#include "PendingDeclarations.h"
 #include "zubbidi.h"
 
 namespace zubbidi_bindings {

@@ -298,7 +298,7 @@ TEST_F(LoaderFolder, TwoNameLibraryResolvesThoseTwoAndTheRestCarryTheLookupError
 }
 
 // Enabled once the library defines every bound function.
-TEST_F(LoaderFolder, DISABLED_RealLibraryResolvesEverySlot) {
+TEST_F(LoaderFolder, RealLibraryResolvesEverySlot) {
   BidiLibraryLoader loader(RealImage());
   loader.SetOutputDir(dir_);
   const BidiFunctionTable& table = loader.Table();
