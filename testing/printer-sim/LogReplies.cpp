@@ -19,6 +19,7 @@ std::vector<SimCommand> EncodeLogPackets(const std::vector<SimLogPacket>& packet
   std::vector<SimCommand> replies;
   for (const SimLogPacket& packet : packets) {
     SimCommand reply{kLogPacketReply, {}};
+    reply.data.reserve(16 + packet.payload.size());
     PutBe32(reply.data, kLogPacketIdBase + packet.sequence);
     PutBe32(reply.data, packet.sequence);
     PutBe32(reply.data, static_cast<uint32_t>(packet.payload.size()));

@@ -38,8 +38,10 @@ std::optional<Tlv> ReadTlv(std::span<const uint8_t>& rest) {
 }
 
 std::vector<uint8_t> Tlv(uint8_t tag, const std::vector<uint8_t>& content) {
-  std::vector<uint8_t> out{tag};
   const size_t n = content.size();
+  std::vector<uint8_t> out;
+  out.reserve(4 + n);
+  out.push_back(tag);
   if (n < 0x80) {
     out.push_back(static_cast<uint8_t>(n));
   } else if (n < 0x100) {

@@ -80,6 +80,7 @@ TEST(HostInfoFrame, SeventyTwoBytesFromTheHostFacts) {
   FrameList frames;
   printeraccess::AppendHostInfoFrame(frames);
   std::vector<uint8_t> expected = Header(0x75, 64);
+  expected.reserve(expected.size() + 64);
   expected.insert(expected.end(), {0, 6, 12, 0});
   expected.insert(expected.end(), 48, 'B');
   expected.insert(expected.end(), {0x00, 0x80, 0x02, 0x01, 0xB0, 0xA0, 1, 0, 0, 0, 0, 0});

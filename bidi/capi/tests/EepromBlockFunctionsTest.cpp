@@ -83,8 +83,8 @@ TEST_F(CApiEeprom, EmptyListIsANonNullArray) {
 
 // The list's words are signed for the identifier and unsigned for the size.
 TEST_F(CApiEeprom, ListWordsWithTheTopBitSet) {
-  Bytes reply{0, 0, 0, 0, 1};
-  reply.resize(16, 0);
+  Bytes reply(16, 0);
+  reply[4] = 1;
   for (uint32_t word : {0x80000001u, 0xFFFFFFFEu, 0x80000000u, 0u}) printer_sim::PutBe32(reply, word);
   simulator_.Update([&](printer_sim::PrinterState& s) { s.presetReplies[kListRequest] = reply; });
   zubbidi_error_tag error{};

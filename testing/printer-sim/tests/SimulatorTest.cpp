@@ -68,30 +68,32 @@ TEST_F(Simulator, AnswersEachCommandInAFrameOfItsOwnAndCloses) {
 
 TEST_F(Simulator, SettingsReadBack) {
   struct Case {
-    Command update;
-    Command fetch;
+    uint16_t updateCode;
+    std::vector<uint8_t> updateData;
+    uint16_t fetchCode;             // asked with eight zero bytes of data
     std::vector<uint8_t> expected;  // fetch reply data after the result code
   };
   std::vector<uint8_t> hostname(32, 0);
   hostname[0] = 'Z';
   hostname[1] = '9';
   const Case cases[] = {
-      {{0x4A, hostname}, {0x4B, std::vector<uint8_t>(8)}, hostname},
-      {{0x4C, {0, 0, 0, 1, 0, 0, 0, 0}}, {0x4D, std::vector<uint8_t>(8)}, {0, 0, 0, 1}},
-      {{0x91, {0x2E, 0, 0, 1, 0x2D, 0, 0, 2}},
-       {0x92, std::vector<uint8_t>(8)},
+      {0x4A, hostname, 0x4B, hostname},
+      {0x4C, {0, 0, 0, 1, 0, 0, 0, 0}, 0x4D, {0, 0, 0, 1}},
+      {0x91, {0x2E, 0, 0, 1, 0x2D, 0, 0, 2}, 0x92,
        {0x2E, 0, 0, 1, 0x2D, 0, 0, 2, 0, 0, 0, 0}},
   };
   uint32_t transaction = 1;
   for (const Case& c : cases) {
-    auto updated = Request(transaction++, {{0x16, std::vector<uint8_t>(8)}, c.update});
+    const Command update{c.updateCode, c.updateData};
+    auto updated = Request(transaction++, {{0x16, std::vector<uint8_t>(8)}, update});
     ASSERT_EQ(updated.size(), 2u);
     EXPECT_EQ(updated[1].commands[0].data, std::vector<uint8_t>(16));
-    auto fetched = Request(transaction++, {{0x16, std::vector<uint8_t>(8)}, c.fetch});
+    const Command fetch{c.fetchCode, std::vector<uint8_t>(8)};
+    auto fetched = Request(transaction++, {{0x16, std::vector<uint8_t>(8)}, fetch});
     ASSERT_EQ(fetched.size(), 2u);
     const auto& data = fetched[1].commands[0].data;
     ASSERT_GE(data.size(), 4u);
-    EXPECT_EQ(std::vector<uint8_t>(data.begin() + 4, data.end()), c.expected) << std::hex << c.fetch.code;
+    EXPECT_EQ(std::vector<uint8_t>(data.begin() + 4, data.end()), c.expected) << std::hex << c.fetchCode;
   }
 }
 
