@@ -26,7 +26,7 @@ function(duvidu_add_cups_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} duvidu_test_cupsd GTest::gtest GTest::gtest_main GTest::gmock
                         Threads::Threads)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "DUVIDU_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                                   FIXTURES_REQUIRED duvidu_cupsd RESOURCE_LOCK duvidu_cupsd)
 endfunction()
