@@ -11,6 +11,7 @@
 #include "AdvancedDlgIds.h"
 #include "DialogFixture.h"
 #include "lumadvui.h"
+#include "platform/FileVersion.h"
 #include "ui/Controls.h"
 #include "ui/Messages.h"
 
@@ -373,6 +374,14 @@ TEST_F(AdvancedDlgTest, ExportFromAnotherThreadReturnsWithTheBlockUnchanged) {
   std::thread caller([&] { AdvancedDlg(block.data(), 1033); });
   caller.join();
   EXPECT_EQ(std::memcmp(block.data(), before.data(), sizeof block), 0);
+}
+
+TEST(AdvancedDlgLibraryTest, CarriesItsFileVersion) {
+  const auto version = platform::ReadFileVersion(LUMADVUI_LIBRARY);
+  ASSERT_TRUE(version.has_value());
+  const std::string text = std::to_string(version->major) + "." + std::to_string(version->minor) + "." +
+                           std::to_string(version->build) + "." + std::to_string(version->revision);
+  EXPECT_EQ(text, DUVIDU_PROJECT_VERSION);
 }
 
 TEST_F(AdvancedDlgTest, Screenshot) {
