@@ -79,7 +79,7 @@ void Driver::AnswerDialogs(std::function<CommonDialogAnswer(const CommonDialogRe
 void Driver::RunScript(Dialog& dialog) {
   running_.push_back(&dialog);
   std::function<void(Driver&)> script;
-  if (running_.size() == 1) {
+  if (running_.size() == 1 && topScript_) {
     script = topScript_;
   } else if (auto found = nested_.find(dialog.TemplateId()); found != nested_.end()) {
     script = found->second;

@@ -58,4 +58,11 @@ void AdvanceTimersForTesting(unsigned milliseconds);
 // Keys reported held by IsKeyDown (VK_CONTROL, VK_SHIFT) in place of the keyboard's state.
 void SetKeysDownForTesting(std::optional<std::function<bool(unsigned)>> keys);
 
+// For tests of a shared library that a test program loads with dlopen, whose copy of these hooks
+// the program cannot reach: when DUVIDU_UI_TEST_CLICKS names control ids ("1004,1091"), each
+// modal dialog clicks them in order once it is shown; the colour chooser then answers OK with
+// DUVIDU_UI_TEST_COLOUR (0x00bbggrr) when that is set, and every other box or common dialog
+// answers IDCANCEL. Hooks already set are kept. Without the variable nothing changes.
+void InstallTestHooksFromEnvironment();
+
 }  // namespace ui

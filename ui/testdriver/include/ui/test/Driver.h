@@ -32,8 +32,9 @@ class Driver {
 
   // Runs `dialog` modally; `script` runs once it is shown. Returns DoModal's result.
   int Run(Dialog& dialog, const std::function<void(Driver&)>& script);
-  // The script for a modal dialog of `templateId` opened while another runs. A nested dialog
-  // without a script is cancelled and recorded in UnexpectedDialogs().
+  // The script for a modal dialog of `templateId` opened while another runs, or opened by the
+  // code under test itself (a library's export) outside Run. A dialog without a script is
+  // cancelled and recorded in UnexpectedDialogs().
   void OnModal(int templateId, std::function<void(Driver&)> script);
   const std::vector<int>& UnexpectedDialogs() const { return unexpected_; }
 
