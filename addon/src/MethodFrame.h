@@ -73,13 +73,17 @@ napi_value StartMethod(napi_env env, napi_callback_info info, const ClassIdentit
 
   std::tuple<Kinds...> arguments;
   std::optional<NativeError> failure;
+  auto keep = [&](std::optional<NativeError> error) {
+    if (error) failure.emplace(std::move(*error));
+    return !failure;
+  };
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     // In order; the first failing argument ends the conversion.
-    ((failure || (failure = ConvertArgument(env, values[I], std::get<I>(arguments)), true)), ...);
+    (void)(keep(ConvertArgument(env, values[I], std::get<I>(arguments))) && ...);
   }(std::index_sequence_for<Kinds...>{});
 
   CallDeferred deferred;
-  if (!failure) failure = CreateCallDeferred(env, settle_promise<Result>, deferred);
+  if (!failure) keep(CreateCallDeferred(env, settle_promise<Result>, deferred));
   if (failure) {
     DropThisReference(env, call.self);
     return ThrowAndReturnNothing(env, std::move(*failure));

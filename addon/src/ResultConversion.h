@@ -31,9 +31,12 @@ Converted ToJavaScript(napi_env env, const T& value);
 
 namespace result_conversion {
 
-inline Converted Number(napi_env env, napi_status status, napi_value value) {
+// The value a Node-API creation call made, or its failure; `make(&value)` returns the status.
+template <typename Make>
+Converted Made(Make&& make) {
+  napi_value value = nullptr;
+  napi_status status = make(&value);
   if (status != napi_ok) return Failed(status, "Failed to convert the result into a napi value");
-  (void)env;
   return value;
 }
 
@@ -76,21 +79,21 @@ struct IsTextMap<std::vector<std::pair<std::string, T>>> : std::true_type {};
 template <typename T>
 Converted ToJavaScript(napi_env env, const T& value) {
   using namespace result_conversion;
-  napi_value result = nullptr;
   if constexpr (std::is_same_v<T, bool>) {
-    return Number(env, napi_get_boolean(env, value, &result), result);
+    return Made([&](napi_value* out) { return napi_get_boolean(env, value, out); });
   } else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, int16_t> || std::is_same_v<T, int8_t>) {
-    return Number(env, napi_create_int32(env, value, &result), result);
+    return Made([&](napi_value* out) { return napi_create_int32(env, value, out); });
   } else if constexpr (std::is_same_v<T, uint32_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, uint8_t>) {
-    return Number(env, napi_create_uint32(env, value, &result), result);
+    return Made([&](napi_value* out) { return napi_create_uint32(env, value, out); });
   } else if constexpr (std::is_same_v<T, std::string>) {
-    return Number(env, napi_create_string_utf8(env, value.data(), value.size(), &result), result);
+    return Made([&](napi_value* out) { return napi_create_string_utf8(env, value.data(), value.size(), out); });
   } else if constexpr (std::is_same_v<T, std::array<uint8_t, 4>>) {
     return Array(env, 4, [&](std::size_t i) { return ToJavaScript(env, value[i]); });
   } else if constexpr (IsOptional<T>::value) {
-    if (!value) return Number(env, napi_get_null(env, &result), result);
+    if (!value) return Made([&](napi_value* out) { return napi_get_null(env, out); });
     return ToJavaScript(env, *value);
   } else if constexpr (IsTextMap<T>::value) {
+    napi_value result = nullptr;
     napi_status status = napi_create_object(env, &result);
     if (status != napi_ok) return Failed(status, "Failed to create object");
     for (const auto& [key, entry] : value) {
