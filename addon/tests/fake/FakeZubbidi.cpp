@@ -3,7 +3,8 @@
 // lasts long enough to see overlap, a missing symbol. Each call is scripted by the JSON file that
 // ZUBBIDI_FAKE_SCRIPT names and recorded as one JSON line in the file ZUBBIDI_FAKE_JOURNAL names.
 //
-// Script: {"open_codes": {"<printer name>": code},
+// Script: {"open_codes": {"<printer name>": code}, "open_wait_file": "<path>" (each open waits
+//          until that file exists, so that a test decides when calls proceed),
 //          "functions": {"<function>": {"code": n, "delay_ms": n, "text": "...", "text_hex": "..."}}}
 // Journal line: {"function", "printer", "args": [...], "thread", "enter_ns", "exit_ns"}.
 #include <fcntl.h>
@@ -135,6 +136,12 @@ json ByteArgs(Bytes... bytes) {
 FAKE_EXPORT zubbidi_printer_tag* zubbidi_open_printer(const char* printer_name, zubbidi_error_tag* error) {
   JournalEntry journal("zubbidi_open_printer", std::string(printer_name), json::array());
   json script = Script();
+  if (auto gate = script.find("open_wait_file"); gate != script.end() && gate->is_string()) {
+    // Bounded, so that a test that never opens the gate fails instead of hanging.
+    for (int i = 0; i < 12000 && access(gate->get<std::string>().c_str(), F_OK) != 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
   int32_t code = 0;
   if (auto codes = script.find("open_codes"); codes != script.end() && codes->is_object()) {
     if (auto entry = codes->find(printer_name); entry != codes->end() && entry->is_number_integer()) {
