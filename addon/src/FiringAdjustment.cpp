@@ -151,27 +151,21 @@ napi_value ResetSpecialFiringAdjustmentWithIndex(napi_env env, napi_callback_inf
       env, info, "reset_special_firing_adjustment_with_index printer_name=", " error=$", 240);
 }
 
-napi_property_descriptor Method(const char* name, napi_callback callback) {
-  return napi_property_descriptor{name, nullptr, callback, nullptr, nullptr, nullptr,
-                                  static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable),
-                                  nullptr};
-}
-
 [[maybe_unused]] const bool kRegistered = [] {
   RegisterClass(ClassDefinition{
       "FiringAdjustment",
       Construct,
       {
-          Method("resetColorFiringAdjustment", ResetColorFiringAdjustment),
-          Method("resetColorFiringAdjustmentWithIndex", ResetColorFiringAdjustmentWithIndex),
-          Method("resetSpecialFiringAdjustmentWithIndex", ResetSpecialFiringAdjustmentWithIndex),
-          Method("resetWhiteFiringAdjustment", ResetWhiteFiringAdjustment),
-          Method("resetWhiteFiringAdjustmentWithIndex", ResetWhiteFiringAdjustmentWithIndex),
-          Method("updateColorFiringAdjustment", UpdateColorFiringAdjustment),
-          Method("updateColorFiringAdjustmentWithIndex", UpdateColorFiringAdjustmentWithIndex),
-          Method("updateSpecialFiringAdjustmentWithIndex", UpdateSpecialFiringAdjustmentWithIndex),
-          Method("updateWhiteFiringAdjustment", UpdateWhiteFiringAdjustment),
-          Method("updateWhiteFiringAdjustmentWithIndex", UpdateWhiteFiringAdjustmentWithIndex),
+          PrototypeMethod("resetColorFiringAdjustment", ResetColorFiringAdjustment),
+          PrototypeMethod("resetColorFiringAdjustmentWithIndex", ResetColorFiringAdjustmentWithIndex),
+          PrototypeMethod("resetSpecialFiringAdjustmentWithIndex", ResetSpecialFiringAdjustmentWithIndex),
+          PrototypeMethod("resetWhiteFiringAdjustment", ResetWhiteFiringAdjustment),
+          PrototypeMethod("resetWhiteFiringAdjustmentWithIndex", ResetWhiteFiringAdjustmentWithIndex),
+          PrototypeMethod("updateColorFiringAdjustment", UpdateColorFiringAdjustment),
+          PrototypeMethod("updateColorFiringAdjustmentWithIndex", UpdateColorFiringAdjustmentWithIndex),
+          PrototypeMethod("updateSpecialFiringAdjustmentWithIndex", UpdateSpecialFiringAdjustmentWithIndex),
+          PrototypeMethod("updateWhiteFiringAdjustment", UpdateWhiteFiringAdjustment),
+          PrototypeMethod("updateWhiteFiringAdjustmentWithIndex", UpdateWhiteFiringAdjustmentWithIndex),
       }});
   return true;
 }();

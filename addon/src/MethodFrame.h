@@ -34,6 +34,13 @@ struct FlagObject {
   napi_ref wrapper = nullptr;
 };
 
+// A method on a class's prototype: writable, enumerable and configurable, not static.
+inline napi_property_descriptor PrototypeMethod(const char* name, napi_callback callback) {
+  return napi_property_descriptor{
+      name,    nullptr, callback, nullptr, nullptr, nullptr,
+      static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable), nullptr};
+}
+
 // Constructor callback of a one-boolean class.
 napi_value ConstructFlagObject(napi_env env, napi_callback_info info, const ClassIdentity& identity);
 
