@@ -133,7 +133,8 @@ describe('PlatenRoll', () => {
     test(`${method}(P, ${args.map((a) => JSON.stringify(a)).join(', ')}) throws ${code}`, () => {
       const from = journalLength();
       assert.throws(() => new addon.PlatenRoll(false)[method]('P', ...args), { code, message });
-      assert.equal(journalLength(), from);
+      // Only commands count: the simulator may still be noting an earlier connection's end.
+      assert.deepEqual(commandsSince(from), []);
     });
   }
 

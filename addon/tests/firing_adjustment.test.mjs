@@ -163,7 +163,7 @@ describe('operations', () => {
 });
 
 describe('waiting printers', () => {
-  test('eight slow calls on one printer never overlap, and the event loop keeps running', async () => {
+  test('eight slow calls on one printer never interleave, and the event loop keeps running', async () => {
     const object = new addon.FiringAdjustment(false);
     await object.resetColorFiringAdjustment('Slow');  // the library is loaded before the timing
     const from = journal('Slow').length;
@@ -189,12 +189,14 @@ describe('waiting printers', () => {
     assert.ok(ticks > 0);
     // Half a printer reply: a loop that waited for the printer would be late by 500 ms or more.
     assert.ok(delay.max < 250_000_000, `event loop delay ${delay.max} ns`);
-    // Connections of the calls follow one another: each opened only after the one before closed.
-    const connections = journal('Slow').slice(from).filter((e) => e.event.startsWith('connection_'));
-    let open = 0;
-    for (const event of connections) {
-      open += event.event === 'connection_opened' ? 1 : -1;
-      assert.ok(open <= 1, 'two connections to one printer at once');
+    // The calls follow one another at the printer: each call's status check and command (one
+    // transaction) come together, never interleaved with another call's. (The simulator notes a
+    // connection's end on its own thread, so its connection events may trail the next opening.)
+    const commands = journal('Slow').slice(from).filter((e) => e.event === 'command');
+    assert.equal(commands.length, 16);
+    for (let i = 0; i < commands.length; i += 2) {
+      assert.deepEqual([commands[i].code, commands[i + 1].code], [0x16, 0x2e]);
+      assert.equal(commands[i].transaction, commands[i + 1].transaction, 'calls interleaved at the printer');
     }
     assert.equal(adjustmentCommands('Slow', from).length, 8);
   });
