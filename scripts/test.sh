@@ -10,8 +10,13 @@ cmake --preset test
 cmake --build --preset test -j "$(nproc)"
 ctest --preset test -j "$(nproc)"
 
+# The addon's lock tables and operation frame once more under ThreadSanitizer, alone.
+cmake --preset tsan
+cmake --build --preset tsan -j "$(nproc)" --target zubbidi_bindings_core_tests zubbidi_shared
+build/tsan/addon/zubbidi_bindings_core_tests
+
 cmake --preset release
-cmake --build --preset release -j "$(nproc)" --target zubbidi_bindings
+cmake --build --preset release -j "$(nproc)" --target zubbidi_bindings zubbidi_fake zubbidi_fake_missing
 ZUBBIDI_BINDINGS_MODULE="$PWD/build/release/addon/zubbidi_bindings.node" \
   PRINTER_SIM_PROGRAM="$PWD/build/test/testing/printer-sim/printer-sim" \
   node --test addon/tests/*.test.mjs

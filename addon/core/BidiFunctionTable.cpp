@@ -26,6 +26,17 @@ BidiFunctionTable BidiFunctionTable::Resolve(void* handle) {
   return table;
 }
 
+BidiFunctionTable BidiFunctionTable::FromAddresses(const std::array<void*, kBidiSlotCount>& addresses) {
+  static int inProcess;  // stands for the handle: the functions belong to no loaded library
+  BidiFunctionTable table;
+  table.handle_ = &inProcess;
+  table.addresses_ = addresses;
+  for (std::size_t i = 0; i < kBidiSlotCount; ++i) {
+    if (addresses[i] == nullptr) table.lookupErrors_[i] = std::string("undefined symbol: ") + kBidiSlotNames[i];
+  }
+  return table;
+}
+
 void* BidiFunctionTable::Address(std::size_t index) const {
   if (handle_ == nullptr) throw BidiError(loadError_);
   if (index >= kBidiSlotCount) throw BidiError(std::string(kExpectedFunction) + ": no such slot");

@@ -61,6 +61,8 @@ class BidiFunctionTable {
   static BidiFunctionTable Failed(std::string loadError);
   // Looks every name up in `handle` (a dlopen handle that is never closed).
   static BidiFunctionTable Resolve(void* handle);
+  // A table of functions of this process (tests): a null address reads as a failed lookup.
+  static BidiFunctionTable FromAddresses(const std::array<void*, kBidiSlotCount>& addresses);
 
   template <BidiSlot S>
   BidiSlotType<S> Function() const {

@@ -38,11 +38,13 @@ void TaskPool::StartWorker() {
   ++state_->idle;
 }
 
-void TaskPool::Submit(std::function<void()> task) {
+bool TaskPool::Submit(std::function<void()> task) {
   std::lock_guard lock(state_->mutex);
+  if (state_->stopping) return false;
   state_->tasks.push_back(std::move(task));
   if (state_->idle < state_->tasks.size() && state_->workers < state_->maximumWorkers) StartWorker();
   state_->wake.notify_one();
+  return true;
 }
 
 std::size_t TaskPool::WorkerCount() const {

@@ -21,7 +21,8 @@ class TaskPool {
   TaskPool(const TaskPool&) = delete;
   TaskPool& operator=(const TaskPool&) = delete;
 
-  void Submit(std::function<void()> task);
+  // Queues `task`; false, with the task dropped, once the pool is stopping.
+  bool Submit(std::function<void()> task);
   std::size_t WorkerCount() const;
 
  private:

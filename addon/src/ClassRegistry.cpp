@@ -19,9 +19,15 @@ bool DefineRegisteredClasses(napi_env env, napi_value exports, EnvironmentData& 
   for (const ClassDefinition& definition : Registry()) {
     napi_value constructor = nullptr;
     napi_ref reference = nullptr;
+    // The methods are defined on the prototype after the class, so that "constructor" comes first
+    // among the prototype's own properties.
     napi_status status = napi_define_class(env, definition.name.c_str(), definition.name.size(), definition.constructor,
-                                           nullptr, definition.properties.size(), definition.properties.data(),
-                                           &constructor);
+                                           nullptr, 0, nullptr, &constructor);
+    napi_value prototype = nullptr;
+    if (status == napi_ok) status = napi_get_named_property(env, constructor, "prototype", &prototype);
+    if (status == napi_ok && !definition.properties.empty()) {
+      status = napi_define_properties(env, prototype, definition.properties.size(), definition.properties.data());
+    }
     if (status == napi_ok) status = napi_create_reference(env, constructor, 1, &reference);
     if (status == napi_ok) {
       data.classes[definition.name] = reference;

@@ -32,4 +32,11 @@ TaskPool& ProcessTaskPool() {
   return *pool;
 }
 
+const OperationServices& ProcessOperationServices() {
+  static const OperationServices* services = new OperationServices{
+      [] () -> const BidiFunctionTable& { return ProcessLibraryLoader().Table(); }, &ProcessPrinterSerialTable(),
+      &ProcessPrinterLockTable()};
+  return *services;
+}
+
 }  // namespace zubbidi_bindings

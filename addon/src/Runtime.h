@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BidiLibraryLoader.h"
+#include "PrinterOperation.h"
 #include "TaskPool.h"
 
 namespace zubbidi_bindings {
@@ -14,5 +15,8 @@ BidiLibraryLoader& ProcessLibraryLoader();
 // Made at the first module registration: 4 workers, growing to 64 while tasks wait.
 void EnsureTaskPool();
 TaskPool& ProcessTaskPool();
+
+// What the printer operations run against: the loader's table and the process-wide lock tables.
+const OperationServices& ProcessOperationServices();
 
 }  // namespace zubbidi_bindings

@@ -1,0 +1,207 @@
+// A stand-in for libzubbidi.so that the node tests place where the real library would be written,
+// for the cases the real library and the simulator cannot produce: a failing open, a call that
+// lasts long enough to see overlap, a missing symbol. Each call is scripted by the JSON file that
+// ZUBBIDI_FAKE_SCRIPT names and recorded as one JSON line in the file ZUBBIDI_FAKE_JOURNAL names.
+//
+// Script: {"open_codes": {"<printer name>": code}, "open_wait_file": "<path>" (each open waits
+//          until that file exists, so that a test decides when calls proceed),
+//          "functions": {"<function>": {"code": n, "delay_ms": n, "text": "...", "text_hex": "..."}}}
+// Journal line: {"function", "printer", "args": [...], "thread", "enter_ns", "exit_ns"}.
+#include <fcntl.h>
+#include <pthread.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "zubbidi.h"
+
+struct zubbidi_printer_tag {
+  std::string name;
+};
+
+namespace {
+
+using nlohmann::json;
+
+uint64_t MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1000000000ULL + static_cast<uint64_t>(now.tv_nsec);
+}
+
+json Script() {
+  const char* path = std::getenv("ZUBBIDI_FAKE_SCRIPT");
+  if (path == nullptr) return json::object();
+  std::ifstream file(path);
+  json script = json::parse(file, nullptr, false);
+  return script.is_object() ? script : json::object();
+}
+
+json FunctionScript(const json& script, const char* function) {
+  auto functions = script.find("functions");
+  if (functions == script.end() || !functions->is_object()) return json::object();
+  auto entry = functions->find(function);
+  return entry != functions->end() && entry->is_object() ? *entry : json::object();
+}
+
+std::string FromHex(const std::string& hex) {
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+// One call in the journal: entered at construction, written with its exit time at destruction.
+class JournalEntry {
+ public:
+  JournalEntry(const char* function, const zubbidi_printer_tag* printer, json args)
+      : function_(function), printer_(printer != nullptr ? json(printer->name) : json(nullptr)),
+        args_(std::move(args)), enter_(MonotonicNanoseconds()) {}
+  JournalEntry(const char* function, std::string printer, json args)
+      : function_(function), printer_(std::move(printer)), args_(std::move(args)), enter_(MonotonicNanoseconds()) {}
+  ~JournalEntry() {
+    const char* path = std::getenv("ZUBBIDI_FAKE_JOURNAL");
+    if (path == nullptr) return;
+    json line = {{"function", function_}, {"printer", printer_}, {"args", args_},
+                 {"thread", static_cast<uint64_t>(gettid())}, {"enter_ns", enter_},
+                 {"exit_ns", MonotonicNanoseconds()}};
+    std::string text = line.dump() + "\n";
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    ssize_t written = write(fd, text.data(), text.size());
+    (void)written;
+    close(fd);
+  }
+
+ private:
+  std::string function_;
+  json printer_;
+  json args_;
+  uint64_t enter_;
+};
+
+// Applies the function's script: waits its delay and sets its code.
+json Perform(const char* function, zubbidi_error_tag* error) {
+  json entry = FunctionScript(Script(), function);
+  if (auto delay = entry.find("delay_ms"); delay != entry.end() && delay->is_number_unsigned()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay->get<uint64_t>()));
+  }
+  int32_t code = 0;
+  if (auto scripted = entry.find("code"); scripted != entry.end() && scripted->is_number_integer()) {
+    code = scripted->get<int32_t>();
+  }
+  if (error != nullptr) {
+    error->code = code;
+    error->message = code == 0 ? nullptr : "scripted failure";
+  }
+  return entry;
+}
+
+// A scripted text, or null: "text" as given, "text_hex" as raw bytes (for texts that are no UTF-8).
+char* ScriptedText(const json& entry) {
+  std::string text;
+  if (auto given = entry.find("text"); given != entry.end() && given->is_string()) {
+    text = given->get<std::string>();
+  } else if (auto hex = entry.find("text_hex"); hex != entry.end() && hex->is_string()) {
+    text = FromHex(hex->get<std::string>());
+  } else {
+    return nullptr;
+  }
+  return strdup(text.c_str());
+}
+
+template <typename... Bytes>
+json ByteArgs(Bytes... bytes) {
+  return json::array({static_cast<int>(bytes)...});
+}
+
+}  // namespace
+
+#define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
+
+FAKE_EXPORT zubbidi_printer_tag* zubbidi_open_printer(const char* printer_name, zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_open_printer", std::string(printer_name), json::array());
+  json script = Script();
+  if (auto gate = script.find("open_wait_file"); gate != script.end() && gate->is_string()) {
+    // Bounded, so that a test that never opens the gate fails instead of hanging.
+    for (int i = 0; i < 12000 && access(gate->get<std::string>().c_str(), F_OK) != 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  int32_t code = 0;
+  if (auto codes = script.find("open_codes"); codes != script.end() && codes->is_object()) {
+    if (auto entry = codes->find(printer_name); entry != codes->end() && entry->is_number_integer()) {
+      code = entry->get<int32_t>();
+    }
+  }
+  error->code = code;
+  if (code != 0) return nullptr;
+  return new zubbidi_printer_tag{printer_name};
+}
+
+FAKE_EXPORT void zubbidi_close_printer(zubbidi_printer_tag* printer) {
+  {
+    JournalEntry journal("zubbidi_close_printer", printer, json::array({printer == nullptr ? "null" : "handle"}));
+  }
+  delete printer;
+}
+
+FAKE_EXPORT void zubbidi_free_string(char* text) {
+  JournalEntry journal("zubbidi_free_string", std::string(), json::array({text == nullptr ? "null" : "text"}));
+  std::free(text);
+}
+
+FAKE_EXPORT char* zubbidi_fetch_hostname(zubbidi_printer_tag* printer, zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_fetch_hostname", printer, json::array());
+  return ScriptedText(Perform("zubbidi_fetch_hostname", error));
+}
+
+#define FAKE_UPDATE(name)                                                                                       \
+  FAKE_EXPORT void name(zubbidi_printer_tag* printer, int32_t resolution, uint8_t b1, uint8_t b2, uint8_t b3,   \
+                        uint8_t b4, zubbidi_error_tag* error) {                                                 \
+    JournalEntry journal(#name, printer, json::array({resolution, b1, b2, b3, b4}));                           \
+    Perform(#name, error);                                                                                      \
+  }
+#define FAKE_RESET(name)                                                                          \
+  FAKE_EXPORT void name(zubbidi_printer_tag* printer, int32_t resolution, zubbidi_error_tag* error) { \
+    JournalEntry journal(#name, printer, json::array({resolution}));                             \
+    Perform(#name, error);                                                                        \
+  }
+#define FAKE_UPDATE_WITH_INDEX(name)                                                                          \
+  FAKE_EXPORT void name(zubbidi_printer_tag* printer, int32_t index, int32_t resolution, uint8_t b1, uint8_t b2, \
+                        uint8_t b3, uint8_t b4, zubbidi_error_tag* error) {                                   \
+    JournalEntry journal(#name, printer, json::array({index, resolution, b1, b2, b3, b4}));                  \
+    Perform(#name, error);                                                                                    \
+  }
+#define FAKE_RESET_WITH_INDEX(name)                                                                            \
+  FAKE_EXPORT void name(zubbidi_printer_tag* printer, int32_t index, int32_t resolution, zubbidi_error_tag* error) { \
+    JournalEntry journal(#name, printer, json::array({index, resolution}));                                   \
+    Perform(#name, error);                                                                                     \
+  }
+
+FAKE_UPDATE(zubbidi_update_color_firing_adjustment)
+FAKE_UPDATE(zubbidi_update_white_firing_adjustment)
+FAKE_RESET(zubbidi_reset_color_firing_adjustment)
+FAKE_RESET(zubbidi_reset_white_firing_adjustment)
+FAKE_UPDATE_WITH_INDEX(zubbidi_update_color_firing_adjustment_with_index)
+FAKE_UPDATE_WITH_INDEX(zubbidi_update_white_firing_adjustment_with_index)
+FAKE_UPDATE_WITH_INDEX(zubbidi_update_special_firing_adjustment_with_index)
+FAKE_RESET_WITH_INDEX(zubbidi_reset_color_firing_adjustment_with_index)
+FAKE_RESET_WITH_INDEX(zubbidi_reset_white_firing_adjustment_with_index)
+#ifndef ZUBBIDI_FAKE_MISSING
+FAKE_RESET_WITH_INDEX(zubbidi_reset_special_firing_adjustment_with_index)
+#endif
