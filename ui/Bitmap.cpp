@@ -112,6 +112,12 @@ bool SetWindowIcons(Window& window, const Module& module, int iconId) {
   return true;
 }
 
+bool CopyWindowIcons(Window& window, const Window& from) {
+  if (window.Widget() == nullptr || from.Widget() == nullptr) return false;
+  window.Widget()->setWindowIcon(from.Widget()->windowIcon());
+  return true;
+}
+
 QWidget* MakeImageControl(const Module& module, const ControlTemplate& control, QWidget& parent,
                           std::unique_ptr<Window>& window) {
   if (control.kind == ControlKind::Icon) {

@@ -173,7 +173,25 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
 
 void DialogWidget::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  dialog_.OnSize(0, width(), height());
+  ReportSize();
+}
+
+// Minimizing and restoring change no size here, but the dialog hears of them as a size change,
+// as the platform reports them.
+void DialogWidget::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  if ((before & Qt::WindowMinimized) != (windowState() & Qt::WindowMinimized)) ReportSize();
+}
+
+void DialogWidget::ReportSize() {
+  // A minimized window has no client area.
+  if (isMinimized()) {
+    dialog_.OnSize(SIZE_MINIMIZED, 0, 0);
+    return;
+  }
+  dialog_.OnSize(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, width(), height());
 }
 
 void DialogWidget::mousePressEvent(QMouseEvent* event) {

@@ -37,6 +37,7 @@ class DialogWidget : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -51,6 +52,8 @@ class DialogWidget : public QDialog {
   bool finishing_ = false;
   BaseUnits units_;
   std::vector<std::pair<unsigned, std::u16string>> systemMenu_;
+  // Reports the size to the dialog, with its kind from the window state.
+  void ReportSize();
 };
 
 }  // namespace ui

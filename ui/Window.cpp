@@ -1,5 +1,6 @@
 #include "ui/Window.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
@@ -180,7 +181,11 @@ Rect Window::WindowRect() const {
 Rect Window::ClientRect() const {
   if (widget_ == nullptr) return {};
   // A list's client area lies inside its frame and beside its scroll bars.
-  if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget_)) {
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_)) {
+    // The platform's list shows or hides its scroll bars as soon as its items or its size change;
+    // Qt lays the items out and shows the bars later, so both are brought forward here.
+    if (auto* view = qobject_cast<QAbstractItemView*>(area)) view->doItemsLayout();
+    QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
     const QScrollBar* across = area->horizontalScrollBar();
     const int bar = across != nullptr && across->isVisible() ? across->height() : 0;
     return {0, 0, area->viewport()->width(), std::max(area->contentsRect().height() - bar, 0)};
@@ -193,7 +198,20 @@ void Window::MoveTo(int x, int y) {
 }
 
 void Window::Move(const Rect& rect) {
-  if (widget_ != nullptr) widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+  if (widget_ == nullptr) return;
+  if (!widget_->isWindow()) {
+    widget_->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    return;
+  }
+  // A window's rectangle includes its frame, as WindowRect gives it. The frame is known once the
+  // platform window exists, so it is made first (a dialog is moved before it is first shown).
+  (void)widget_->winId();
+  const QRect frame = widget_->frameGeometry();
+  const QRect inner = widget_->geometry();
+  const int left = inner.left() - frame.left(), top = inner.top() - frame.top();
+  const int right = frame.right() - inner.right(), bottom = frame.bottom() - inner.bottom();
+  widget_->setGeometry(rect.left + left, rect.top + top, std::max(rect.Width() - left - right, 0),
+                       std::max(rect.Height() - top - bottom, 0));
 }
 
 void Window::SetRedraw(bool redraw) {

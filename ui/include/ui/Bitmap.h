@@ -74,5 +74,8 @@ class IconStatic : public Window {};
 // Window icons, big and small, from the module's icon resource; false when the module has no
 // such icon or none of its images decodes.
 bool SetWindowIcons(Window& window, const Module& module, int iconId);
+// Gives `window` the big and small icons of `from` (a dialog taking its parent's icons); false
+// when either has no widget.
+bool CopyWindowIcons(Window& window, const Window& from);
 
 }  // namespace ui

@@ -44,6 +44,11 @@ inline constexpr uint32_t PSWIZB_NEXT = 0x2;
 inline constexpr uint32_t PSWIZB_FINISH = 0x4;
 inline constexpr uint32_t PSWIZB_DISABLEDFINISH = 0x8;
 
+// Kinds of WM_SIZE.
+inline constexpr int SIZE_RESTORED = 0;
+inline constexpr int SIZE_MINIMIZED = 1;
+inline constexpr int SIZE_MAXIMIZED = 2;
+
 // System commands (WM_SYSCOMMAND): the close box.
 inline constexpr unsigned SC_CLOSE = 0xF060;
 

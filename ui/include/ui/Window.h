@@ -46,6 +46,7 @@ class Window {
   Rect WindowRect() const;
   // Moves the top-left corner, keeping the size.
   void MoveTo(int x, int y);
+  // The rectangle as WindowRect gives it: for a top-level window, the frame included.
   void Move(const Rect& rect);
   Rect ClientRect() const;
 

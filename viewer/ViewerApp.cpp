@@ -1,0 +1,10 @@
+#include "ViewerApp.h"
+
+namespace viewer {
+
+ClumviewdlgApp& TheViewerApp() {
+  static ClumviewdlgApp app;
+  return app;
+}
+
+}  // namespace viewer
