@@ -69,6 +69,7 @@ void MessengerTest::SetUp() {
     if (request.kind == ui::CommonDialogKind::FileSave && !saveAnswers_.empty()) {
       std::u16string path = saveAnswers_.front();
       saveAnswers_.pop_front();
+      if (path == u"!fail") return {-1, {}};  // the dialog could not be shown
       if (!path.empty()) return {ui::IDOK, path};
     }
     return {ui::IDCANCEL, {}};

@@ -49,7 +49,7 @@ class MessengerTest : public ::testing::Test {
   std::function<void(ui::Dialog&)> modalScript_;
   // Texts of the message dialogs shown, in order.
   std::vector<std::u16string> messages_;
-  // Answers for Save dialogs, in order; an empty path cancels. Further dialogs are cancelled.
+  // Answers for Save dialogs, in order; an empty path cancels, "!fail" fails the dialog. Further dialogs are cancelled.
   std::deque<std::u16string> saveAnswers_;
   // Whether the writer was still waiting each time a box was shown.
   std::vector<bool> writerWaitingAtBox_;

@@ -38,7 +38,7 @@ struct SaveCase {
   const char* viewerResult;
   bool viewerDeletes;
   std::string documentName;
-  std::vector<std::string> answers;  // "{out}" stands for the output folder; "" cancels
+  std::vector<std::string> answers;  // "{out}" stands for the output folder; "" cancels, "!fail" fails
   int selectedFilter;                // of the Save dialog; 0: no Save dialog
   std::string initialName;           // of the first Save dialog
   std::vector<std::string> messages;
@@ -123,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"CopyFails", FAKE_VIEWER, "1", false, "d.png", {"{out}/missing/a", "{out}/b"}, 2, "d.zkxp",
                  {kCopyFailed}, {"b.zkxp"}},
         SaveCase{"Cancel", FAKE_VIEWER, "1", false, "d.png", {""}, 2, "d.zkxp", {}, {}},
+        SaveCase{"DialogFails", FAKE_VIEWER, "1", false, "d.png", {"!fail"}, 2, "d.zkxp", {kDialogFailed}, {}},
+        SaveCase{"DialogFailsAfterCopy", FAKE_VIEWER, "1", false, "d.png", {"{out}/missing/a", "!fail"}, 2, "d.zkxp",
+                 {kCopyFailed, kDialogFailed}, {}},
         SaveCase{"ViewerAbsent", nullptr, "257", false, "d.png", {"{out}/v"}, 2, "d.zkxp", {kViewerMissing},
                  {"v.zkxp"}},
         SaveCase{"NoExport", FAKE_VIEWER_WITHOUT_EXPORT, "1", false, "d.png", {}, 0, "", {}, {}},
