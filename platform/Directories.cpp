@@ -27,7 +27,21 @@ std::filesystem::path CommonAppDataDirectory() {
   return FromEnvironment("DUVIDU_DATA_DIR", "/var/lib/duvidu");
 }
 
-std::filesystem::path WindowsDirectory() { return CommonAppDataDirectory(); }
+std::filesystem::path WindowsDirectory() { return CommonAppDataDirectory() / "ipc"; }
+
+std::filesystem::path ProgramLibraryDirectory() {
+  const char* value = std::getenv("DUVIDU_LIB_DIR");
+  if (value != nullptr && value[0] != '\0') return value;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  // Never a relative folder, which would be looked up from the current directory.
+  if (error || !program.is_absolute()) return {};
+  return program.parent_path().parent_path() / "lib" / "duvidu";
+}
+
+std::filesystem::path SystemLibraryDirectory() {
+  return FromEnvironment("DUVIDU_SYSTEM_LIB_DIR", "/usr/lib/duvidu");
+}
 
 std::filesystem::path TempDirectory() { return FromEnvironment("TMPDIR", "/tmp"); }
 

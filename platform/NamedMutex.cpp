@@ -12,6 +12,8 @@
 
 #include "platform/Clock.h"
 #include "platform/Directories.h"
+#include "platform/SharedFolder.h"
+#include "NamedObjectFiles.h"
 
 namespace platform {
 namespace {
@@ -49,6 +51,8 @@ void RequirePrivateDirectory(const std::filesystem::path& dir) {
   if ((st.st_mode & 07777) != 0700) ThrowSystemError(EPERM, "NamedMutex: runtime directory is not mode 0700");
 }
 
+constexpr std::string_view kGlobalPrefix = "Global\\";
+
 }  // namespace
 
 std::string LockFileName(std::string_view name) {
@@ -64,16 +68,36 @@ std::string LockFileName(std::string_view name) {
   return sanitised.substr(0, kKeptPrefixOfLongName) + "-" + hash;
 }
 
-std::filesystem::path NamedMutex::LockFilePath(std::string_view name) {
-  std::filesystem::path dir = RuntimeDirectory();
-  RequirePrivateDirectory(dir);
-  return dir / LockFileName(name);
+bool IsGlobalName(std::string_view name) { return name.starts_with(kGlobalPrefix); }
+
+std::filesystem::path NamedObjectPath(std::string_view name, std::string_view suffix, bool makeFolder) {
+  std::string file = LockFileName(name);
+  file += suffix;
+  if (!IsGlobalName(name)) {
+    std::filesystem::path dir = RuntimeDirectory();
+    RequirePrivateDirectory(dir);
+    return dir / file;
+  }
+  if (makeFolder) return SharedIpcDirectory() / file;
+  const std::filesystem::path dir = WindowsDirectory();
+  std::error_code missing;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(dir, missing))) return {};
+  EnsureSharedFolder(dir);  // checks it, as it exists
+  return dir / file;
 }
+
+int OpenNamedObjectFile(const std::filesystem::path& path, std::string_view name, const char* what) {
+  const int fd = IsGlobalName(name) ? OpenSharedFile(path, O_RDWR | O_CREAT)
+                                    : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) ThrowSystemError(errno, what);
+  return fd;
+}
+
+std::filesystem::path NamedMutex::LockFilePath(std::string_view name) { return NamedObjectPath(name, ""); }
 
 NamedMutex::NamedMutex(std::string_view name) {
   path_ = LockFilePath(name);
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd_ < 0) ThrowSystemError(errno, "NamedMutex: lock file");
+  fd_ = OpenNamedObjectFile(path_, name, "NamedMutex: lock file");
 }
 
 NamedMutex::~NamedMutex() {
@@ -112,7 +136,9 @@ NamedMutex::CreateResult NamedMutex::CreateOwned(std::string_view name, std::uni
 }
 
 bool NamedMutex::IsHeldElsewhere(std::string_view name) {
-  const std::filesystem::path path = LockFilePath(name);
+  // Testing a name makes nothing: no lock file, and no shared folder either.
+  const std::filesystem::path path = NamedObjectPath(name, "", false);
+  if (path.empty()) return false;
   // Read-only and without O_CREAT: testing a name leaves no file behind.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {

@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScreen>
+#include <QTimer>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -49,14 +51,15 @@ COLORREF FromQColor(const QColor& colour) {
 
 // Save As through the hook: the dialog comes back as long as the user declines to replace an
 // existing file, as it does on screen.
-std::optional<std::u16string> FileDialogThroughHook(const FileDialogOptions& options, const CommonDialogRequest& request) {
+FileDialogOutcome FileDialogThroughHook(const FileDialogOptions& options, const CommonDialogRequest& request) {
   for (;;) {
     const CommonDialogAnswer answer = CommonDialogHook()(request);
-    if (answer.code != IDOK || answer.path.empty()) return std::nullopt;
+    if (answer.code == -1) return {std::nullopt, true};
+    if (answer.code != IDOK || answer.path.empty()) return {};
     std::u16string path = WithDefaultExtension(answer.path, options.defaultExtension);
-    if (options.open || !options.confirmOverwrite || !QFileInfo::exists(ToQString(path))) return path;
+    if (options.open || !options.confirmOverwrite || !QFileInfo::exists(ToQString(path))) return {path};
     const std::u16string question = path + u" already exists.\nDo you want to replace it?";
-    if (MessageBox(options.owner, question, u"Confirm Save As", MB_YESNO | MB_ICONWARNING) == IDYES) return path;
+    if (MessageBox(options.owner, question, u"Confirm Save As", MB_YESNO | MB_ICONWARNING) == IDYES) return {path};
   }
 }
 
@@ -98,7 +101,9 @@ std::u16string WithDefaultExtension(std::u16string_view path, std::u16string_vie
   return result + u'.' + std::u16string(extension);
 }
 
-std::optional<std::u16string> FileDialog(const FileDialogOptions& options) {
+std::optional<std::u16string> FileDialog(const FileDialogOptions& options) { return ShowFileDialog(options).path; }
+
+FileDialogOutcome ShowFileDialog(const FileDialogOptions& options) {
   const std::vector<std::u16string> filters = QtFileFilters(options.filter);
   if (CommonDialogHook()) {
     CommonDialogRequest request;
@@ -109,9 +114,11 @@ std::optional<std::u16string> FileDialog(const FileDialogOptions& options) {
     request.defaultExtension = options.defaultExtension;
     request.initialPath = options.initialPath;
     request.confirmOverwrite = !options.open && options.confirmOverwrite;
+    request.selectedFilter = options.selectedFilter;
+    request.centredOnTop = options.centredOnTop;
     return FileDialogThroughHook(options, request);
   }
-  if (!EnsureGui()) return std::nullopt;
+  if (!EnsureGui()) return {std::nullopt, true};
 
   QFileDialog dialog(OwnerWidget(options.owner));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -121,6 +128,22 @@ std::optional<std::u16string> FileDialog(const FileDialogOptions& options) {
   QStringList nameFilters;
   for (const std::u16string& filter : filters) nameFilters << ToQString(filter);
   if (!nameFilters.isEmpty()) dialog.setNameFilters(nameFilters);
+  if (options.selectedFilter >= 1 && options.selectedFilter <= nameFilters.size()) {
+    dialog.selectNameFilter(nameFilters[options.selectedFilter - 1]);
+  }
+  if (options.centredOnTop) {
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Placed once shown, when the frame's size is known.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+      if (const QScreen* screen = dialog.screen(); screen != nullptr) {
+        QRect frame = dialog.frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        dialog.move(frame.topLeft());
+      }
+      dialog.raise();
+      dialog.activateWindow();
+    });
+  }
   dialog.setDefaultSuffix(ToQString(WithoutLeadingDot(options.defaultExtension)));
   if (!options.initialPath.empty()) {
     const QString initial = ToQString(options.initialPath);
@@ -130,8 +153,8 @@ std::optional<std::u16string> FileDialog(const FileDialogOptions& options) {
       dialog.selectFile(initial);
     }
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FromQString(dialog.selectedFiles().constFirst());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return {FromQString(dialog.selectedFiles().constFirst())};
 }
 
 std::optional<std::u16string> BrowseForFolder(Window* owner, std::u16string_view title,

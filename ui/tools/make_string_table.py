@@ -111,10 +111,11 @@ def main():
         out.append(f"const char16_t kBlock{index}[] = {{{body}}};")
     out.append('')
     out.append(f"const uint16_t kLanguages[] = {{{', '.join(str(x) for x in languages)}}};")
-    out.append('const ui::StringBlock kBlocks[] = {')
-    for index, (language, number, _) in enumerate(blocks):
-        out.append(f"    {{{language}, {number}, kBlock{index}}},")
-    out.append('};')
+    if blocks:
+        out.append('const ui::StringBlock kBlocks[] = {')
+        for index, (language, number, _) in enumerate(blocks):
+            out.append(f"    {{{language}, {number}, kBlock{index}}},")
+        out.append('};')
     out.append('')
     out.append('}  // namespace')
     out.append('')
@@ -129,7 +130,8 @@ def main():
     out.append('    ui::Module made;')
     out.append(f'    made.name = "{args.name}";')
     out.append('    made.languages = kLanguages;')
-    out.append('    made.strings = kBlocks;')
+    if blocks:  # a module without texts of its own (its dialogs show only what they are given)
+        out.append('    made.strings = kBlocks;')
     if args.templates_function:
         out.append(f"    made.templates = {args.templates_function}();")
     if args.resources_function:

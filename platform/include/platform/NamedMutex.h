@@ -1,5 +1,6 @@
 // A lock that one holder at a time may own across the processes of one user: an flock on a lock
-// file in the runtime directory. The kernel drops the lock of a process that dies, so the next
+// file in the runtime directory. A name beginning "Global\" is shared with the other users of
+// group lp instead: its lock file (mode 0660) lies in the shared ipc/ folder (SharedFolder.h). The kernel drops the lock of a process that dies, so the next
 // waiter obtains it (what Windows reports as an abandoned mutex counts as obtained here).
 //
 // Each NamedMutex makes its own open of the lock file, so two objects of one name exclude each
@@ -25,7 +26,8 @@ class NamedMutex {
  public:
   // Opens (creating, mode 0600) the lock file of `name` in RuntimeDirectory(). Throws
   // std::system_error when the runtime directory is a link, belongs to another user or is not
-  // mode 0700, or when the lock file cannot be opened (a link in its place included).
+  // mode 0700, when the shared folder of a "Global\" name is unsafe, or when the lock file
+  // cannot be opened (a link in its place included).
   explicit NamedMutex(std::string_view name);
   ~NamedMutex();
   NamedMutex(const NamedMutex&) = delete;

@@ -23,11 +23,21 @@ struct FileDialogOptions {
   std::u16string initialPath;
   bool confirmOverwrite = true;    // Save As asks before replacing a file
   Window* owner = nullptr;         // null: no owner
+  int selectedFilter = 0;          // 1-based index of the filter selected at first; 0: the first
+  bool centredOnTop = false;       // centred on the desktop, above every other window
 };
 
 // The chosen path, or nothing when cancelled. A name typed without an extension gets the default
 // extension; Save As asks before replacing an existing file when confirmOverwrite is set.
 std::optional<std::u16string> FileDialog(const FileDialogOptions& options);
+
+// The same, telling a dialog that could not be shown at all (no display, or the test hook's
+// answer -1) from one the user cancelled.
+struct FileDialogOutcome {
+  std::optional<std::u16string> path;
+  bool failed = false;
+};
+FileDialogOutcome ShowFileDialog(const FileDialogOptions& options);
 
 // The class library's filter string ("Text (*.a;*.b)|*.a;*.b|All files (*.*)|*.*||") as Qt's
 // name filters ("Text (*.a *.b)", "All files (*)"): one per description and pattern pair.

@@ -32,11 +32,13 @@ struct CommonDialogRequest {
   COLORREF initialColour = 0;
   std::vector<std::u16string> qtFilters{};    // the filter as the Qt dialog would list it
   bool confirmOverwrite = false;              // Save As
+  int selectedFilter = 0;                     // 1-based; 0: the first
+  bool centredOnTop = false;                  // centred on the desktop and topmost
   std::array<COLORREF, 16> customColours{};   // the colour chooser's table as shown
 };
 
 struct CommonDialogAnswer {
-  int code = 0;          // the button or dialog result
+  int code = 0;          // the button or dialog result (-1: a file dialog that failed to show)
   std::u16string path;   // the chosen file or folder
   COLORREF colour = 0;   // the chosen colour
   // The custom colours as the user left them; nothing keeps the table as shown.
