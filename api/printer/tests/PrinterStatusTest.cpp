@@ -183,6 +183,14 @@ TEST_F(GetStatus, AnEmptyCounterPathWritesCountersThenInkLinesToStandardOutput) 
   EXPECT_EQ(output, CounterText("5.00.0001") + kInkText);
 }
 
+TEST_F(GetStatus, RepliesInOneByteSegmentsAreReadWhole) {
+  simulator_.SetFault(printer_sim::Fault::OneByteSegments);
+  const auto status = OutputPath("status.txt"), counter = OutputPath("counter.txt");
+  ASSERT_EQ(Run(AddressName(), status.c_str(), nullptr, counter.c_str()), 0);
+  EXPECT_EQ(ReadFile(folder_ / "status.txt"), kStatusText);
+  EXPECT_EQ(ReadFile(folder_ / "counter.txt"), CounterText("5.00.0001") + kInkText);
+}
+
 TEST_F(GetStatus, AnOutputInAMissingFolderGivesItsCode) {
   const auto good = OutputPath("good.txt");
   const auto bad = MissingFolderPath();
