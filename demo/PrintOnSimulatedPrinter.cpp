@@ -7,6 +7,7 @@
 #include "platform/TestAddresses.h"
 #include "platform/TestConfigDirectory.h"
 #include "printer_sim/PrinterSimulator.h"
+#include "printer_sim/VokProState.h"
 #include "zubbidi.h"
 
 namespace {
@@ -57,7 +58,8 @@ bool FetchStatus(const std::string& address, std::string& json, std::string& err
 
 }  // namespace
 
-bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome, std::string& error) {
+bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome, std::string& error,
+                             const WhilePrinterRuns& afterJob) {
   try {
     // The spooler reads printers.conf from DUVIDU_CONFIG_DIR, which this object points at a
     // folder of its own and removes again; set before the simulator's threads start.
@@ -65,6 +67,7 @@ bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome
 
     // An address of this process's own in 127.0.0.0/8, so several demos or tests can run at once.
     printer_sim::PrinterSimulator simulator({.address = platform::UniqueLoopbackAddress(), .rawJobPort = kRawJobPort});
+    simulator.Update(printer_sim::ShapeAsVokPro);
     if (!simulator.Start(error)) return false;
     outcome.printerAddress = simulator.Address().ToText();
     outcome.portName = "socket://" + outcome.printerAddress + ":" + std::to_string(kRawJobPort);
@@ -79,7 +82,12 @@ bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome
       return false;
     }
     outcome.printerView = state.printedJobs.back().reading;
-    return FetchStatus(outcome.printerAddress, outcome.statusJson, error);
+    if (!FetchStatus(outcome.printerAddress, outcome.statusJson, error)) return false;
+    if (afterJob && !afterJob(outcome.printerAddress)) {
+      error = "the printer's status text could not be read";
+      return false;
+    }
+    return true;
   } catch (const std::exception& failure) {
     error = failure.what();
     return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -19,6 +20,12 @@ struct PrintOutcome {
   std::string statusJson;                    // the status the printer reports after the job, indented
 };
 
-// Prints `job` on a simulated printer and asks it for its status through the communication
-// library's C interface. On failure returns false with the reason in `error`.
-bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome, std::string& error);
+// Called with the printer's address after the job while the printer still runs; false fails the
+// print.
+using WhilePrinterRuns = std::function<bool(const std::string& printerAddress)>;
+
+// Prints `job` on a simulated Vok pro printer and asks it for its status through the
+// communication library's C interface; then calls `afterJob` when given. On failure returns false
+// with the reason in `error`.
+bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome, std::string& error,
+                             const WhilePrinterRuns& afterJob = nullptr);

@@ -5,7 +5,7 @@
 // request), writes it and its thumbnail to files and prints what the stream holds. Then it prints
 // the job on a simulated printer through the local spooler, shows the printer's reading of the job
 // beside its own and the status the printer reports through the communication library's C
-// interface.
+// interface, then the printer's status texts through the API library's DuviduGetStatus.
 //
 //   duvidu-demo [--help] [OUTPUT]   (default: $TMPDIR/duvidu-demo.zkxp; the thumbnail beside it, .png)
 #include <algorithm>
@@ -22,9 +22,11 @@
 
 #include "DemoArguments.h"
 #include "JobStreamSummary.h"
+#include "DuviduApi.h"
 #include "PrintOnSimulatedPrinter.h"
 #include "lumimgproc.h"
 #include "platform/Directories.h"
+#include "platform/TextConversion.h"
 
 namespace {
 
@@ -144,6 +146,17 @@ void ReportOpenFailure(int openResult) {
     std::fprintf(stderr, "duvidu-demo: the image-processing context did not open (%d) with the setting files of %s\n",
                  openResult, drivers.c_str());
   }
+}
+
+// The printer's status record as the API library's status texts: the status, settings and counter
+// lines (the ink-cartridge versions last), all to the standard output.
+bool PrintStatusText(const std::string& printerAddress) {
+  std::printf("\nstatus text of the printer after the job (DuviduGetStatus):\n");
+  std::fflush(stdout);
+  const std::u16string printer = platform::Utf8ToUtf16Lossy(printerAddress);
+  const int32_t result = DuviduGetStatus(printer.c_str(), u"", u"", u"");
+  if (result != 0) std::printf("DuviduGetStatus failed: %d\n", static_cast<int>(result));
+  return result == 0;
 }
 
 std::string PassText(const PlaneGroupPass& pass) {
@@ -269,7 +282,7 @@ int main(int argc, char** argv) {
 
   PrintOutcome printed;
   std::string printError;
-  if (PrintOnSimulatedPrinter(job, printed, printError)) {
+  if (PrintOnSimulatedPrinter(job, printed, printError, PrintStatusText)) {
     std::printf("\nprinted as a RAW job through the local spooler on \"%s\" (port %s);\n"
                 "the printer's view of the job, next to the library's:\n",
                 kDemoPrinterName, printed.portName.c_str());

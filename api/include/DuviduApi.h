@@ -153,6 +153,51 @@ DUVIDU_API int32_t DuviduPrintTime(const char16_t* file, const char16_t* out);
 DUVIDU_API int32_t DuviduPickLog(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
                                  const char16_t* maintenanceCsv, int64_t from, int64_t to);
 
+/* Printer control. With the service guard word of the Vok pro tools key ("ServiceGuardWord", not
+ * set by default) as `guard`, command 10 sends the start-print request and prints the printer's
+ * 32-bit answer on the standard output as eight upper-case hex digits: 0, -2900 (another
+ * command), -2901 (printer not opened), -2902, -2904 (the printer refused). Any other guard word
+ * forwards command 0-7 over the printer's control port: 0, -2400 (no such command), -2401 (no
+ * network address or no connection), -2402 (not sent), -2403 (not confirmed). `unused` is not
+ * read. */
+DUVIDU_API int32_t DuviduControlPrinter(const char16_t* printer, int32_t command, int32_t unused, uint32_t guard);
+
+/* The printer's status record as text files, one line per field: the status, settings and
+ * counter texts (the ink-cartridge versions appended to the counters) for the paths that are not
+ * null; an empty path is the standard output. Printer given by its spooler name or its network
+ * address. 0, -2701 ... -2703 (reading failed), -2704 ... -2707 (the status, settings or counter
+ * text, or the ink lines, could not be written). */
+DUVIDU_API int32_t DuviduGetStatus(const char16_t* printer, const char16_t* statusPath, const char16_t* settingsPath,
+                                   const char16_t* counterPath);
+
+/* The printer's log into a file (empty path: the standard output): 0, -2501 (printer not
+ * opened), -2502 (output not opened), -2503 (transfer failed; the file keeps what arrived). */
+DUVIDU_API int32_t DuviduGetLog(const char16_t* printer, const char16_t* outputPath);
+
+/* The printer's 18-digit code, serial number and MAC address, each as text into its path when
+ * that is not null: 0, -3201 (printer not opened), -3202 (not read), -3203 ... -3205 (an output
+ * failed). */
+DUVIDU_API int32_t DuviduGetNumber(const char16_t* printer, const char16_t* codePath, const char16_t* serialPath,
+                                   const char16_t* macPath);
+
+/* The optional equipment of a Vok pro printer of the spooler, 0-255 (1: fitted for roll
+ * printing); -2 not such a printer, -1 a file-output printer, -3801 not opened, -3802 not read. */
+DUVIDU_API int32_t DuviduGetOptionalEquipment(const char16_t* printer);
+
+/* Adjustments of a printer of the spooler, values sent as 8-bit numbers; head 1 is the white
+ * head, any other the colour head. Each returns 0, its open code (the first of its pair; also for
+ * a name longer than 259 UTF-8 bytes) or its command code (the second). */
+DUVIDU_API int32_t DuviduVRating(const char16_t* printer, int32_t headType, int32_t rating); /* -5501, -5502 */
+DUVIDU_API int32_t DuviduResetFiringAdjust(const char16_t* printer, int32_t head);           /* -5503, -5504 */
+/* The value in 600-dpi steps; it is sent doubled. */
+DUVIDU_API int32_t DuviduFiringAdjust(const char16_t* printer, int32_t head, int32_t value); /* -5505, -5506 */
+DUVIDU_API int32_t DuviduResetPlatenAdjust(const char16_t* printer);                         /* -5507, -5508 */
+DUVIDU_API int32_t DuviduPlatenAdjust(const char16_t* printer, int32_t a, int32_t b);       /* -5509, -5510 */
+DUVIDU_API int32_t DuviduPlatenAdjust2(const char16_t* printer, int32_t a, int32_t b, int32_t c,
+                                       int32_t d);                                           /* -5511, -5512 */
+DUVIDU_API int32_t DuviduResetWhiteColorAdjust(const char16_t* printer);                     /* -5513, -5514 */
+DUVIDU_API int32_t DuviduWhiteColorAdjust(const char16_t* printer, int32_t a, int32_t b);   /* -5515, -5516 */
+
 #ifdef __cplusplus
 }
 #endif

@@ -150,6 +150,13 @@ TEST(DemoProgram, PrintsTheJobAndThePrinterReceivesAllOfIt) {
   EXPECT_NE(run.out.find("\n    \"total_prints\": 1,\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"ready\": true"), std::string::npos);
   EXPECT_EQ(run.out.find("differs"), std::string::npos);
+  // The API library's status texts on the standard output, the page counted there too.
+  EXPECT_NE(run.out.find("status text of the printer after the job (DuviduGetStatus):\n\"Printer Status\",00000005\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\n\"Total Print\",1\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\n\"Roll Attaching\",1\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\n\"ICStickVerW34\",8\n"), std::string::npos);
 }
 
 }  // namespace

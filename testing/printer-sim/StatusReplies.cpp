@@ -9,6 +9,7 @@ namespace {
 
 constexpr size_t kRealtimeLength = 428;
 constexpr size_t kExLength = 696;
+constexpr size_t kVokProTailLength = 12;
 constexpr size_t kLiveLength = 864;
 constexpr size_t kIdentifiersLength = 46;
 constexpr size_t kInkCartridgeEntryLength = 20;
@@ -55,6 +56,12 @@ void WriteLiveBlock(RecordWriter& w, const PrinterState& state) {
   w.Be(860, static_cast<uint32_t>(s.humidity), 4);
 }
 
+// Bytes 696 to 707 of a Vok pro printer's extended record.
+void WriteVokProTail(RecordWriter& w, const BaseStatus& s) {
+  w.U8(697, s.rollAttaching);
+  w.U8(698, s.endStatus);
+}
+
 }  // namespace
 
 void WriteStatusHead(RecordWriter& w, const PrinterState& state) {
@@ -80,11 +87,13 @@ void WriteStatusHead(RecordWriter& w, const PrinterState& state) {
 }
 
 std::vector<uint8_t> EncodeBaseStatusRecord(const PrinterState& state, StatusRecordForm form) {
+  const bool vokProTail = form == StatusRecordForm::Ex && state.status.vokProTail;
   RecordWriter w(form == StatusRecordForm::Realtime ? kRealtimeLength
-                 : form == StatusRecordForm::Ex     ? kExLength
+                 : form == StatusRecordForm::Ex     ? kExLength + (vokProTail ? kVokProTailLength : 0)
                                                     : kLiveLength);
   WriteCore(w, state);
   if (form != StatusRecordForm::Realtime) WriteJobBlock(w, state.status);
+  if (vokProTail) WriteVokProTail(w, state.status);
   if (form == StatusRecordForm::Live) WriteLiveBlock(w, state);
   return w.Take();
 }

@@ -72,6 +72,14 @@ struct BaseStatus {
                                                 {1, 0, 2, 410}, {1, 0, 2, 430}}};
   int32_t temperature = 24;
   int32_t humidity = 45;
+
+  // A Vok pro printer's extended record goes on for twelve bytes after byte 696 (708 in all):
+  // byte 697 tells whether a roll is attached and byte 698 the end status; the meaning of the
+  // others is not known and they are sent as zeros. Off on a new printer, whose extended record
+  // ends at byte 696.
+  bool vokProTail = false;
+  uint8_t rollAttaching = 0;
+  uint8_t endStatus = 0;
 };
 
 // A temperature and humidity reading, in the printer's own units.

@@ -19,7 +19,7 @@ enum class StatusRecordForm { Realtime, Ex, Live };
 // settings, host name, addresses, print count, versions and the first six ink levels.
 void WriteStatusHead(RecordWriter& w, const PrinterState& state);
 
-// 428, 696 or 864 bytes.
+// 428, 696 (708 with the Vok pro tail) or 864 bytes.
 std::vector<uint8_t> EncodeBaseStatusRecord(const PrinterState& state, StatusRecordForm form);
 // 46 bytes.
 std::vector<uint8_t> EncodeIdentifiers(const PrinterState& state);

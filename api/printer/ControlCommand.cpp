@@ -1,0 +1,51 @@
+#include "printerquery/ControlCommand.h"
+
+#include <algorithm>
+
+#include "access/PrinterSockets.h"
+#include "platform/ByteOrder.h"
+
+namespace printerquery {
+namespace {
+
+constexpr size_t kReplyHeaderLength = 8;
+constexpr size_t kReplyStatusByte = 11;
+
+// Closes the socket on every path.
+struct SocketGuard {
+  printeraccess::SocketHandle socket = printeraccess::kNoSocket;
+  ~SocketGuard() { printeraccess::CloseSocketHandle(socket); }
+};
+
+bool IsConfirmingReply(const ControlCommandEntry& entry, const std::vector<uint8_t>& reply) {
+  if (reply.size() <= kReplyStatusByte) return false;
+  uint8_t header[kReplyHeaderLength] = {'@', '@', 0x01, entry.requestCode};
+  platform::StoreBe32(header + 4, entry.expectedLength);
+  return std::equal(header, header + kReplyHeaderLength, reply.begin()) && reply[kReplyStatusByte] == 0;
+}
+
+}  // namespace
+
+std::array<uint8_t, kControlRequestLength> MakeControlRequest(uint8_t requestCode) {
+  std::array<uint8_t, kControlRequestLength> request{'@', '@', 0x00, requestCode};
+  platform::StoreBe32(request.data() + 4, 4);
+  return request;
+}
+
+int32_t ExchangeControlRequest(std::u16string_view printerNameOrAddress, const ControlCommandEntry& entry,
+                               std::vector<uint8_t>& reply) {
+  SocketGuard connection;
+  if (printeraccess::ConnectPrinterPort(connection.socket, printerNameOrAddress, kControlPort) != 0)
+    return kControlConnectFailed;
+  const auto request = MakeControlRequest(entry.requestCode);
+  if (printeraccess::SendSocketBytes(connection.socket, request.data(), request.size()) != 0)
+    return kControlSendFailed;
+  reply.assign(static_cast<size_t>(entry.replyLength), 0);
+  int32_t length = entry.replyLength;
+  if (printeraccess::ReceiveSocketData(connection.socket, reply.data(), length) != 0 ||
+      !IsConfirmingReply(entry, reply))
+    return kControlReplyFailed;
+  return 0;
+}
+
+}  // namespace printerquery

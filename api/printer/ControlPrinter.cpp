@@ -1,0 +1,79 @@
+// The printer-control export's body: a command forwarded over the control port, or, behind the
+// service guard word, the start-print request through the communication library.
+#include <cstdio>
+
+#include "access/PrinterAddress.h"
+#include "platform/Registry.h"
+#include "printerquery/BidiPrinter.h"
+#include "printerquery/ControlCommand.h"
+#include "toolsregistry/ToolsRegistry.h"
+#include "zubbidi.h"
+
+namespace printerquery {
+namespace {
+
+constexpr int32_t kBadCommandIndex = -2400;
+constexpr int32_t kNoConnection = -2401;
+constexpr int32_t kNotSent = -2402;
+constexpr int32_t kNotConfirmed = -2403;
+
+constexpr int32_t kGuardedCommand = 10;
+constexpr int32_t kGuardedBadCommand = -2900;
+constexpr int32_t kGuardedNotOpened = -2901;
+constexpr int32_t kGuardedFailed = -2902;
+constexpr int32_t kGuardedRefused = -2904;
+// The library's error code that the guarded path reports apart.
+constexpr int32_t kPrinterRefusal = 1;
+
+constexpr uint8_t kStartPrintPayload[] = {'D', 'C', 'D', 'I'};
+
+int32_t StartPrintThroughLibrary(std::u16string_view printer, int32_t command) {
+  if (command != kGuardedCommand) return kGuardedBadCommand;
+  BidiPrinterHolder holder;
+  if (OpenBidiPrinter(holder, printer) != 0) return kGuardedNotOpened;
+  zubbidi_error_tag error{};
+  const int32_t answer = zubbidi_start_print(holder.Get(), kStartPrintPayload, sizeof kStartPrintPayload, &error);
+  holder.Close();
+  if (error.code == kPrinterRefusal) return kGuardedRefused;
+  if (error.code != 0) return kGuardedFailed;
+  std::printf("%08X", static_cast<unsigned>(answer));
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace
+
+int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex) {
+  if (commandIndex < 0 || commandIndex > 7) return kBadCommandIndex;
+  if (!printeraccess::PrinterHasAddress(printerNameOrAddress)) return kNoConnection;
+  std::vector<uint8_t> reply;
+  switch (ExchangeControlRequest(printerNameOrAddress, ControlCommandProtocol[static_cast<size_t>(commandIndex)], reply)) {
+    case 0:
+      return 0;
+    case kControlConnectFailed:
+      return kNoConnection;
+    case kControlSendFailed:
+      return kNotSent;
+    default:
+      return kNotConfirmed;
+  }
+}
+
+std::optional<uint32_t> ReadServiceGuardWord() {
+  const auto key = toolsregistry::ToolsRegistryKeyOf(toolsregistry::kVokProModelBit);
+  if (!key) return std::nullopt;
+  const auto value = platform::Registry().QueryValue(*key, "ServiceGuardWord");
+  if (!value || value->data.size() != 4) return std::nullopt;
+  const auto& d = value->data;
+  return static_cast<uint32_t>(d[0]) | static_cast<uint32_t>(d[1]) << 8 | static_cast<uint32_t>(d[2]) << 16 |
+         static_cast<uint32_t>(d[3]) << 24;
+}
+
+int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t /*unused*/,
+                           uint32_t guard) {
+  const auto guardWord = ReadServiceGuardWord();
+  if (guardWord && *guardWord == guard) return StartPrintThroughLibrary(printerNameOrAddress, command);
+  return SendControlCommand(printerNameOrAddress, command);
+}
+
+}  // namespace printerquery

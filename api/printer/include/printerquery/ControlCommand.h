@@ -1,0 +1,71 @@
+// Control requests on the printer's TCP port 48001: twelve-byte requests, replies of a fixed
+// length per request code, and the printer-control export's two paths.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace printerquery {
+
+inline constexpr uint16_t kControlPort = 48001;
+inline constexpr size_t kControlRequestLength = 12;
+
+struct ControlCommandEntry {
+  uint8_t requestCode;
+  int32_t replyLength;     // bytes read of the reply, header included
+  uint32_t expectedLength; // the length field the reply must carry
+};
+
+// Entries 0-7 are the commands SendControlCommand forwards; 9 and 11 are the status record and
+// ink-version requests of the status query; 8 and 10 are not used here.
+inline constexpr std::array<ControlCommandEntry, 12> ControlCommandProtocol{{
+    {0x01, 12, 4},
+    {0x02, 12, 4},
+    {0x03, 12, 4},
+    {0x04, 12, 4},
+    {0x05, 12, 4},
+    {0x06, 12, 4},
+    {0x07, 436, 0x1AC},
+    {0x08, 12, 4},
+    {0x09, 132, 0x7C},
+    {0x0A, 708, 0x2C4},
+    {0xFF, 16, 8},
+    {0x19, 24, 16},
+}};
+inline constexpr size_t kStatusRecordEntry = 9;
+inline constexpr size_t kInkVersionsEntry = 11;
+
+// "@@", 0x00, the code, the payload length 4 (big-endian), four zero bytes.
+std::array<uint8_t, kControlRequestLength> MakeControlRequest(uint8_t requestCode);
+
+inline constexpr int32_t kControlConnectFailed = -1;
+inline constexpr int32_t kControlSendFailed = -2;
+inline constexpr int32_t kControlReplyFailed = -3;
+
+// Connects to the printer's control port, sends the entry's request and receives its reply
+// length into `reply`; the reply must begin with "@@", 0x01, the code and the expected length,
+// and its byte 11 must be 0. 0, or one of the three codes above. The connection is closed on
+// every path.
+int32_t ExchangeControlRequest(std::u16string_view printerNameOrAddress, const ControlCommandEntry& entry,
+                               std::vector<uint8_t>& reply);
+
+// Forwards command index 0-7 to the printer: 0 when the printer confirmed it; -2400 for another
+// index; -2401 when the printer has no network address or cannot be connected to; -2402 when the
+// request could not be sent; -2403 when the reply could not be read or did not confirm.
+int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex);
+
+// The service guard word of the Vok pro tools key ("ServiceGuardWord", exactly 4 bytes); none
+// while it is not set, which keeps the guarded path off.
+std::optional<uint32_t> ReadServiceGuardWord();
+
+// The printer-control export's body. With the service guard word, only command 10 is taken: it
+// sends the start-print request "DCDI" through the communication library and prints the
+// printer's 32-bit answer on the standard output as eight upper-case hex digits (0; -2900 for
+// another command, -2901 when the printer cannot be opened, -2904 for the library's error 1,
+// -2902 for any other). Any other guard word forwards the command (SendControlCommand).
+int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t unused, uint32_t guard);
+
+}  // namespace printerquery

@@ -1,0 +1,38 @@
+// Where the query exports write their results: a file named by the caller (UTF-16), opened as
+// given, or the standard output when the name is empty.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+namespace printerquery {
+
+class OutputFile {
+ public:
+  // `mode` is an fopen mode ("wb", "ab+"). A name that is not valid UTF-16 cannot be opened.
+  OutputFile(std::u16string_view path, const char* mode);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  bool IsOpen() const { return file_ != nullptr; }
+  // True when every byte was written.
+  bool Write(const void* bytes, size_t size);
+  bool Write(std::string_view text) { return Write(text.data(), text.size()); }
+  // Flushes and closes a file (flushes the standard output); false when that failed. Writing
+  // after it fails.
+  bool Close();
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool isStandardOutput_ = false;
+};
+
+inline constexpr int32_t kTextOutputNotOpened = -1;
+inline constexpr int32_t kTextOutputShortWrite = -2;
+
+// Writes `text` as it is (no line end added): 0, kTextOutputNotOpened or kTextOutputShortWrite.
+int32_t WriteTextOutput(std::u16string_view path, std::string_view text);
+
+}  // namespace printerquery

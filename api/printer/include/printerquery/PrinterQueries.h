@@ -1,0 +1,49 @@
+// The printer queries of the API library: the printer log, the identifiers, the optional
+// equipment and the status record as text files. Printer names are UTF-16; an output path that
+// is empty means the standard output; the printer is opened and closed within each call.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "printerquery/StatusFields.h"
+
+namespace printerquery {
+
+// The printer log into `outputPath` ("wb"): 0; -2501 printer not opened; -2502 output not opened
+// (a null path is one); -2503 the transfer failed or the file could not be written (it keeps
+// what arrived).
+int32_t GetLogImpl(std::u16string_view printer, const char16_t* outputPath);
+
+// The 18-digit code, the serial number and the MAC address, each into its path when that is not
+// null, with no line end: 0; -3201 printer not opened; -3202 identifiers not read (also when a
+// member is missing or not a text); -3203, -3204, -3205 the first, second or third output failed.
+int32_t GetNumberImpl(std::u16string_view printer, const char16_t* codePath, const char16_t* serialPath,
+                      const char16_t* macPath);
+
+// The printer's optional equipment, 0-255 (1: fitted for roll printing); -2 not a Vok pro printer
+// of the spooler; -1 a file-output printer; -3801 printer not opened; -3802 status not read (also
+// when "optional_equipment" is missing or not a number).
+int32_t GetOptionalEquipmentImpl(std::u16string_view printer);
+
+// Where a status record came from, and the read's failure codes.
+inline constexpr int32_t kStatusConnectFailed = -1;  // also: printer not opened
+inline constexpr int32_t kStatusRequestFailed = -2;  // also: record not read
+inline constexpr int32_t kStatusReplyFailed = -3;    // also: ink versions not read
+
+// Over the control port: the 700-byte record and, when `inkVersions` is not null and the main
+// firmware is 5.0 or later, the ink-cartridge versions. 0 or one of the codes above.
+int32_t FetchPrinterStatusRecordByAddress(std::u16string_view printer, uint8_t (&record)[kStatusRecordLength],
+                                          uint8_t (*inkVersions)[kInkVersionTableLength]);
+// The same through the communication library. A record shorter than 700 bytes fills the start.
+int32_t FetchPrinterStatusRecord(std::u16string_view printer, uint8_t (&record)[kStatusRecordLength],
+                                 uint8_t (*inkVersions)[kInkVersionTableLength]);
+
+// The status, settings and counter texts for the paths that are not null, the ink-cartridge
+// versions appended to the counter text: 0; -2701, -2702, -2703 the read failed; -2704, -2705,
+// -2706 the status, settings or counter text could not be written; -2707 the ink lines could not
+// be appended.
+int32_t GetStatusImpl(std::u16string_view printer, const char16_t* statusPath, const char16_t* settingsPath,
+                      const char16_t* counterPath);
+
+}  // namespace printerquery

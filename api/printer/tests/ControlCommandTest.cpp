@@ -1,0 +1,109 @@
+// DuviduControlPrinter: commands forwarded over the control port, and the start-print request
+// behind the service guard word.
+#include <gtest/gtest.h>
+
+#include "DuviduApi.h"
+#include "VokProOnSimulator.h"
+#include "platform/Registry.h"
+
+namespace printerquery_test {
+namespace {
+
+constexpr char kToolsKey[] = "SOFTWARE\\Quorvel\\Duvidu Tools";
+constexpr uint32_t kGuard = 0x5A17C3E5;
+constexpr uint16_t kStartPrintCode = 0x89;
+
+class ControlPrinter : public VokProOnSimulator {
+ protected:
+  int32_t Control(const std::u16string& printer, int32_t command, uint32_t guard = 0) {
+    return DuviduControlPrinter(printer.c_str(), command, 0, guard);
+  }
+  std::vector<uint16_t> ControlLog() const { return simulator_.Snapshot().controlLog; }
+  size_t RequestCommands() const { return simulator_.Snapshot().commandLog.size(); }
+  void SetGuardWord(std::vector<uint8_t> bytes) {
+    ASSERT_TRUE(platform::Registry().SetValue(kToolsKey, "ServiceGuardWord", {platform::RegistryType::Dword, bytes}));
+  }
+};
+
+TEST_F(ControlPrinter, IndexesZeroToSevenSendCodesOneToEight) {
+  for (int32_t index = 0; index < 8; ++index) EXPECT_EQ(Control(AddressName(), index), 0) << index;
+  EXPECT_EQ(ControlLog(), (std::vector<uint16_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  // Through a spooler printer on a TCP/IP port too.
+  EXPECT_EQ(Control(u"press.invalid", 2), 0);
+  EXPECT_EQ(ControlLog().back(), 3);
+}
+
+TEST_F(ControlPrinter, RefusedIndexesAndPrintersWithoutConnection) {
+  EXPECT_EQ(Control(AddressName(), 8), -2400);
+  EXPECT_EQ(Control(AddressName(), -1), -2400);
+  EXPECT_TRUE(ControlLog().empty());
+  EXPECT_EQ(Control(u"usb.invalid", 0), -2401);
+  EXPECT_EQ(Control(Wide(platform::UniqueLoopbackAddress().ToText()), 0), -2401);
+  EXPECT_EQ(Control(u"nothing.invalid", 0), -2401);
+}
+
+TEST_F(ControlPrinter, RepliesThatDoNotConfirmGive2403) {
+  simulator_.Update([](printer_sim::PrinterState& s) { s.controlPayloads[1] = {0, 0, 0, 1}; });
+  EXPECT_EQ(Control(AddressName(), 0), -2403);
+  simulator_.Update([](printer_sim::PrinterState& s) { s.controlPayloads.clear(); });
+  simulator_.SetFault(printer_sim::Fault::WrongControlReplyCode);
+  EXPECT_EQ(Control(AddressName(), 0), -2403);
+  // Six waits of 500 s for the first byte, shortened here to 50 ms each.
+  platform::SetTimeoutScaleForTesting(0.0001);
+  simulator_.SetFault(printer_sim::Fault::Silence);
+  EXPECT_EQ(Control(AddressName(), 0), -2403);
+  EXPECT_EQ(ControlLog().size(), 3u);
+}
+
+TEST_F(ControlPrinter, TheGuardedPathSendsTheStartPrintRequest) {
+  SetGuardWord({0xE5, 0xC3, 0x17, 0x5A});
+  simulator_.Update([](printer_sim::PrinterState& s) { s.printsStarted = 0x1A2B3C3F; });
+  for (const std::u16string& printer : {AddressName(), std::u16string(u"press.invalid")}) {
+    ::testing::internal::CaptureStdout();
+    const int32_t result = Control(printer, 10, kGuard);
+    const std::string output = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result, 0);
+    const uint32_t answer = simulator_.Snapshot().printsStarted;
+    char expected[9];
+    std::snprintf(expected, sizeof expected, "%08X", answer);
+    EXPECT_EQ(output, expected);
+  }
+  EXPECT_EQ(simulator_.Snapshot().printsStarted, 0x1A2B3C41u);
+  // The payload "DCDI", padded to the eight data bytes every command carries.
+  const auto log = simulator_.Snapshot().commandLog;
+  const auto starts = std::count_if(log.begin(), log.end(), [](const auto& received) {
+    return received.command.code == kStartPrintCode &&
+           received.command.data == std::vector<uint8_t>{'D', 'C', 'D', 'I', 0, 0, 0, 0};
+  });
+  EXPECT_EQ(starts, 2);
+  EXPECT_TRUE(ControlLog().empty());
+}
+
+TEST_F(ControlPrinter, GuardedPathFailures) {
+  SetGuardWord({0xE5, 0xC3, 0x17, 0x5A});
+  EXPECT_EQ(Control(AddressName(), 9, kGuard), -2900);
+  EXPECT_EQ(RequestCommands(), 0u);
+  EXPECT_TRUE(ControlLog().empty());
+  EXPECT_EQ(Control(u"nothing.invalid", 10, kGuard), -2901);
+  simulator_.Update([](printer_sim::PrinterState& s) { s.resultCode = 1; });
+  EXPECT_EQ(Control(AddressName(), 10, kGuard), -2904);
+  simulator_.Update([](printer_sim::PrinterState& s) { s.resultCode = 7; });
+  EXPECT_EQ(Control(AddressName(), 10, kGuard), -2902);
+}
+
+TEST_F(ControlPrinter, WithoutAFourByteGuardWordEveryWordTakesTheControlPort) {
+  // No value at all, a guard word of 0; then a value of another size.
+  EXPECT_EQ(Control(AddressName(), 3, 0), 0);
+  SetGuardWord({0, 0});
+  EXPECT_EQ(Control(AddressName(), 3, 0), 0);
+  SetGuardWord({0, 0, 0, 0, 0});
+  EXPECT_EQ(Control(AddressName(), 3, 0), 0);
+  // A set word that the caller does not match.
+  SetGuardWord({0xE5, 0xC3, 0x17, 0x5A});
+  EXPECT_EQ(Control(AddressName(), 3, kGuard + 1), 0);
+  EXPECT_EQ(ControlLog(), (std::vector<uint16_t>{4, 4, 4, 4}));
+  EXPECT_EQ(RequestCommands(), 0u);
+}
+
+}  // namespace
+}  // namespace printerquery_test

@@ -1,0 +1,131 @@
+// The status texts' value kinds and tables, from records built byte by byte.
+#include "printerquery/StatusFields.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+using printerquery::FieldKind;
+using printerquery::StatusField;
+
+std::string Format(const std::vector<uint8_t>& record, const StatusField& field) {
+  std::string text;
+  EXPECT_EQ(printerquery::FormatStatusFields(text, record, std::span(&field, 1)), 0);
+  return text;
+}
+
+class InUtc : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* tz = std::getenv("TZ")) previous_ = tz;
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+  }
+  void TearDown() override {
+    if (previous_) {
+      ::setenv("TZ", previous_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+  std::optional<std::string> previous_;
+};
+
+struct KindCase {
+  const char* label;
+  std::vector<uint8_t> bytes;  // at offset 0
+  FieldKind kind;
+  size_t size;
+  size_t count;
+  const char* line;
+};
+
+using ValueKinds = InUtc;
+
+TEST_F(ValueKinds, EachKindWritesItsForm) {
+  const KindCase cases[] = {
+      {"dec1", {0xFF}, FieldKind::Dec, 1, 1, "\"F\",255\n"},
+      {"dec2", {0xFF, 0xFE}, FieldKind::Dec, 2, 1, "\"F\",65534\n"},
+      {"dec4 signed", {0xFF, 0xFF, 0xFF, 0xFE}, FieldKind::Dec, 4, 1, "\"F\",-2\n"},
+      {"dec4", {0x00, 0x01, 0x00, 0x00}, FieldKind::Dec, 4, 1, "\"F\",65536\n"},
+      {"hex1", {0x0A}, FieldKind::Hex, 1, 1, "\"F\",0A\n"},
+      {"hex2 x3", {0x00, 0x01, 0xAB, 0xCD, 0xFF, 0xFF}, FieldKind::Hex, 2, 3, "\"F\",0001,ABCD,FFFF\n"},
+      {"hex4", {0x00, 0x00, 0x00, 0x05}, FieldKind::Hex, 4, 1, "\"F\",00000005\n"},
+      {"ver", {0x1A, 0x05, 0x01, 0x2C}, FieldKind::Ver, 4, 1, "\"F\",1a.05.012C\n"},
+      {"ip", {192, 168, 0, 10}, FieldKind::Ip, 4, 1, "\"F\",192.168.0.10\n"},
+      {"time zero", {0, 0, 0, 0}, FieldKind::Time, 4, 1, "\"F\",01/01/2000 00:00:00\n"},
+      // 0x31E64F5B seconds after 2000-01-01: 2026-07-12 13:12:59 UTC.
+      {"time", {0x31, 0xE6, 0x4F, 0x5B}, FieldKind::Time, 4, 1, "\"F\",12/07/2026 13:12:59\n"},
+      {"time max", {0xFF, 0xFF, 0xFF, 0xFF}, FieldKind::Time, 4, 1, "\"F\",07/02/2136 06:28:15\n"},
+      {"text", {'a', 'b', 0, 'c'}, FieldKind::Text, 4, 1, "\"F\",\"ab\"\n"},
+      {"text full", {'a', 'b', 'c', 'd', 'e'}, FieldKind::Text, 4, 1, "\"F\",\"abcd\"\n"},
+      {"text bytes", {0xC3, 0x28, '"', 0}, FieldKind::Text, 4, 1, "\"F\",\"\xC3(\"\"\n"},
+      {"ink", {0x00, 0x50}, FieldKind::Ink, 2, 1, "\"F\",80\n"},
+      {"ink unknown", {0xFF, 0xFF}, FieldKind::Ink, 2, 1, "\"F\",-\n"},
+  };
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(Format(c.bytes, {"F", 0, c.kind, c.size, c.count}), c.line);
+  }
+}
+
+TEST(StatusFields, AFieldPastTheRecordStopsAfterTheLinesBeforeIt) {
+  const std::vector<uint8_t> record(10, 1);
+  const StatusField fields[] = {
+      {"A", 0, FieldKind::Dec, 1, 1}, {"B", 8, FieldKind::Hex, 2, 2}, {"C", 9, FieldKind::Dec, 1, 1}};
+  std::string text;
+  EXPECT_EQ(printerquery::FormatStatusFields(text, record, fields), printerquery::kFieldBeyondRecord);
+  EXPECT_EQ(text, "\"A\",1\n");
+  const StatusField farAway[] = {{"Far", SIZE_MAX - 1, FieldKind::Hex, 4, 2}};
+  text.clear();
+  EXPECT_EQ(printerquery::FormatStatusFields(text, record, farAway), printerquery::kFieldBeyondRecord);
+  EXPECT_EQ(text, "");
+}
+
+TEST(StatusFields, TablesHaveTheirLineCountsAndFitTheRecord) {
+  const std::vector<uint8_t> record(printerquery::kStatusRecordLength, 0);
+  const std::pair<std::span<const StatusField>, size_t> tables[] = {{printerquery::kStatusFileFields, 11},
+                                                                     {printerquery::kSettingsFileFields, 21},
+                                                                     {printerquery::kCounterFileFields, 33}};
+  for (const auto& [fields, lines] : tables) {
+    std::string text;
+    EXPECT_EQ(printerquery::FormatStatusFields(text, record, fields), 0);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(lines));
+  }
+  const uint8_t ink[printerquery::kInkVersionTableLength] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  std::string text;
+  EXPECT_EQ(printerquery::FormatStatusFields(text, ink, printerquery::kInkVersionFields), 0);
+  EXPECT_EQ(text,
+            "\"ICStickVerK\",1\n\"ICStickVerY\",2\n\"ICStickVerC\",3\n\"ICStickVerM\",4\n\"ICStickVerW12\",5\n"
+            "\"ICStickVerW34\",6\n");
+}
+
+TEST(StatusFields, UnpackIndexedBytesKeepsPairsWithIndexesBelowTen) {
+  struct Case {
+    std::vector<uint8_t> bytes;
+    std::array<uint8_t, 10> expected;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{0, 7, 9, 8, 10, 6, 255, 5}, {7, 0, 0, 0, 0, 0, 0, 0, 0, 8}},
+      {{3, 1, 3, 2}, {0, 0, 0, 2, 0, 0, 0, 0, 0, 0}},
+      {{4, 9, 5}, {0, 0, 0, 0, 9, 0, 0, 0, 0, 0}},  // a last odd byte is ignored
+  };
+  for (const Case& c : cases) {
+    uint8_t table[10];
+    std::fill(std::begin(table), std::end(table), 0xEE);
+    printerquery::UnpackIndexedBytes(table, c.bytes);
+    EXPECT_TRUE(std::equal(std::begin(table), std::end(table), c.expected.begin()));
+  }
+}
+
+}  // namespace
