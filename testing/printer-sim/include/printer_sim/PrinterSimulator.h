@@ -94,6 +94,9 @@ class PrinterSimulator {
   // Reads a received print job, reports it on standard error when it is malformed, adds it to
   // the state and its print counter, and saves it when a folder is set.
   void TakePrintJob(std::vector<uint8_t> job);
+  // The same for a print job of the request port, kept in printJobs.
+  void TakeRequestPortPrintJob(std::vector<uint8_t> job);
+  void TakeJob(std::vector<uint8_t> job, bool requestPort);
   bool ReadExactly(platform::TcpConnection& connection, uint8_t* destination, size_t size);
   void SendReply(platform::TcpConnection& connection, const std::vector<uint8_t>& bytes, Fault fault);
   void FinishConnection(platform::TcpConnection& connection, Fault fault);
