@@ -347,4 +347,30 @@ TEST_F(PrintJob, ExtractDataReadsAJobPrintedIntoAFile) {
   EXPECT_EQ(std::make_pair(be32(16), be32(20)), std::make_pair(uint32_t{50}, uint32_t{57}));
 }
 
+TEST_F(PrintJob, TransferLayerOneWritesATransferFileTheCheckAccepts) {
+  const PrintOption record = Option([](PrintOption& r) { r.byTransLayer = 1; });
+  ApiJobHandle* job = nullptr;
+  ASSERT_EQ(DuviduOpenPrinter(&job, u"", record), 0);
+  for (int32_t first : {0, 300}) {
+    Bytes band = Picture(kSmallWidth, 100, first);
+    EXPECT_EQ(DuviduProcessImage(job, {kSmallWidth, 100}, band.data(), first), 0);
+  }
+  EXPECT_EQ(DuviduClosePrinter(job), 0);
+  const Bytes transfer = duviduapi_test::ReadFile(output_);
+  ASSERT_GE(transfer.size(), 16u);
+  // The header record: "##", code 0, length 8, the page width, 1, the platen.
+  EXPECT_EQ(Bytes(transfer.begin(), transfer.begin() + 12),
+            (Bytes{'#', '#', 0, 0, 0, 0, 0, 8, kSmallWidth >> 8, kSmallWidth & 0xFF, 1, kSmallPlaten}));
+
+  const PrintOption user = Option([&](PrintOption& r) {
+    r.byTransLayer = 2;
+    duviduapi_test::SetText(r.szTransFile, output_.string());
+    duviduapi_test::SetText(r.szFileName, (folder_.Path() / "print.prn").string());
+  });
+  EXPECT_EQ(DuviduCheckOption(user), 0);
+  PrintOption otherPlaten = user;
+  otherPlaten.byPlatenSize = 3;
+  EXPECT_NE(DuviduCheckOption(otherPlaten), 0);
+}
+
 }  // namespace
