@@ -3,7 +3,11 @@
 // Each arrives as the same job printed into a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <functional>
 #include <thread>
 
@@ -11,7 +15,9 @@
 #include "PrintJobSupport.h"
 #include "platform/TestAddresses.h"
 #include "platform/TestConfigDirectory.h"
+#include "platform/Spooler.h"
 #include "printer_sim/PrinterSimulator.h"
+#include "printer_sim/SimulatedUsbDevice.h"
 
 namespace {
 
@@ -87,6 +93,74 @@ TEST_F(PrintJobDelivery, ASocketPortPrinterOfTheSpoolerDeliversTheSameJob) {
   ASSERT_EQ(state.rawJobs.size(), 1u);
   EXPECT_TRUE(state.printJobs.empty());
   EXPECT_EQ(Masked(state.rawJobs[0]), Masked(PrintedIntoFile()));
+}
+
+// Sets an environment variable while it lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* previous = std::getenv(name)) previous_ = previous;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (previous_) {
+      ::setenv(name_, previous_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+// A request job of one command (code 0x16, 8 zero bytes) with its header and trailer.
+Bytes RequestJob() {
+  Bytes job(16, 0);
+  const uint8_t header[32] = {0x1B, '|', '1', '0', '@', 0x0C, 0x43, 0, 0, 0, 0, 7};
+  job.insert(job.end(), header, header + 32);
+  const uint8_t command[16] = {'#', '#', 0, 0x16, 0, 0, 0, 8};
+  job.insert(job.end(), command, command + 16);
+  const uint8_t trailer[16] = {0x1B, '|', '1', '0', '$', 0, 0, 0, 0, 0, 0, 7};
+  job.insert(job.end(), trailer, trailer + 16);
+  return job;
+}
+
+TEST_F(PrintJobDelivery, AUsbPrinterOfTheSpoolerDeliversAPrintJobAndStillAnswersRequests) {
+  ScopedVariable sysfs("DUVIDU_SYSFS_ROOT", (folder_.Path() / "sys").string());
+  ScopedVariable dev("DUVIDU_DEV_ROOT", (folder_.Path() / "dev").string());
+  printer_sim::SimulatedUsbDevice device(simulator_, {.root = folder_.Path()});
+  std::string error;
+  ASSERT_TRUE(device.Plug(error)) << error;
+  platform::TestConfigDirectory config;
+  config.WriteFile("printers.conf", "[Vok USB]\ndriver = Quorvel Vok pro\nport = " + device.NodePath().string() + "\n");
+  const uint32_t printsBefore = simulator_.Snapshot().status.totalPrints;
+
+  Print(u"Vok USB", "");
+  ASSERT_TRUE(WaitUntil([&] { return !simulator_.Snapshot().printJobs.empty(); }));
+  auto state = simulator_.Snapshot();
+  ASSERT_EQ(state.printJobs.size(), 1u);
+  EXPECT_EQ(state.status.totalPrints, printsBefore + 1);
+  EXPECT_EQ(state.requestJobs, 0u);
+  const Bytes delivered = state.printJobs[0];
+
+  auto opened = platform::SystemSpooler().OpenPrinter("Vok USB");
+  ASSERT_TRUE(opened);
+  ASSERT_TRUE((*opened.value)->SubmitRawJob("request", RequestJob()));
+  ASSERT_TRUE(WaitUntil([&] { return simulator_.Snapshot().requestJobs == 1; }));
+  state = simulator_.Snapshot();
+  EXPECT_EQ(state.printJobs.size(), 1u);
+  ASSERT_FALSE(state.commandLog.empty());
+  EXPECT_EQ(state.commandLog.back().command.code, 0x16);
+  device.Unplug();
+
+  // The device keeps a job up to its end escape; the NULs that pad the job after it cannot be
+  // told from the leading NULs of the next one.
+  const Bytes file = PrintedIntoFile();
+  ASSERT_LE(delivered.size(), file.size());
+  EXPECT_TRUE(std::all_of(file.begin() + static_cast<long>(delivered.size()), file.end(), [](uint8_t b) { return b == 0; }));
+  EXPECT_EQ(Masked(delivered), Masked(Bytes(file.begin(), file.begin() + static_cast<long>(delivered.size()))));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void SaveJob(const std::filesystem::path& folder, uint64_t number, const std::ve
 
 void PrinterSimulator::TakePrintJob(std::vector<uint8_t> job) { TakeJob(std::move(job), false); }
 
-void PrinterSimulator::TakeRequestPortPrintJob(std::vector<uint8_t> job) { TakeJob(std::move(job), true); }
+void PrinterSimulator::TakeDirectPrintJob(std::vector<uint8_t> job) { TakeJob(std::move(job), true); }
 
 void PrinterSimulator::TakeJob(std::vector<uint8_t> job, bool requestPort) {
   JobStreamReading reading = ReadJobStream(job);

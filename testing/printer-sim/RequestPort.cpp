@@ -87,7 +87,7 @@ void PrinterSimulator::ServeRequestPort(platform::TcpConnection& connection) {
 
   const auto kind = JobKindOf(payload);
   if (kind == kPrintJobKind) {
-    TakeRequestPortPrintJob(std::move(payload));
+    TakeDirectPrintJob(std::move(payload));
     return;
   }
   if (kind != kRequestJobKind) return;
