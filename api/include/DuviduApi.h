@@ -11,6 +11,7 @@
 #include <uchar.h>
 #endif
 
+#include "DuviduBitmap.h"
 #include "DuviduPrintOption.h"
 
 #ifdef __cplusplus
@@ -197,6 +198,39 @@ DUVIDU_API int32_t DuviduPlatenAdjust2(const char16_t* printer, int32_t a, int32
                                        int32_t d);                                           /* -5511, -5512 */
 DUVIDU_API int32_t DuviduResetWhiteColorAdjust(const char16_t* printer);                     /* -5513, -5514 */
 DUVIDU_API int32_t DuviduWhiteColorAdjust(const char16_t* printer, int32_t a, int32_t b);   /* -5515, -5516 */
+/* Band-by-band printing. OpenPrinter starts a job on a printer (a spooler printer, or a printer
+ * address whose job goes to its port 48000 when the job is closed) or, when the option's
+ * szFileName is set, into that file, and stores its handle in *job. The page is then fed top to
+ * bottom in bands of the page width (the platen's size in 1/100 inch times 6) and fewer lines
+ * than the page height; a band that starts below the last one leaves the lines between blank.
+ * ClosePrinter ends the page, delivers the job and frees the handle, whatever it returns.
+ * OpenPrinter: 0, -1401 (image-processing library not loaded), an option error, -1402 (no memory),
+ * -1404 (output file or printer not opened), -1405 (document refused), -1406 (page refused, or no
+ * temporary files), or a code of the image processing. The band calls: 0, -1601/-1701 (not loaded),
+ * -1602/-1702 (not a live handle), -1603/-1704 (band size), -1604 (an unexpected failure), -1703
+ * (not a bitmap), -1705 (no memory), or a code of the image processing or of its output: -401 (the
+ * job could not be written), -490 .. -495 (a temporary stream could not be copied into the job),
+ * -496 (a temporary stream could not be written). ClosePrinter: 0, -1501, -1502, the last failing
+ * step's code; the channel's close code less 1502 (-1504 the printer does not answer or refuses
+ * the connection at its job port, -1506 and -1508 .. -1511 the job could not be sent or ended). */
+typedef struct ApiJobHandle ApiJobHandle;
+
+typedef struct DuviduBandSize {
+  int32_t width;
+  int32_t lineCount;
+} DuviduBandSize;
+
+DUVIDU_API int32_t DuviduOpenPrinter(ApiJobHandle** job, const char16_t* printer, PrintOption option);
+/* RGB rows top to bottom, 3 bytes a pixel; firstLine may be negative (the lines above the page are
+ * dropped). */
+DUVIDU_API int32_t DuviduProcessImage(ApiJobHandle* job, DuviduBandSize size, uint8_t* rgb, int32_t firstLine);
+/* RGBA rows, 4 bytes a pixel, changed in place: without white ink every pixel is laid over white;
+ * with white ink the alpha is the white mask, and replaceWhite turns pure white into 254, 254, 254. */
+DUVIDU_API int32_t DuviduProcessImage_RGBA(ApiJobHandle* job, DuviduBandSize size, uint8_t* rgba, int32_t firstLine,
+                                           int32_t replaceWhite);
+/* A band given as a bitmap of the page width. */
+DUVIDU_API int32_t DuviduProcessBitmap(ApiJobHandle* job, const DuviduBitmap* bitmap, int32_t firstLine);
+DUVIDU_API int32_t DuviduClosePrinter(ApiJobHandle* job);
 
 #ifdef __cplusplus
 }

@@ -50,7 +50,11 @@ void SaveJob(const std::filesystem::path& folder, uint64_t number, const std::ve
 
 }  // namespace
 
-void PrinterSimulator::TakePrintJob(std::vector<uint8_t> job) {
+void PrinterSimulator::TakePrintJob(std::vector<uint8_t> job) { TakeJob(std::move(job), false); }
+
+void PrinterSimulator::TakeDirectPrintJob(std::vector<uint8_t> job) { TakeJob(std::move(job), true); }
+
+void PrinterSimulator::TakeJob(std::vector<uint8_t> job, bool requestPort) {
   JobStreamReading reading = ReadJobStream(job);
   if (!reading.WellFormed()) {
     std::fprintf(stderr, "printer-sim: malformed job of %zu bytes: %s\n", job.size(), reading.error.c_str());
@@ -65,8 +69,9 @@ void PrinterSimulator::TakePrintJob(std::vector<uint8_t> job) {
     state.status.totalPrints = static_cast<uint32_t>(std::min<uint64_t>(total, std::numeric_limits<uint32_t>::max()));
     state.printedJobs.push_back({number, std::move(reading)});
     if (state.printedJobs.size() > kKeptJobs) state.printedJobs.pop_front();
-    state.rawJobs.push_back(std::move(job));
-    if (state.rawJobs.size() > kKeptJobs) state.rawJobs.erase(state.rawJobs.begin());
+    auto& kept = requestPort ? state.printJobs : state.rawJobs;
+    kept.push_back(std::move(job));
+    if (kept.size() > kKeptJobs) kept.erase(kept.begin());
   });
 }
 

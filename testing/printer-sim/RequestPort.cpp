@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include "printer_sim/LogReplies.h"
@@ -14,6 +15,18 @@ constexpr uint32_t kMaxRequestJobSize = 256u << 20;
 constexpr size_t kReadStep = 1 << 20;
 constexpr uint32_t kForeignIdentifierMask = 0x5A5A5A5A;
 constexpr uint32_t kOverstatement = 16;
+// Byte 6 of the block after the leading NUL bytes: the job-start payload's 'P' in a print job,
+// the high byte of the header code in a request job.
+constexpr size_t kKindByte = 6;
+constexpr uint8_t kPrintJobKind = 'P';
+constexpr uint8_t kRequestJobKind = 0x43;
+
+std::optional<uint8_t> JobKindOf(const std::vector<uint8_t>& payload) {
+  size_t at = 0;
+  while (at < payload.size() && payload[at] == 0) ++at;
+  if (payload.size() - at <= kKindByte) return std::nullopt;
+  return payload[at + kKindByte];
+}
 
 }  // namespace
 
@@ -72,6 +85,12 @@ void PrinterSimulator::ServeRequestPort(platform::TcpConnection& connection) {
     if (!ReadExactly(connection, payload.data() + start, payload.size() - start)) return;
   }
 
+  const auto kind = JobKindOf(payload);
+  if (kind == kPrintJobKind) {
+    TakeDirectPrintJob(std::move(payload));
+    return;
+  }
+  if (kind != kRequestJobKind) return;
   std::string error;
   auto job = ParseRequestJob(payload, error);
   if (!job) return;

@@ -50,6 +50,35 @@ std::optional<size_t> WholeRequestJobLength(const std::vector<uint8_t>& bytes) {
   return at + kTrailerSize;
 }
 
+std::optional<size_t> WholePrintJobLength(const std::vector<uint8_t>& bytes) {
+  constexpr size_t kStartSize = 5 + 27;  // ESC "|10@" and its payload
+  constexpr size_t kEndSize = 5 + 11;    // ESC "|10$" and its payload
+  constexpr uint8_t kStart[] = {kEscape, '|', '1', '0', '@'};
+  constexpr uint8_t kEnd[] = {kEscape, '|', '1', '0', '$'};
+  size_t at = 0;
+  while (at < bytes.size() && bytes[at] == 0) ++at;
+  if (bytes.size() - at <= 6) return 0;
+  if (bytes[at + 6] != 'P' || !MayBeMarker(bytes, at, kStart)) return std::nullopt;
+  if (bytes.size() - at < kStartSize) return 0;
+  at += kStartSize;
+  for (;;) {
+    while (at < bytes.size() && bytes[at] == 0) ++at;
+    if (at == bytes.size()) return 0;
+    if (bytes[at] == '#') {
+      if (bytes.size() - at < kFrameHeaderSize) return 0;
+      if (bytes[at + 1] != '#') return std::nullopt;
+      const uint32_t length = ReadBe32(&bytes[at + 4]);
+      if (length > kMaxRequestJobSize) return std::nullopt;
+      if (bytes.size() - at - kFrameHeaderSize < length) return 0;
+      at += kFrameHeaderSize + length;
+      continue;
+    }
+    if (!MayBeMarker(bytes, at, kEnd)) return std::nullopt;
+    if (bytes.size() - at < kEndSize) return 0;
+    return at + kEndSize;
+  }
+}
+
 SimulatedUsbDevice::SimulatedUsbDevice(PrinterSimulator& printer, Options options)
     : printer_(printer), options_(std::move(options)), sysfs_(options_.root) {
   device_.name = options_.deviceName;
@@ -140,6 +169,13 @@ void SimulatedUsbDevice::Serve() {
 
 void SimulatedUsbDevice::AnswerPendingJobs(std::vector<uint8_t>& pending) {
   while (true) {
+    if (auto printLength = WholePrintJobLength(pending)) {
+      if (*printLength == 0) return;
+      std::vector<uint8_t> job(pending.begin(), pending.begin() + static_cast<long>(*printLength));
+      pending.erase(pending.begin(), pending.begin() + static_cast<long>(*printLength));
+      printer_.TakeDirectPrintJob(std::move(job));
+      continue;
+    }
     auto length = WholeRequestJobLength(pending);
     if (!length) {
       // Bytes that cannot begin a job are dropped; the next job starts afresh.

@@ -75,6 +75,10 @@ class PrinterSimulator {
   // returns the reply messages, unframed, as the fault shapes them.
   std::vector<std::vector<uint8_t>> AnswerRequestJob(const RequestJob& job, Fault fault);
 
+  // Takes a print job that came to the request port or the USB device: read, counted and kept in
+  // printJobs as the raw-job port's jobs are in rawJobs.
+  void TakeDirectPrintJob(std::vector<uint8_t> job);
+
  private:
   struct Worker {
     std::thread thread;
@@ -94,6 +98,7 @@ class PrinterSimulator {
   // Reads a received print job, reports it on standard error when it is malformed, adds it to
   // the state and its print counter, and saves it when a folder is set.
   void TakePrintJob(std::vector<uint8_t> job);
+  void TakeJob(std::vector<uint8_t> job, bool requestPort);
   bool ReadExactly(platform::TcpConnection& connection, uint8_t* destination, size_t size);
   void SendReply(platform::TcpConnection& connection, const std::vector<uint8_t>& bytes, Fault fault);
   void FinishConnection(platform::TcpConnection& connection, Fault fault);

@@ -232,6 +232,9 @@ struct PrinterState {
   bool rawJobsStalled = false;
   std::deque<PrintedJob> printedJobs;
   uint64_t jobsReceived = 0;
+  // The last kKeptJobs print jobs received on the request port (48000), each the payload of its
+  // "@@" frame as declared; read and counted as the raw-job port's jobs are.
+  std::vector<std::vector<uint8_t>> printJobs;
 };
 
 }  // namespace printer_sim

@@ -76,4 +76,8 @@ class SimulatedUsbDevice {
 // included: 0 while it is still incomplete, none when the bytes cannot begin a job.
 std::optional<size_t> WholeRequestJobLength(const std::vector<uint8_t>& bytes);
 
+// The same for a print job: leading NULs, the job-start escape, padded "##" records and the
+// job-end escape. None when the bytes are no print job (byte 6 after the NULs is not 'P').
+std::optional<size_t> WholePrintJobLength(const std::vector<uint8_t>& bytes);
+
 }  // namespace printer_sim

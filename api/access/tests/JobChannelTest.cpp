@@ -1,0 +1,339 @@
+// The job channel's three forms: into a file, through the local spooler (watched by a counting
+// wrapper around its document calls), and buffered for the printer's port 48000 (a loopback
+// listener of the test's own, and the printer simulator).
+#include "access/JobChannel.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "platform/LocalSpooler.h"
+#include "platform/Reachability.h"
+#include "platform/TcpListener.h"
+#include "platform/TestAddresses.h"
+#include "platform/TestConfigDirectory.h"
+#include "platform/TextConversion.h"
+#include "printer_sim/PrinterSimulator.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using printeraccess::JobChannelHolder;
+using std::chrono::milliseconds;
+
+Bytes Pattern(size_t size, uint8_t seed = 1) {
+  Bytes bytes(size);
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>((i * 7 + seed) ^ (i >> 9));
+  return bytes;
+}
+
+// A job that begins as the image processing's print jobs do: NUL bytes, then the start escape
+// whose payload's second byte is 'P'.
+Bytes PrintJobBytes(size_t size) {
+  Bytes job = Pattern(size);
+  std::fill(job.begin(), job.begin() + 2432, 0);
+  const uint8_t start[] = {0x1B, '|', '1', '0', '@', 12, 'P'};
+  std::copy(std::begin(start), std::end(start), job.begin() + 2432);
+  return job;
+}
+
+Bytes ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::u16string U16(const std::string& text) { return platform::Utf8ToUtf16Lossy(text); }
+
+bool WaitUntil(const std::function<bool()>& condition) {
+  for (int round = 0; round < 6000; ++round) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return condition();
+}
+
+// Passes every call to the local spooler and records the document calls of its printers.
+struct SpoolerLog {
+  std::vector<std::string> documents;
+  std::vector<size_t> writes;
+  int aborted = 0;
+  int ended = 0;
+};
+
+class CountingPrinter : public platform::SpoolerPrinter {
+ public:
+  CountingPrinter(std::unique_ptr<platform::SpoolerPrinter> inner, SpoolerLog& log)
+      : inner_(std::move(inner)), log_(log) {}
+  std::optional<std::string> PortName() override { return inner_->PortName(); }
+  std::optional<std::string> DriverName() override { return inner_->DriverName(); }
+  platform::SpoolerResult<platform::PrinterDataValue> GetPrinterData(std::string_view name) override {
+    return inner_->GetPrinterData(name);
+  }
+  platform::SpoolerStatus SetPrinterData(std::string_view name, const platform::PrinterDataValue& value) override {
+    return inner_->SetPrinterData(name, value);
+  }
+  platform::SpoolerStatus SetPort(std::string_view port) override { return inner_->SetPort(port); }
+  uint32_t StartDocument(std::string_view name) override {
+    log_.documents.emplace_back(name);
+    return inner_->StartDocument(name);
+  }
+  bool StartPage() override { return inner_->StartPage(); }
+  std::optional<size_t> Write(std::span<const uint8_t> bytes) override {
+    log_.writes.push_back(bytes.size());
+    return inner_->Write(bytes);
+  }
+  bool EndPage() override { return inner_->EndPage(); }
+  bool EndDocument() override {
+    ++log_.ended;
+    return inner_->EndDocument();
+  }
+  void AbortDocument() override {
+    ++log_.aborted;
+    inner_->AbortDocument();
+  }
+  std::vector<platform::SpoolerJob> Jobs() override { return inner_->Jobs(); }
+  platform::JobQuery QueryJob(uint32_t id) override { return inner_->QueryJob(id); }
+  bool DeleteJob(uint32_t id) override { return inner_->DeleteJob(id); }
+
+ private:
+  std::unique_ptr<platform::SpoolerPrinter> inner_;
+  SpoolerLog& log_;
+};
+
+class CountingSpooler : public platform::Spooler {
+ public:
+  using Spooler::OpenPrinter;
+  platform::SpoolerResult<std::unique_ptr<platform::SpoolerPrinter>> OpenPrinter(std::string_view name,
+                                                                                 platform::SpoolerAccess access) override {
+    auto opened = local_.OpenPrinter(name, access);
+    if (!opened) return opened;
+    return platform::SpoolerResult<std::unique_ptr<platform::SpoolerPrinter>>::Of(
+        std::make_unique<CountingPrinter>(std::move(*opened.value), log));
+  }
+  platform::SpoolerResult<std::vector<platform::SpoolerPrinterInfo>> Printers() override { return local_.Printers(); }
+  platform::SpoolerStatus AddPrinter(const platform::NewPrinter& printer) override { return local_.AddPrinter(printer); }
+  platform::SpoolerResult<std::vector<std::string>> Drivers() override { return local_.Drivers(); }
+  platform::SpoolerResult<std::vector<platform::SpoolerPort>> Ports() override { return local_.Ports(); }
+  platform::SpoolerResult<std::string> PortHostAddress(std::string_view port) override {
+    return local_.PortHostAddress(port);
+  }
+
+  SpoolerLog log;
+
+ private:
+  platform::LocalSpooler local_;
+};
+
+class JobChannelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    portFile_ = config_.Path() / "port.out";
+    simulatorAddress_ = platform::UniqueLoopbackAddress();
+    deniedAddress_ = platform::UniqueLoopbackAddress();
+    config_.WriteFile("printers.conf",
+                      "[File printer]\ndriver = Quorvel Vok pro\nport = " + portFile_.string() +
+                          "\n[Socket printer]\ndriver = Quorvel Vok pro\nport = socket://" +
+                          simulatorAddress_.ToText() + ":9100\n[" + deniedAddress_.ToText() +
+                          "]\ndriver = Quorvel Vok pro\nport = " + portFile_.string() + "\ndeny = admin\n");
+  }
+
+  platform::TestConfigDirectory config_;
+  std::filesystem::path portFile_;
+  platform::Ipv4Address simulatorAddress_;
+  platform::Ipv4Address deniedAddress_;
+  CountingSpooler spooler_;
+};
+
+TEST_F(JobChannelTest, FileFormWritesTheJobAndAbortRemovesIt) {
+  const auto path = config_.Path() / "job.prn";
+  JobChannelHolder channel;
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, u"ignored", u"doc", U16(path.string()), spooler_), 0);
+  ASSERT_TRUE(channel && channel->IsFileForm());
+  const Bytes job = Pattern(5000);
+  EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), job.data(), 3000), 0);
+  EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), job.data() + 3000, 2000), 0);
+  EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
+  EXPECT_FALSE(channel);
+  EXPECT_EQ(ReadFile(path), job);
+  EXPECT_TRUE(spooler_.log.documents.empty());
+
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, u"", u"", U16(path.string()), spooler_), 0);
+  EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), job.data(), 10), 0);
+  printeraccess::AbortJobPort(channel);
+  EXPECT_FALSE(channel);
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  // A missing folder: -2, and the holder still holds a channel to close.
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, u"", u"", U16((config_.Path() / "no/such.prn").string()), spooler_),
+            printeraccess::kJobPortNotOpened);
+  EXPECT_TRUE(channel);
+  EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
+  EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);  // an empty holder
+  EXPECT_EQ(printeraccess::WriteJobPort(nullptr, job.data(), 1), 0);
+}
+
+TEST_F(JobChannelTest, SpoolerFormWritesWholeBlocksAndTheRestAtClose) {
+  struct Case {
+    size_t length;
+    std::u16string document;
+    std::vector<size_t> writesBeforeClose;
+    std::vector<size_t> writesAfterClose;
+    std::string documentSeen;
+  };
+  const Case cases[] = {
+      {2047, u"My job", {}, {2047}, "My job"},
+      {2048, u"", {2048}, {2048}, "Zub DATA"},
+      {5000, u"Third", {2048, 2048}, {2048, 2048, 904}, "Third"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::filesystem::remove(portFile_);
+    spooler_.log = {};
+    JobChannelHolder channel;
+    ASSERT_EQ(printeraccess::OpenJobPort(channel, u"File printer", c.document, u"", spooler_), 0);
+    EXPECT_FALSE(channel->IsFileForm() || channel->IsTcpForm());
+    const Bytes job = Pattern(c.length);
+    EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), job.data(), job.size()), 0);
+    EXPECT_EQ(spooler_.log.writes, c.writesBeforeClose);
+    EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
+    EXPECT_EQ(spooler_.log.writes, c.writesAfterClose);
+    EXPECT_EQ(spooler_.log.documents, std::vector<std::string>{c.documentSeen});
+    EXPECT_EQ(ReadFile(portFile_), job);
+  }
+}
+
+TEST_F(JobChannelTest, SpoolerFormDeliversToASocketPortOrNothingWhenAborted) {
+  printer_sim::PrinterSimulator simulator({.address = simulatorAddress_, .rawJobPort = 9100});
+  std::string error;
+  ASSERT_TRUE(simulator.Start(error)) << error;
+
+  JobChannelHolder channel;
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, u"Socket printer", u"first", u"", spooler_), 0);
+  const Bytes aborted = Pattern(3000, 9);
+  EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), aborted.data(), aborted.size()), 0);
+  printeraccess::AbortJobPort(channel);
+  EXPECT_EQ(spooler_.log.aborted, 1);
+
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, u"Socket printer", u"second", u"", spooler_), 0);
+  const Bytes job = PrintJobBytes(70000);
+  EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), job.data(), job.size()), 0);
+  EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
+  ASSERT_TRUE(WaitUntil([&] { return !simulator.Snapshot().rawJobs.empty(); }));
+  EXPECT_EQ(simulator.Snapshot().rawJobs, std::vector<Bytes>{job});  // the aborted job never came
+}
+
+TEST_F(JobChannelTest, NamesThatAreNoAdministrablePrinterGoToTheirAddressOrNowhere) {
+  // Use only: the name is taken as a network address.
+  JobChannelHolder channel;
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, U16(deniedAddress_.ToText()), u"", u"", spooler_), 0);
+  EXPECT_TRUE(channel->IsTcpForm());
+  EXPECT_EQ(channel->printerAddress, deniedAddress_);
+  EXPECT_EQ(channel->capacity, printeraccess::kTcpBufferStep);
+  printeraccess::AbortJobPort(channel);
+  EXPECT_TRUE(spooler_.log.documents.empty());
+
+  // Neither printer nor host: opens, fails at the first full block, closes empty with 0.
+  const Bytes block = Pattern(printeraccess::kSpoolBlockSize);
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, u"no-such-printer.invalid", u"", u"", spooler_), 0);
+  EXPECT_FALSE(channel->IsTcpForm());
+  EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), block.data(), 100), 0);
+  EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), block.data(), block.size()), printeraccess::kJobPortWriteFailed);
+  EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, u"no-such-printer.invalid", u"", u"", spooler_), 0);
+  EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), block.data(), 10), 0);
+  EXPECT_EQ(printeraccess::CloseJobPort(channel), printeraccess::kJobPortWriteFailed);
+}
+
+// Accepts one connection on port 48000 of its own address and keeps everything sent on it.
+class RawJobListener {
+ public:
+  RawJobListener() : address_(platform::UniqueLoopbackAddress()) {
+    auto listened = platform::TcpListener::Listen(address_, printeraccess::kRawJobPort);
+    EXPECT_TRUE(listened.listener) << listened.error;
+    listener_ = std::move(listened.listener);
+    thread_ = std::thread([this] {
+      auto accepted = listener_->Accept(milliseconds(60'000));
+      if (!accepted.connection) return;
+      uint8_t buffer[65536];
+      for (;;) {
+        auto got = accepted.connection->Receive(buffer, milliseconds(60'000));
+        if (got.outcome != platform::ReceiveOutcome::Received) break;
+        received_.insert(received_.end(), buffer, buffer + got.count);
+      }
+    });
+  }
+  // Everything received once the sender has closed.
+  const Bytes& Received() {
+    if (thread_.joinable()) thread_.join();
+    return received_;
+  }
+  ~RawJobListener() {
+    if (thread_.joinable()) thread_.join();
+  }
+  const platform::Ipv4Address& Address() const { return address_; }
+
+ private:
+  platform::Ipv4Address address_;
+  std::optional<platform::TcpListener> listener_;
+  std::thread thread_;
+  Bytes received_;
+};
+
+TEST(JobChannelTcp, AnEmptyJobStillSendsItsHeader) {
+  RawJobListener listener;
+  JobChannelHolder channel;
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, U16(listener.Address().ToText()), u"", u""), 0);
+  ASSERT_TRUE(channel->IsTcpForm());
+  EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
+  EXPECT_EQ(listener.Received(), (Bytes{'@', '@', 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(JobChannelTcp, LargeJobsArriveWholeAtTheSimulator) {
+  const platform::Ipv4Address address = platform::UniqueLoopbackAddress();
+  printer_sim::PrinterSimulator simulator({.address = address});
+  std::string error;
+  ASSERT_TRUE(simulator.Start(error)) << error;
+
+  // Over 16 MiB in pieces, and 40 MiB in one write.
+  const Bytes pieces = PrintJobBytes(printeraccess::kTcpBufferStep + 123457);
+  const Bytes single = PrintJobBytes(40u << 20);
+  for (int form = 0; form < 2; ++form) {
+    JobChannelHolder channel;
+    ASSERT_EQ(printeraccess::OpenJobPort(channel, U16(address.ToText()), u"", u""), 0);
+    if (form == 0) {
+      for (size_t at = 0; at < pieces.size(); at += 1000000) {
+        const size_t part = std::min<size_t>(1000000, pieces.size() - at);
+        ASSERT_EQ(printeraccess::WriteJobPort(channel.get(), pieces.data() + at, part), 0);
+      }
+      EXPECT_EQ(channel->capacity, 2 * printeraccess::kTcpBufferStep);
+    } else {
+      ASSERT_EQ(printeraccess::WriteJobPort(channel.get(), single.data(), single.size()), 0);
+      EXPECT_EQ(channel->capacity, 3 * printeraccess::kTcpBufferStep);
+    }
+    EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
+    ASSERT_TRUE(WaitUntil([&] { return simulator.Snapshot().printJobs.size() == static_cast<size_t>(form + 1); }));
+  }
+  const auto state = simulator.Snapshot();
+  EXPECT_EQ(state.printJobs, (std::vector<Bytes>{pieces, single}));
+  EXPECT_EQ(state.requestJobs, 0u);
+}
+
+TEST(JobChannelTcp, CloseReportsASilentPrinterAndARefusedPort) {
+  const platform::Ipv4Address silent = platform::UniqueLoopbackAddress();
+  platform::SetReachabilityForTesting({{silent}, true, true});
+  JobChannelHolder channel;
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, U16(silent.ToText()), u"", u""), 0);
+  EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), "job", 3), 0);
+  EXPECT_EQ(printeraccess::CloseJobPort(channel), printeraccess::kConnectNoEcho);
+  platform::ResetReachabilityForTesting();
+
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, U16(platform::UniqueLoopbackAddress().ToText()), u"", u""), 0);
+  EXPECT_EQ(printeraccess::CloseJobPort(channel), printeraccess::kConnectFailed);
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include "job/ApiJob.h"
+
+#include <mutex>
+#include <new>
+#include <unordered_set>
+#include <vector>
+
+#include "access/ModelMask.h"
+
+namespace apijob {
+namespace {
+
+constexpr char16_t kNoName[] = u"No Name";
+
+std::mutex& HandlesMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::unordered_set<const ApiJobHandle*>& LiveHandles() {
+  static std::unordered_set<const ApiJobHandle*> handles;
+  return handles;
+}
+
+void Register(const ApiJobHandle* handle) {
+  std::lock_guard<std::mutex> lock(HandlesMutex());
+  LiveHandles().insert(handle);
+}
+
+// Removes the handle from the live set; false when it was not there (so it is not freed twice).
+bool Unregister(const ApiJobHandle* handle) {
+  std::lock_guard<std::mutex> lock(HandlesMutex());
+  return LiveHandles().erase(handle) == 1;
+}
+
+bool IsLoaded(const JobProfile& profile) { return profile.calls.module() != nullptr; }
+
+// Undoes a half-opened job: nothing of it reaches the printer and nothing is left on disk.
+void AbandonOpen(const JobProfile& profile, std::unique_ptr<ApiJobHandle> handle) {
+  if (handle->transfer != nullptr) profile.calls.closeTransfer(handle->transfer);
+  if (handle->context != nullptr) profile.calls.close(handle->context);
+  printeraccess::AbortJobPort(handle->channel);
+  if (handle->streams) CloseTempStreams(handle->streams);
+}
+
+enum class BandKind { Rgb, Rgba };
+
+// The band's place on the page after cutting, or nothing to do.
+struct BandPlace {
+  const uint8_t* data = nullptr;
+  int32_t lineCount = 0;
+  int32_t firstLine = 0;
+  bool ignored = false;
+};
+
+BandPlace PlaceBand(const ApiJobHandle& handle, const uint8_t* data, int32_t lineCount, int32_t firstLine,
+                    int bytesPerPixel) {
+  BandPlace place{data, lineCount, firstLine, false};
+  if (int64_t{firstLine} + lineCount <= 0 || firstLine >= handle.pageHeight) {
+    place.ignored = true;
+    return place;
+  }
+  if (firstLine < 0) {
+    if (place.data != nullptr) {
+      place.data += static_cast<size_t>(-int64_t{firstLine}) * static_cast<size_t>(handle.pageWidth) *
+                    static_cast<size_t>(bytesPerPixel);
+    }
+    place.lineCount += firstLine;
+    place.firstLine = 0;
+  }
+  if (place.firstLine + place.lineCount > handle.pageHeight) place.lineCount = handle.pageHeight - place.firstLine;
+  return place;
+}
+
+// Hands one placed band to the image processing (or the transfer file), with the blank gap
+// before it. `linesAfter` is the line below the band as the job counts it.
+int32_t FeedPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter) {
+  // The RGBA path always goes to the image processing, also in transfer mode.
+  const bool toTransfer = kind == BandKind::Rgb && handle.transfer != nullptr;
+  const ImgProcCalls& calls = handle.profile->calls;
+  TempStreamSet& streams = *handle.streams;
+  streams.ClearPendingFailure();
+  ZkBandInfo band{0, handle.pageWidth, place.lineCount};
+  if (toTransfer) {
+    const int result = calls.makeTransfer(handle.transfer, place.data, &band, place.firstLine);
+    return result < 0 ? streams.ResultOf(result) : 0;
+  }
+  auto process = kind == BandKind::Rgb ? calls.process : calls.processRgba;
+  if (handle.linesDone < place.firstLine) {
+    ZkBandInfo gap{0, handle.pageWidth, place.firstLine - handle.linesDone};
+    const int result = process(handle.context, nullptr, &gap, handle.linesDone, 0, 0);
+    if (result < 0) return streams.ResultOf(result);
+  }
+  handle.linesDone = linesAfter;
+  const int result = process(handle.context, place.data, &band, place.firstLine, 0, 0);
+  if (result < 0) return streams.ResultOf(result);
+  return streams.pendingFailure;
+}
+
+void LayRgbaOverWhite(uint8_t* rgba, size_t pixels) {
+  for (size_t i = 0; i < pixels; ++i) {
+    uint8_t* p = rgba + 4 * i;
+    const unsigned alpha = p[3];
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(255 - (255 - p[c]) * alpha / 255);
+    p[3] = 255;
+  }
+}
+
+void ReplacePureWhitePixels(uint8_t* rgba, size_t pixels) {
+  for (size_t i = 0; i < pixels; ++i) {
+    uint8_t* p = rgba + 4 * i;
+    if (p[0] == 255 && p[1] == 255 && p[2] == 255) p[0] = p[1] = p[2] = 254;
+  }
+}
+
+}  // namespace
+
+bool IsValidApiHandle(const ApiJobHandle* handle) {
+  std::lock_guard<std::mutex> lock(HandlesMutex());
+  return LiveHandles().count(handle) == 1 && handle->marker == kApiJobMarker;
+}
+
+int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16string_view printerName,
+                        const void* option, platform::Spooler& spooler) {
+  if (!IsLoaded(profile)) return kOpenNotLoaded;
+  if (const int32_t check = profile.checkOption(option); check != 0) return check;
+  std::unique_ptr<ApiJobHandle> handle(new (std::nothrow) ApiJobHandle);
+  if (!handle) return kOpenNoMemory;
+  handle->profile = &profile;
+
+  JobSetup setup;
+  profile.describeJob(option, setup);
+  const std::u16string documentName = setup.jobName.empty() ? std::u16string(kNoName) : setup.jobName;
+  const int32_t opened =
+      printeraccess::OpenJobPort(handle->channel, printerName, documentName, setup.fileName, spooler);
+  if (opened < 0) {
+    AbandonOpen(profile, std::move(handle));
+    return opened + kOpenChannelOffset;
+  }
+
+  const bool fileOutput = (printeraccess::ModelMaskOfPrinterName(printerName) & printeraccess::kFileOutputPort) != 0;
+  ZkImgProcessDescriptor descriptor{};
+  auto params = std::make_unique<ZkImgProcessParams>();
+  profile.fillParams(option, fileOutput, descriptor, *params);
+
+  handle->whiteUsed = setup.whiteUsed ? 1 : 0;
+  handle->pageWidth = setup.pageWidth;
+  handle->pageHeight = setup.pageHeight;
+  handle->linesDone = 0;
+
+  if (CreateTempStreams(&handle->channel, setup.fileName, profile.tempStreamCount, handle->streams) != 0) {
+    AbandonOpen(profile, std::move(handle));
+    return kOpenNoTempStreams;
+  }
+  int error = 0;
+  handle->context = profile.calls.open(descriptor, params.get(), handle->pageWidth, handle->streams.get(),
+                                       ImgWriteCallback, &error);
+  if (handle->context == nullptr || error < 0) {
+    const int32_t result = handle->streams->ResultOf(error < 0 ? error : -1);
+    AbandonOpen(profile, std::move(handle));
+    return result;
+  }
+  if (setup.makeTransferFile) {
+    handle->streams->ClearPendingFailure();
+    handle->transfer =
+        profile.calls.openTransfer(handle->context, handle->pageWidth, 1, setup.platenSize, &error);
+    if (handle->transfer == nullptr || error < 0) {
+      const int32_t result = handle->streams->ResultOf(error < 0 ? error : -1);
+      handle->transfer = nullptr;
+      AbandonOpen(profile, std::move(handle));
+      return result;
+    }
+  }
+  Register(handle.get());
+  *out = handle.release();
+  return 0;
+}
+
+int32_t ProcessImageImpl(const JobProfile& profile, ApiJobHandle* handle, int32_t width, int32_t lineCount,
+                         const uint8_t* rgb, int32_t firstLine) {
+  if (!IsLoaded(profile)) return kBandNotLoaded;
+  if (!IsValidApiHandle(handle)) return kBandBadHandle;
+  if (width != handle->pageWidth || lineCount <= 0 || lineCount >= handle->pageHeight) return kBandBadSize;
+  const BandPlace place = PlaceBand(*handle, rgb, lineCount, firstLine, 3);
+  if (place.ignored) return 0;
+  return FeedPlacedBand(*handle, BandKind::Rgb, place, place.firstLine + place.lineCount);
+}
+
+int32_t ProcessImageRgbaImpl(const JobProfile& profile, ApiJobHandle* handle, int32_t width, int32_t lineCount,
+                             uint8_t* rgba, int32_t firstLine, int32_t replaceWhite) {
+  if (!IsLoaded(profile)) return kBandNotLoaded;
+  if (!IsValidApiHandle(handle)) return kBandBadHandle;
+  if (width != handle->pageWidth || lineCount <= 0 || lineCount >= handle->pageHeight) return kBandBadSize;
+  const BandPlace place = PlaceBand(*handle, rgba, lineCount, firstLine, 4);
+  if (place.ignored) return 0;
+  if (place.data != nullptr) {
+    uint8_t* pixels = const_cast<uint8_t*>(place.data);
+    const size_t count = static_cast<size_t>(place.lineCount) * static_cast<size_t>(width);
+    if (handle->whiteUsed == 0) {
+      LayRgbaOverWhite(pixels, count);
+    } else if (replaceWhite != 0) {
+      ReplacePureWhitePixels(pixels, count);
+    }
+  }
+  return FeedPlacedBand(*handle, BandKind::Rgba, place, place.firstLine + place.lineCount);
+}
+
+int32_t ProcessBitmapImpl(const JobProfile& profile, ApiJobHandle* handle, const std::optional<platform::Dib>& bitmap,
+                          int32_t firstLine) {
+  if (!IsLoaded(profile)) return kBitmapNotLoaded;
+  if (!IsValidApiHandle(handle)) return kBitmapBadHandle;
+  if (!bitmap) return kBitmapNotBitmap;
+  const int32_t width = bitmap->Width();
+  const int32_t lineCount = bitmap->Height();
+  if (width != handle->pageWidth || lineCount >= handle->pageHeight) return kBitmapBadSize;
+
+  std::vector<uint8_t> rows;
+  try {
+    bitmap->ReadRows(24, rows);
+  } catch (const std::bad_alloc&) {
+    return kBitmapNoMemory;
+  }
+  // Bottom-up blue-green-red rows become top-down red-green-blue rows of the same stride.
+  const size_t stride = static_cast<size_t>(platform::Dib::Stride(width, 24));
+  std::vector<uint8_t> band(rows.size());
+  for (int32_t y = 0; y < lineCount; ++y) {
+    const uint8_t* source = rows.data() + static_cast<size_t>(lineCount - 1 - y) * stride;
+    uint8_t* target = band.data() + static_cast<size_t>(y) * stride;
+    for (int32_t x = 0; x < width; ++x) {
+      target[3 * x] = source[3 * x + 2];
+      target[3 * x + 1] = source[3 * x + 1];
+      target[3 * x + 2] = source[3 * x];
+    }
+  }
+  const BandPlace place = PlaceBand(*handle, band.data(), lineCount, firstLine, 3);
+  if (place.ignored) return 0;
+  return FeedPlacedBand(*handle, BandKind::Rgb, place, place.firstLine + lineCount);
+}
+
+int32_t ClosePrinterImpl(const JobProfile& profile, ApiJobHandle* handle) {
+  if (!IsLoaded(profile)) return kCloseNotLoaded;
+  if (!IsValidApiHandle(handle) || !Unregister(handle)) return kCloseBadHandle;
+  std::unique_ptr<ApiJobHandle> job(handle);
+  const ImgProcCalls& calls = profile.calls;
+  TempStreamSet& streams = *job->streams;
+  int32_t result = 0;
+  auto step = [&](int code) {
+    if (code < 0) result = streams.ResultOf(code);
+    else if (streams.pendingFailure != 0) result = streams.pendingFailure;
+  };
+  if (job->transfer != nullptr) {
+    streams.ClearPendingFailure();
+    step(calls.closeTransfer(job->transfer));
+  }
+  streams.ClearPendingFailure();
+  step(calls.endPage(job->context, 0));
+  streams.ClearPendingFailure();
+  step(calls.close(job->context));
+  CloseTempStreams(job->streams);
+  const int32_t closed = printeraccess::CloseJobPort(job->channel);
+  if (closed < 0) result = closed + kCloseChannelOffset;
+  return result;
+}
+
+}  // namespace apijob

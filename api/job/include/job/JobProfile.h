@@ -1,0 +1,51 @@
+// What the band-by-band job bodies need to know of the API library that carries them: how to reach
+// its image-processing library, how its option record is checked and turned into the records the
+// image processing is opened with, and how many temporary streams a job keeps. Each model's API
+// library fills one profile and runs the same job bodies with it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lumimgproc.h"
+
+namespace apijob {
+
+// The image-processing entry points, each a forwarder of the carrying library.
+struct ImgProcCalls {
+  void* (*module)();  // null when the library is not loaded
+  ZkImgProcessHandle (*open)(ZkImgProcessDescriptor, const ZkImgProcessParams*, int, void*, ZkWriteCallback, int*);
+  int (*process)(ZkImgProcessHandle, const uint8_t*, const ZkBandInfo*, int, int, int);
+  int (*processRgba)(ZkImgProcessHandle, const uint8_t*, const ZkBandInfo*, int, int, int);
+  int (*endPage)(ZkImgProcessHandle, int);
+  int (*close)(ZkImgProcessHandle);
+  ZkTransferHandle (*openTransfer)(ZkImgProcessHandle, int, int, int, int*);
+  int (*makeTransfer)(ZkTransferHandle, const uint8_t*, const ZkBandInfo*, int);
+  int (*closeTransfer)(ZkTransferHandle);
+};
+
+// Everything a job takes from its option record.
+struct JobSetup {
+  std::u16string jobName;   // empty: "No Name"
+  std::u16string fileName;  // empty: print to the printer
+  bool whiteUsed = false;
+  bool makeTransferFile = false;  // the bands become a transfer file instead of print data
+  uint8_t platenSize = 0;
+  int32_t pageWidth = 0;
+  int32_t pageHeight = 0;
+};
+
+struct JobProfile {
+  ImgProcCalls calls;
+  // 0, or the option check's first code. `option` is the profile's own record.
+  int32_t (*checkOption)(const void* option);
+  // The names, ink and page of a checked record.
+  void (*describeJob)(const void* option, JobSetup& setup);
+  // The two records of a checked record; `fileOutput` when the printer sits on a file-output port.
+  void (*fillParams)(const void* option, bool fileOutput, ZkImgProcessDescriptor& descriptor,
+                     ZkImgProcessParams& params);
+  // Temporary streams 1..count a job keeps (at most 3).
+  int tempStreamCount = 3;
+};
+
+}  // namespace apijob
