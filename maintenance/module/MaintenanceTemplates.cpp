@@ -17,7 +17,7 @@ using namespace ui;  // the platform's style names
 using namespace maintenance;
 
 constexpr int kPageWidth = 330;
-constexpr int kPageHeight = 200;
+constexpr int kPageHeight = 212;
 
 constexpr std::array kAboutControls = {
     ControlTemplate{kAboutPicture, ControlKind::Picture, 0, u"", 0, 0, 220, 28, kAboutBanner},
@@ -36,8 +36,8 @@ constexpr ui::DialogTemplate kAbout{
     .controls = kAboutControls,
 };
 
-constexpr int kMenuTop = 64;
-constexpr int kMenuRow = 16;
+constexpr int kMenuTop = 62;
+constexpr int kMenuRow = 18;
 constexpr int MenuY(int row) { return kMenuTop + row * kMenuRow; }
 
 constexpr std::array kMainControls = {
@@ -49,23 +49,23 @@ constexpr std::array kMainControls = {
     ControlTemplate{kModel221Radio, ControlKind::Button, BS_AUTORADIOBUTTON | WS_GROUP, u"", 233, 14, 44, 10},
     ControlTemplate{kModel211Radio, ControlKind::Button, BS_AUTORADIOBUTTON, u"", 280, 14, 44, 10},
     ControlTemplate{kMenuLabel, ControlKind::Static, SS_LEFT, u"", 7, 50, 316, 10},
-    ControlTemplate{kHeadReplacementRadio, ControlKind::Button, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, u"", 7,
-                    MenuY(0), 130, 12},
-    ControlTemplate{kFiringRadio, ControlKind::Button, BS_AUTORADIOBUTTON, u"", 7, MenuY(1), 130, 12},
-    ControlTemplate{kPlatenRadio, ControlKind::Button, BS_AUTORADIOBUTTON, u"", 7, MenuY(2), 130, 12},
-    ControlTemplate{kAlignmentRadio, ControlKind::Button, BS_AUTORADIOBUTTON, u"", 7, MenuY(3), 130, 12},
-    ControlTemplate{kIpAddressRadio, ControlKind::Button, BS_AUTORADIOBUTTON, u"", 7, MenuY(4), 130, 12},
-    ControlTemplate{kLogRadio, ControlKind::Button, BS_AUTORADIOBUTTON, u"", 7, MenuY(5), 130, 12},
-    ControlTemplate{kClockRadio, ControlKind::Button, BS_AUTORADIOBUTTON, u"", 7, MenuY(6), 130, 12},
-    ControlTemplate{kScheduleRadio, ControlKind::Button, BS_AUTORADIOBUTTON, u"", 7, MenuY(7), 130, 12},
-    ControlTemplate{kHeadReplacementText, ControlKind::Static, SS_LEFT, u"", 140, MenuY(0), 183, 15},
-    ControlTemplate{kFiringText, ControlKind::Static, SS_LEFT, u"", 140, MenuY(1), 183, 15},
-    ControlTemplate{kPlatenText, ControlKind::Static, SS_LEFT, u"", 140, MenuY(2), 183, 15},
-    ControlTemplate{kAlignmentText, ControlKind::Static, SS_LEFT, u"", 140, MenuY(3), 183, 15},
-    ControlTemplate{kIpAddressText, ControlKind::Static, SS_LEFT, u"", 140, MenuY(4), 183, 15},
-    ControlTemplate{kLogText, ControlKind::Static, SS_LEFT, u"", 140, MenuY(5), 183, 15},
-    ControlTemplate{kClockText, ControlKind::Static, SS_LEFT, u"", 140, MenuY(6), 183, 15},
-    ControlTemplate{kScheduleText, ControlKind::Static, SS_LEFT, u"", 140, MenuY(7), 183, 15},
+    ControlTemplate{kHeadReplacementRadio, ControlKind::Button, BS_AUTORADIOBUTTON | BS_MULTILINE | WS_GROUP | WS_TABSTOP,
+                    u"", 7, MenuY(0), 118, 17},
+    ControlTemplate{kFiringRadio, ControlKind::Button, BS_AUTORADIOBUTTON | BS_MULTILINE, u"", 7, MenuY(1), 118, 17},
+    ControlTemplate{kPlatenRadio, ControlKind::Button, BS_AUTORADIOBUTTON | BS_MULTILINE, u"", 7, MenuY(2), 118, 17},
+    ControlTemplate{kAlignmentRadio, ControlKind::Button, BS_AUTORADIOBUTTON | BS_MULTILINE, u"", 7, MenuY(3), 118, 17},
+    ControlTemplate{kIpAddressRadio, ControlKind::Button, BS_AUTORADIOBUTTON | BS_MULTILINE, u"", 7, MenuY(4), 118, 17},
+    ControlTemplate{kLogRadio, ControlKind::Button, BS_AUTORADIOBUTTON | BS_MULTILINE, u"", 7, MenuY(5), 118, 17},
+    ControlTemplate{kClockRadio, ControlKind::Button, BS_AUTORADIOBUTTON | BS_MULTILINE, u"", 7, MenuY(6), 118, 17},
+    ControlTemplate{kScheduleRadio, ControlKind::Button, BS_AUTORADIOBUTTON | BS_MULTILINE, u"", 7, MenuY(7), 118, 17},
+    ControlTemplate{kHeadReplacementText, ControlKind::Static, SS_LEFT, u"", 128, MenuY(0), 195, 17},
+    ControlTemplate{kFiringText, ControlKind::Static, SS_LEFT, u"", 128, MenuY(1), 195, 17},
+    ControlTemplate{kPlatenText, ControlKind::Static, SS_LEFT, u"", 128, MenuY(2), 195, 17},
+    ControlTemplate{kAlignmentText, ControlKind::Static, SS_LEFT, u"", 128, MenuY(3), 195, 17},
+    ControlTemplate{kIpAddressText, ControlKind::Static, SS_LEFT, u"", 128, MenuY(4), 195, 17},
+    ControlTemplate{kLogText, ControlKind::Static, SS_LEFT, u"", 128, MenuY(5), 195, 17},
+    ControlTemplate{kClockText, ControlKind::Static, SS_LEFT, u"", 128, MenuY(6), 195, 17},
+    ControlTemplate{kScheduleText, ControlKind::Static, SS_LEFT, u"", 128, MenuY(7), 195, 17},
 };
 
 constexpr ui::DialogTemplate kMainPage{
