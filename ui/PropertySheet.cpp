@@ -1,6 +1,8 @@
 #include "ui/PropertySheet.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,6 +29,14 @@ class SheetWidget : public QDialog {
   void accept() override {}  // Enter goes to the page, never ends the sheet by itself
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    if (!sheet_.ShowSystemMenu(event->pos())) {
+      QDialog::contextMenuEvent(event);
+      return;
+    }
+    event->accept();
+  }
+
   void closeEvent(QCloseEvent* event) override {
     if (finishing) {
       event->accept();
@@ -71,6 +81,7 @@ struct PropertySheet::State {
   QPushButton* next = nullptr;
   QPushButton* finish = nullptr;
   QPushButton* cancel = nullptr;
+  std::vector<std::pair<unsigned, std::u16string>> systemMenu;  // command 0: a separator
 };
 
 PropertySheet::PropertySheet(std::u16string caption, Window* owner) : state_(std::make_unique<State>()) {
@@ -271,8 +282,38 @@ void PropertySheet::EndSheet(int code) {
 // Escape and the close box arrive as SC_CLOSE and end the sheet as its Cancel button does.
 intptr_t PropertySheet::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   if (message == PSM_SETWIZBUTTONS) ApplyWizardButtons(static_cast<uint32_t>(lParam));
-  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) CancelByUser();
+  if (message == WM_SYSCOMMAND) OnSysCommand(static_cast<unsigned>(wParam));
   return 0;
+}
+
+void PropertySheet::OnSysCommand(unsigned command) {
+  if ((command & 0xFFF0) == SC_CLOSE) CancelByUser();
+}
+
+bool PropertySheet::AppendSystemMenuItem(unsigned command, std::u16string_view text) {
+  if (command == 0 || command >= 0xF000 || (command & 0xF) != 0) return false;
+  state_->systemMenu.emplace_back(0, std::u16string());
+  state_->systemMenu.emplace_back(command, std::u16string(text));
+  return true;
+}
+
+bool PropertySheet::ShowSystemMenu(const QPoint& at) {
+  State& s = *state_;
+  if (s.widget == nullptr || s.systemMenu.empty()) return false;
+  auto* menu = new QMenu(s.widget);
+  menu->setObjectName("systemMenu");
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (const auto& [command, text] : s.systemMenu) {
+    if (command == 0) {
+      if (!menu->isEmpty()) menu->addSeparator();
+      continue;
+    }
+    const unsigned chosen = command;
+    QObject::connect(menu->addAction(ToQString(text)), &QAction::triggered, s.widget,
+                     [this, chosen] { OnSysCommand(chosen); });
+  }
+  menu->popup(s.widget->mapToGlobal(at));
+  return true;
 }
 
 }  // namespace ui

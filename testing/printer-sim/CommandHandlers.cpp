@@ -14,6 +14,8 @@ constexpr size_t kResultBlockSize = 16;
 constexpr uint8_t kFirmwareVersionSubCode = 5;
 constexpr size_t kFirmwareVersionEntrySize = 16;
 constexpr size_t kIpv4AddressPayloadSize = 12;
+constexpr int32_t kNetworkBlock = 0x8011;
+constexpr size_t kStoredIpv4Offset = 84;  // address, mask and gateway at 84, 88 and 92
 
 std::vector<uint8_t> WithResult(const PrinterState& state, std::vector<uint8_t> body) {
   std::vector<uint8_t> reply(4 + body.size());
@@ -56,6 +58,11 @@ std::vector<uint8_t> UpdateIpv4Address(const SimCommand& command, PrinterState& 
     std::copy_n(bytes, 4, state.status.ipAddress.begin());
     std::copy_n(bytes + 4, 4, state.status.subnetMask.begin());
     std::copy_n(bytes + 8, 4, state.status.defaultGateway.begin());
+    // The printer also keeps them in its network block, where the maintenance programs read them.
+    if (auto block = state.eepromBlocks.find(kNetworkBlock);
+        block != state.eepromBlocks.end() && block->second.data.size() >= kStoredIpv4Offset + kIpv4AddressPayloadSize) {
+      std::copy_n(bytes, kIpv4AddressPayloadSize, block->second.data.begin() + kStoredIpv4Offset);
+    }
   }
   return MakeResultBlock(state);
 }
@@ -101,6 +108,7 @@ std::vector<uint8_t> StatusOrFirmware(const SimCommand& command, PrinterState& s
     return WithResult(state, EncodeFirmwareVersions(state));
   std::vector<uint8_t> body(28, 0);
   body[0] = static_cast<uint8_t>(state.model);  // machine type
+  body[1] = state.optionalEquipment.value_or(state.model == PrinterModel::ProRoll ? 1 : 0);
   return WithResult(state, body);
 }
 
@@ -148,6 +156,18 @@ void CommandHandlers::Register(uint16_t requestCode, CommandHandler handler) {
 }
 
 std::vector<uint8_t> CommandHandlers::Handle(const SimCommand& command, PrinterState& state) const {
+  if (command.code != 0x16 && !state.nextResultCodes.empty()) {
+    const int32_t usual = state.resultCode;
+    state.resultCode = state.nextResultCodes.front();
+    state.nextResultCodes.pop_front();
+    std::vector<uint8_t> reply = HandleWithResult(command, state);
+    state.resultCode = usual;
+    return reply;
+  }
+  return HandleWithResult(command, state);
+}
+
+std::vector<uint8_t> CommandHandlers::HandleWithResult(const SimCommand& command, PrinterState& state) const {
   if (auto preset = state.presetReplies.find(command.code); preset != state.presetReplies.end()) return preset->second;
   if (auto handler = handlers_.find(command.code); handler != handlers_.end()) return handler->second(command, state);
   // The opening command carries no setting; every other command without a handler is an update

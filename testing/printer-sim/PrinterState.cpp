@@ -26,8 +26,11 @@ std::optional<PrinterModel> ParsePrinterModel(std::string_view name) {
 
 std::map<int32_t, EepromBlock> DefaultEepromBlocks() {
   std::map<int32_t, EepromBlock> blocks;
-  for (int32_t id : {0x8011, 0x8013, 0x8016}) {
-    EepromBlock block{1, std::vector<uint8_t>(static_cast<size_t>(id & 0x3F))};
+  // Long enough for every field the maintenance programs and the addon read: 0x8011 to byte 95
+  // (the stored IPv4 settings), 0x8013 to byte 51 (the alignments), 0x8016 to byte 433 (the
+  // heads' V-ratings).
+  for (auto [id, size] : {std::pair<int32_t, size_t>{0x8011, 96}, {0x8013, 52}, {0x8016, 434}}) {
+    EepromBlock block{1, std::vector<uint8_t>(size)};
     for (size_t i = 0; i < block.data.size(); ++i) block.data[i] = static_cast<uint8_t>(id + i);
     blocks.emplace(id, std::move(block));
   }

@@ -112,6 +112,10 @@ void Apply(const json& document, PrinterState& state) {
       std::copy(text.begin(), text.end(), state.hostname.begin());
     } else if (key == "result_code") {
       state.resultCode = Number<int32_t>(value, key);
+    } else if (key == "optional_equipment") {
+      const auto equipment = Number<int64_t>(value, key);
+      if (equipment < 0 || equipment > 255) throw StateFileError("optional_equipment: not a byte");
+      state.optionalEquipment = static_cast<uint8_t>(equipment);
     } else if (key == "ip_address_configuration") {
       state.ipAddressConfiguration = Number<uint32_t>(value, key);
     } else if (key == "ipv4") {

@@ -85,6 +85,21 @@ CommandHandler StampsAdjustment(size_t word) {
   };
 }
 
+// A V-rating update also lands in the head block: byte 432 for the colour head (type 0), 433
+// for the white head (type 1).
+constexpr int32_t kHeadBlock = 0x8016;
+constexpr size_t kColourVRatingByte = 432;
+
+std::vector<uint8_t> UpdateVRating(const SimCommand& command, PrinterState& state) {
+  std::vector<uint8_t> reply = StampsAdjustment(kVRatingSettingWord)(command, state);
+  if (command.data.size() < 8) return reply;
+  const uint32_t type = ReadBe32(command.data.data());
+  auto block = state.eepromBlocks.find(kHeadBlock);
+  if (type <= 1 && block != state.eepromBlocks.end() && block->second.data.size() > kColourVRatingByte + type)
+    block->second.data[kColourVRatingByte + type] = command.data[7];
+  return reply;
+}
+
 }  // namespace
 
 uint32_t PrinterClockNow(const PrinterState& state) {
@@ -99,7 +114,7 @@ void RegisterAdjustmentHandlers(CommandHandlers& handlers) {
   handlers.Register(0x2E, StampsAdjustment(kFiringAdjustmentWord));  // firing adjustment, and its reset
   handlers.Register(0x30, StampsAdjustment(kFiringAdjustmentWord));  // the same per print head
   handlers.Register(0x35, StampsAdjustment(kCarriageSpeedAdjustmentWord));
-  handlers.Register(0x48, StampsAdjustment(kVRatingSettingWord));  // V rating
+  handlers.Register(0x48, UpdateVRating);  // V rating
   handlers.Register(0x31, StampsAdjustment(kVRatingSettingWord));  // V rating per print head
   handlers.Register(0x74, StampsAdjustment(kVRatingSettingWord));  // V rating adjustment, and its reset
   handlers.Register(0x3F, StampsAdjustment(kWhiteColorAlignmentWord));

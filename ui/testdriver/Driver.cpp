@@ -70,6 +70,55 @@ int Driver::Run(Dialog& dialog, const std::function<void(Driver&)>& script) {
   return code;
 }
 
+int Driver::RunSheet(PropertySheet& sheet, const std::function<void(Driver&)>& script) {
+  sheet_ = &sheet;
+  QTimer::singleShot(0, [this, &sheet, script] {
+    sheet.Widget()->activateWindow();
+    (void)QTest::qWaitForWindowActive(sheet.Widget());
+    try {
+      script(*this);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "script of the sheet stopped: " << error.what();
+    }
+    sheet.EndSheet(kScriptLeftDialogOpen);
+  });
+  const int code = sheet.DoModal();
+  sheet_ = nullptr;
+  return code;
+}
+
+namespace {
+
+const char* SheetButtonName(int id) {
+  switch (id) {
+    case ID_WIZBACK: return "ID_WIZBACK";
+    case ID_WIZNEXT: return "ID_WIZNEXT";
+    case ID_WIZFINISH: return "ID_WIZFINISH";
+    case IDCANCEL: return "IDCANCEL";
+    default: throw std::invalid_argument("not a sheet button");
+  }
+}
+
+}  // namespace
+
+void Driver::ClickSheetButton(int id) {
+  if (sheet_ == nullptr) throw std::logic_error("no sheet runs");
+  auto* button = sheet_->Widget()->findChild<QAbstractButton*>(SheetButtonName(id));
+  if (button == nullptr) throw std::invalid_argument("the sheet has no such button");
+  QTest::mouseClick(button, Qt::LeftButton);
+  ProcessEvents();
+}
+
+std::string Driver::SheetButtons() const {
+  if (sheet_ == nullptr) throw std::logic_error("no sheet runs");
+  std::string shown;
+  for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH}) {
+    auto* button = sheet_->Widget()->findChild<QAbstractButton*>(SheetButtonName(id));
+    shown += button != nullptr && button->isVisible() && button->isEnabled() ? SheetButtonName(id)[6] : '-';
+  }
+  return shown;
+}
+
 void Driver::OnModal(int templateId, std::function<void(Driver&)> script) { nested_[templateId] = std::move(script); }
 
 void Driver::AnswerDialogs(std::function<CommonDialogAnswer(const CommonDialogRequest&)> answer) {
@@ -79,7 +128,7 @@ void Driver::AnswerDialogs(std::function<CommonDialogAnswer(const CommonDialogRe
 void Driver::RunScript(Dialog& dialog) {
   running_.push_back(&dialog);
   std::function<void(Driver&)> script;
-  if (running_.size() == 1 && topScript_) {
+  if (running_.size() == 1 && sheet_ == nullptr && topScript_) {
     script = topScript_;
   } else if (auto found = nested_.find(dialog.TemplateId()); found != nested_.end()) {
     script = found->second;
@@ -101,6 +150,7 @@ void Driver::RunScript(Dialog& dialog) {
 }
 
 Dialog& Driver::Current() const {
+  if (running_.empty() && sheet_ != nullptr && sheet_->GetActivePage() != nullptr) return *sheet_->GetActivePage();
   if (running_.empty()) throw std::logic_error("no dialog runs");
   return *running_.back();
 }
@@ -155,7 +205,13 @@ void Driver::PressEscape() { SendKey(Qt::Key_Escape); }
 void Driver::PressTab() { SendKey(Qt::Key_Tab); }
 void Driver::PressShiftTab() { SendKey(Qt::Key_Backtab, true); }
 
-void Driver::CloseBox() { Current().Widget()->close(); }
+void Driver::CloseBox() {
+  if (running_.empty() && sheet_ != nullptr) {
+    sheet_->Widget()->close();
+    return;
+  }
+  Current().Widget()->close();
+}
 
 void Driver::ReleaseMouse(int id, bool right) {
   QWidget* widget = Control(id).Widget();

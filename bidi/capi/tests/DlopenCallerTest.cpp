@@ -63,11 +63,11 @@ class DlopenCaller : public ZubBidi::testing::SimulatedPrinter {
                             "zubbidi_fetch_live_status_raw"}) {
       EXPECT_EQ(run.lines.at(raw).substr(0, 8), "bytes 00") << raw;
     }
-    // The command functions: the simulator's three default blocks, 0x8011 of 17 bytes starting
+    // The command functions: the simulator's three default blocks, 0x8011 of 96 bytes starting
     // with its own low byte, stored back with a changed first byte.
     EXPECT_EQ(run.lines.at("zubbidi_is_maintenance_mode_acceptable"), "1 0");
-    EXPECT_EQ(run.lines.at("zubbidi_list_eeprom_blocks"), "3 8011:17 8013:19 8016:22");
-    EXPECT_EQ(run.lines.at("zubbidi_load_eeprom_block_data"), "8011 1 17 11");
+    EXPECT_EQ(run.lines.at("zubbidi_list_eeprom_blocks"), "3 8011:96 8013:52 8016:434");
+    EXPECT_EQ(run.lines.at("zubbidi_load_eeprom_block_data"), "8011 1 96 11");
     EXPECT_EQ(run.lines.at("zubbidi_store_eeprom_block_data"), "0");
     EXPECT_EQ(run.lines.at("zubbidi_update_ipv4_address"), "0");
     // The Vok8-family documents carry the simulator's host name; each raw record is as long as

@@ -59,6 +59,8 @@ TEST(StateFile, RefusesWhatItCannotTakeAndKeepsTheState) {
       R"({"parts_log": {"piece_size": 0}})",
       R"({"ipv4": {"address": "192.0.2"}})",
       R"({"serial_number": "S2", "result_code": "14"})",
+      R"({"optional_equipment": 256})",
+      R"({"optional_equipment": true})",
   };
   for (const char* text : cases) {
     printer_sim::PrinterState state;
@@ -67,6 +69,13 @@ TEST(StateFile, RefusesWhatItCannotTakeAndKeepsTheState) {
     EXPECT_FALSE(error.empty()) << text;
     EXPECT_EQ(state.serialNumber, "SIM0000001") << text;
   }
+}
+
+TEST(StateFile, OptionalEquipmentIsAByte) {
+  printer_sim::PrinterState state;
+  std::string error;
+  ASSERT_TRUE(printer_sim::ApplyStateText(R"({"optional_equipment": 255})", state, error)) << error;
+  EXPECT_EQ(state.optionalEquipment, 255);
 }
 
 }  // namespace

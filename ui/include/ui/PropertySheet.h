@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Dialog.h"
 #include "ui/Messages.h"
+
+class QPoint;
 
 namespace ui {
 
@@ -63,6 +66,15 @@ class PropertySheet : public Window {
   void EndSheet(int code);
 
   intptr_t OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+
+  // Appends a separator and the item `command` (a multiple of 16 below 0xF000) to the sheet's
+  // system menu, which its context menu shows; chosen, it reaches OnSysCommand.
+  bool AppendSystemMenuItem(unsigned command, std::u16string_view text);
+  // The close box and Escape arrive as SC_CLOSE, which the base turns into the user's Cancel.
+  virtual void OnSysCommand(unsigned command);
+  // Shows the system menu at `at` (client coordinates) as the context menu; false when it has no
+  // items.
+  bool ShowSystemMenu(const QPoint& at);
 
  private:
   friend class PropertyPage;

@@ -29,6 +29,8 @@ class CommandHandlers {
   std::vector<uint8_t> Handle(const SimCommand& command, PrinterState& state) const;
 
  private:
+  std::vector<uint8_t> HandleWithResult(const SimCommand& command, PrinterState& state) const;
+
   std::map<uint16_t, CommandHandler> handlers_;
 };
 

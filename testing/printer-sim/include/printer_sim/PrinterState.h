@@ -183,6 +183,9 @@ struct PrinterState {
   // Settings.
   std::array<uint8_t, 32> hostname{'P', 'R', 'N', 'S', 'I', 'M'};
   uint32_t ipAddressConfiguration = 0;
+  // The "optional equipment" byte of the system status; unset: 1 for the roll-to-roll model, 0
+  // for the others.
+  std::optional<uint8_t> optionalEquipment;
   int32_t polyesterExpirationTime = 0;  // seconds since 2000-01-01 UTC
   int32_t polyesterPrinterTime = 0;
   bool polyesterDisabled = false;
@@ -203,6 +206,9 @@ struct PrinterState {
 
   // Result code the printer puts into every result block it sends.
   int32_t resultCode = 0;
+  // Result codes for the next commands (the opening command aside), one each, in order; once
+  // they are used up resultCode applies again.
+  std::deque<int32_t> nextResultCodes;
 
   // Reply data that tests set per request code; it replaces what the command's handler would
   // send (schedules and the records of other models until they have handlers of their own).

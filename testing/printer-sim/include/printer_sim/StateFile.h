@@ -4,7 +4,7 @@
 //
 //   "serial_number", "digits_18_code": texts       "mac_address": "02:00:00:00:00:01"
 //   "hostname": text of at most 32 bytes           "result_code": number
-//   "ip_address_configuration": number
+//   "ip_address_configuration": number            "optional_equipment": number (0-255)
 //   "ipv4": {"address": "192.0.2.5", "subnet_mask": "...", "default_gateway": "..."}
 //   "eeprom_blocks": {"<id>": "<hex>" or {"attribute": n, "data": "<hex>"}}
 //   "printer_log": [{"sequence": n, "last": bool, "payload": "<hex>"}]   (and "printer_log_later")

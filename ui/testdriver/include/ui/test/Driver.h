@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/Dialog.h"
+#include "ui/PropertySheet.h"
 #include "ui/TestHooks.h"
 #include "ui/Types.h"
 
@@ -32,9 +33,16 @@ class Driver {
 
   // Runs `dialog` modally; `script` runs once it is shown. Returns DoModal's result.
   int Run(Dialog& dialog, const std::function<void(Driver&)>& script);
-  // The script for a modal dialog of `templateId` opened while another runs, or opened by the
-  // code under test itself (a library's export) outside Run. A dialog without a script is
-  // cancelled and recorded in UnexpectedDialogs().
+  // Runs a property sheet modally; `script` runs once it is shown. While no dialog runs over it,
+  // Current() is the sheet's active page. Returns DoModal's result.
+  int RunSheet(PropertySheet& sheet, const std::function<void(Driver&)>& script);
+  // Clicks the sheet's ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH or IDCANCEL button.
+  void ClickSheetButton(int id);
+  // Back, Next, Finish of the running sheet: the letter when shown and enabled, else "-".
+  std::string SheetButtons() const;
+  // The script for a modal dialog of `templateId` opened while another runs (or over a running
+  // sheet), or opened by the code under test itself (a library's export) outside Run. A dialog
+  // without a script is cancelled and recorded in UnexpectedDialogs().
   void OnModal(int templateId, std::function<void(Driver&)> script);
   const std::vector<int>& UnexpectedDialogs() const { return unexpected_; }
 
@@ -88,6 +96,7 @@ class Driver {
   std::function<void(Driver&)> topScript_;
   std::map<int, std::function<void(Driver&)>> nested_;
   std::vector<Dialog*> running_;
+  PropertySheet* sheet_ = nullptr;
   std::vector<int> unexpected_;
   std::vector<CommonDialogRequest> requests_;
   std::function<CommonDialogAnswer(const CommonDialogRequest&)> answer_;
