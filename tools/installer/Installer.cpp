@@ -192,7 +192,11 @@ bool Installer::CopyDriverFiles() const {
   std::optional<std::string> filter = ReadWholeFile(setup_.packageDirectory / kFilterFileName);
   if (!filter || !InstallFileAtomically(setup_.filterDirectory, kFilterFileName, *filter, kFilterMode)) return false;
   std::optional<std::string> ppd = ReadWholeFile(setup_.packageDirectory / kPpdFileName);
-  return ppd && InstallFileAtomically(setup_.driverDirectory, kPpdFileName, MarkedPpd(*ppd), kPpdMode);
+  if (!ppd) return false;
+  // On a machine where nothing of the system was installed before, the driver directory is new.
+  std::error_code error;
+  fs::create_directories(setup_.driverDirectory, error);
+  return InstallFileAtomically(setup_.driverDirectory, kPpdFileName, MarkedPpd(*ppd), kPpdMode);
 }
 
 int Installer::InstallDriver() {

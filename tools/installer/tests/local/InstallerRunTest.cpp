@@ -64,6 +64,12 @@ TEST_F(InstallerRun, FreshInstall) {
   EXPECT_EQ(std::distance(fs::directory_iterator(world.filters), fs::directory_iterator()), 1);
 }
 
+TEST_F(InstallerRun, DriverDirectoryMadeWhenMissing) {
+  fs::remove_all(world.drivers);
+  EXPECT_EQ(Run().exitCode, 0);
+  EXPECT_EQ(world.VokProPpds().size(), 1u);
+}
+
 TEST_F(InstallerRun, SecondRunReplacesThePpdAndKeepsTheBackend) {
   ASSERT_EQ(Run().exitCode, 0);
   // An unmarked PPD of the same driver that someone else put there stays.
