@@ -86,6 +86,19 @@ int Dialog::DoModal() {
   return code;
 }
 
+bool Dialog::CreateModeless() {
+  if (Widget() != nullptr || !EnsureGui() || !Create()) return false;
+  endCode_.reset();
+  OnInitDialog();
+  return true;
+}
+
+void Dialog::DestroyModeless() {
+  if (Widget() == nullptr) return;
+  OnDestroy();
+  Destroy();
+}
+
 void Dialog::EndDialog(int code) {
   if (widget_ == nullptr || endCode_.has_value()) return;
   endCode_ = code;

@@ -145,6 +145,12 @@ bool EnsureGui() {
   return started && IsGuiThread();
 }
 
+void ProcessWaitingEvents() {
+  if (!IsGuiThread()) return;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 bool IsGuiThread() {
   const QCoreApplication* application = QCoreApplication::instance();
   return application != nullptr && QThread::currentThread() == application->thread();

@@ -29,6 +29,13 @@ COLORREF FromQColor(const QColor& colour) {
 
 }  // namespace
 
+Rect DesktopRect() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  const QRect area = screen->geometry();
+  return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
 int ScreenDpi() {
   if (const int dpi = fixedDpi.load(); dpi > 0) return dpi;
   if (!IsGuiThread()) return 96;

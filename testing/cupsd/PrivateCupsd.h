@@ -25,6 +25,9 @@ bool RunningAsRoot();
 // The folder of the test PPDs: "Quorvel Vok pro" and one whose NickName differs in letter case.
 std::filesystem::path TestDriverDirectory();
 
+// The private cupsd's program folder; its backend/ and filter/ folders take tests' own files.
+std::filesystem::path ServerBinDirectory();
+
 // A name no other test of the run uses: the prefix, this process's id and a counter.
 std::string UniqueQueueName(std::string_view prefix);
 

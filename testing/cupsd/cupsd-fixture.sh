@@ -19,6 +19,27 @@ fail() {
   exit 1
 }
 
+# The server's programs: a folder that mirrors the system's /usr/lib/cups through links, with
+# backend/ and filter/ as real folders of links so that tests can install back ends and filters
+# there (DUVIDU_CUPS_BACKEND_DIR, DUVIDU_CUPS_FILTER_DIR) without touching the system.
+mirror_server_bin() {
+  local bin=$state/serverbin entry sub
+  mkdir -p "$bin"
+  for entry in /usr/lib/cups/*; do
+    case $(basename "$entry") in
+      backend | filter) ;;
+      *) ln -s "$entry" "$bin/$(basename "$entry")" ;;
+    esac
+  done
+  for sub in backend filter; do
+    mkdir -p "$bin/$sub"
+    for entry in /usr/lib/cups/"$sub"/*; do
+      [ -e "$entry" ] && ln -s "$entry" "$bin/$sub/$(basename "$entry")"
+    done
+  done
+  chmod 0755 "$bin" "$bin/backend" "$bin/filter"
+}
+
 write_config() {
   local run=$1 user group
   if [ "$(id -u)" -eq 0 ]; then
@@ -38,7 +59,7 @@ CacheDir $state/cache
 StateDir $state/state
 RequestRoot $run/spool
 TempDir $run/spool/tmp
-ServerBin /usr/lib/cups
+ServerBin $state/serverbin
 DataDir /usr/share/cups
 DocumentRoot /usr/share/cups/doc-root
 ErrorLog $state/log/error_log
@@ -131,6 +152,7 @@ case $action in
     chmod 0711 "$run"
     echo "$run" >"$state/rundir"
     write_config "$run"
+    mirror_server_bin
     start_cupsd || { remove_rundir; exit 1; }
     ;;
   restart)

@@ -52,5 +52,8 @@ class App {
 // shown from this thread: a platform could be opened and this is the thread that started the GUI.
 bool EnsureGui();
 bool IsGuiThread();
+// Takes and handles every event waiting for the GUI thread (paints, timers, input) and returns;
+// nothing when the GUI has not started.
+void ProcessWaitingEvents();
 
 }  // namespace ui

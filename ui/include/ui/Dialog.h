@@ -33,6 +33,10 @@ class Dialog : public Window {
   int DoModal();
   void EndDialog(int code);
   bool IsRunning() const;
+  // A modeless dialog: made and initialised (OnInitDialog) without a loop of its own; it lives
+  // until DestroyModeless, which runs OnDestroy. False when it cannot be made or already exists.
+  bool CreateModeless();
+  void DestroyModeless();
   // True once EndDialog was called in this run.
   bool HasEnded() const { return endCode_.has_value(); }
 

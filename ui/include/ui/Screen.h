@@ -13,6 +13,9 @@ double ScreenScale();
 // Fixes the DPI for tests (0 returns to the screen's own).
 void SetScreenDpiForTesting(int dpi);
 
+// The desktop: the primary screen's rectangle in pixels; empty without a screen.
+Rect DesktopRect();
+
 // SM_CXVSCROLL, SM_CYHSCROLL, SM_CYVSCROLL, SM_CXHSCROLL; 0 for others.
 int SystemMetric(int index);
 // COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_HIGHLIGHT, COLOR_WINDOW, COLOR_WINDOWTEXT,

@@ -1,0 +1,21 @@
+// Writing a file into a system folder without following links: the bytes go into a new file of
+// that folder (created exclusively, never through a link), get their mode and owner there, and
+// the file is then renamed over the target in one step.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace lumsetup {
+
+// The whole contents of a regular file; empty when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces directory/name with `bytes`, mode `mode`, owned by root when the process runs as
+// root. False (the target untouched, no temporary left) on any failure.
+bool InstallFileAtomically(const std::filesystem::path& directory, const std::string& name,
+                           const std::string& bytes, mode_t mode);
+
+}  // namespace lumsetup

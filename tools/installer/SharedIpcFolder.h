@@ -1,0 +1,13 @@
+// The folder that the messenger's users share (ipc/ and ipc/spool/ under the data directory):
+// mode 2770, group lp, so that desktop users in lp and the spooler's back ends meet there.
+#pragma once
+
+#include <filesystem>
+
+namespace lumsetup {
+
+// Creates the folders that are missing and gives them their mode and group; folders already
+// there are left as they are. False when one cannot be made (or is not a folder).
+bool EnsureSharedIpcFolder(const std::filesystem::path& dataDirectory);
+
+}  // namespace lumsetup
