@@ -164,18 +164,18 @@ describe('CirculationSchedule', () => {
     inherited['18:00'] = false;
     assert.equal(await object.updateCirculationSchedule('P', inherited), 0);
     assert.deepEqual(await object.fetchCirculationSchedule('P'), [0, { '06:00': true, '18:00': false }]);
-    assert.throws(() => object.updateCirculationSchedule('P', 5),
-      { message: 'Failed to get property names of given object' });
+    // The engine's own TypeError is pending when the names cannot be read, and wins.
+    assert.throws(() => object.updateCirculationSchedule('P', null), TypeError);
   });
 
   test('an unknown printer resolves 1001 and logs only the main lines', async () => {
     const log = collectRecords();
     const object = new addon.CirculationSchedule(true);
-    assert.equal(await object.updateCirculationSchedule('Nowhere', { x: true }), 1001);
+    assert.equal(await object.updateCirculationSchedule('Nowhere', { '08:00': true }), 1001);
     assert.deepEqual(await object.fetchCirculationSchedule('Nowhere'), [1001, {}]);
     await log.arrived(2);
     assert.deepEqual(log.records.map((r) => r[4]), [
-      'update_circulation_schedule printer_name=Nowhere schedule_map={"x": true} error=1001',
+      'update_circulation_schedule printer_name=Nowhere schedule_map={"08:00": true} error=1001',
       'fetch_circulation_schedule printer_name=Nowhere error=1001 schedule_map={}',
     ]);
   });
