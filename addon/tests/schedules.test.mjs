@@ -211,20 +211,21 @@ describe('Humidify', () => {
       `fetch_humidify_schedule printer_name=P error=0 humidify_schedules={${tableText}}`]);
   });
 
-  // count, entries, the code
+  // count, entries, the code; count 2 as the library's wire form of two entries
   const updates = [
-    ['count 2', 2, week({ 4: { startHours: 24 } }), 0],
+    ['count 2', 2, week({ 4: { startHours: 24 } }), 0, '020000000000000001000800111e000001010800111e0000'],
     ['hour 24 beyond count', 4, week({ 4: { startHours: 24 } }), 0],
     ['hour 24 within count', 5, week({ 4: { startHours: 24 } }), 1006],
     ['count 8', 8, week(), 1000],
     ['count 9', 9, week(), 1000],
   ];
-  for (const [label, count, schedules, expected] of updates) {
+  for (const [label, count, schedules, expected, payload] of updates) {
     test(`updateHumidifySchedule: ${label}`, async () => {
       const from = journalLength();
       assert.equal(await new addon.Humidify(false).updateHumidifySchedule('P', { count, schedules }), expected);
       const sent = commandsSince(from).filter(([code]) => code === 0x99);
       if (count === 8) assert.deepEqual(sent, []);
+      if (payload) assert.deepEqual(sent, [[0x99, payload]]);
     });
   }
 

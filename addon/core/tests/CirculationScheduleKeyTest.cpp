@@ -27,7 +27,7 @@ TEST(CirculationScheduleKey, ParsesTheHourAndMinutePairs) {
       {"7+:30", std::nullopt},          // a plus sign only leads
       {"++:00", std::nullopt},
       {"08:3x", std::nullopt},
-      {"08\xc3\xa930", std::nullopt},  // a two-byte character at byte 2 shifts the minute pair
+      {"08\xc3\xa9" "30", std::nullopt},  // a two-byte character at byte 2 shifts the minute pair
       {"", std::nullopt},
   };
   for (const Case& c : cases) {
