@@ -205,3 +205,44 @@ FAKE_RESET_WITH_INDEX(zubbidi_reset_white_firing_adjustment_with_index)
 #ifndef ZUBBIDI_FAKE_MISSING
 FAKE_RESET_WITH_INDEX(zubbidi_reset_special_firing_adjustment_with_index)
 #endif
+
+// The schedule calls: texts as scripted; records journalled as the hex of their bytes, so that
+// tests see every byte the addon filled, reserved ones included.
+namespace {
+template <typename Record>
+json RecordHex(const Record* record) {
+  if (record == nullptr) return json::array({nullptr});
+  static const char* const kDigits = "0123456789abcdef";
+  const auto* bytes = reinterpret_cast<const unsigned char*>(record);
+  std::string hex;
+  for (std::size_t i = 0; i < sizeof(Record); ++i) {
+    hex.push_back(kDigits[bytes[i] >> 4]);
+    hex.push_back(kDigits[bytes[i] & 15]);
+  }
+  return json::array({hex});
+}
+}  // namespace
+
+FAKE_EXPORT char* zubbidi_fetch_circulation_schedule(zubbidi_printer_tag* printer, zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_fetch_circulation_schedule", printer, json::array());
+  return ScriptedText(Perform("zubbidi_fetch_circulation_schedule", error));
+}
+
+FAKE_EXPORT char* zubbidi_fetch_humidify_schedule(zubbidi_printer_tag* printer, zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_fetch_humidify_schedule", printer, json::array());
+  return ScriptedText(Perform("zubbidi_fetch_humidify_schedule", error));
+}
+
+FAKE_EXPORT void zubbidi_update_circulation_schedule(zubbidi_printer_tag* printer,
+                                                     const zubbidi_circulation_schedule_tag* schedule,
+                                                     zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_update_circulation_schedule", printer, RecordHex(schedule));
+  Perform("zubbidi_update_circulation_schedule", error);
+}
+
+FAKE_EXPORT void zubbidi_update_humidify_schedule(zubbidi_printer_tag* printer,
+                                                  const zubbidi_humidify_schedule_tag* schedule,
+                                                  zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_update_humidify_schedule", printer, RecordHex(schedule));
+  Perform("zubbidi_update_humidify_schedule", error);
+}
