@@ -95,6 +95,11 @@ std::optional<NativeError> MakeLogDataCallback(napi_env env, napi_value value,
   napi_status status = napi_typeof(env, value, &type);
   if (status != napi_ok) return NativeError(status, "Expected an optional function, got Unknown");
   if (type == napi_undefined || type == napi_null) return std::nullopt;
+  // Node-API versions differ in the status they give a non-function here; the caller learns the
+  // same one from all of them.
+  if (type != napi_function) {
+    return NativeError(napi_function_expected, "Failed to create threadsafe function for the log data callback");
+  }
 
   napi_value name = nullptr;
   status = napi_create_string_utf8(env, kLogDataName, sizeof kLogDataName - 1, &name);

@@ -29,7 +29,7 @@ function record(time, level, kind, code) {
   return bytes;
 }
 
-const levels = ['unknown0', 'fatal_error', 'error', 'warning', 'info', 'debug', 'unknown6', 'unknown7'];
+const levels = ['unknown0', 'fatal_error', 'middle_error', 'warning', 'event1', 'event2', 'unknown6', 'unknown7'];
 
 // The LogEntry objects the records of `specs` ([time, level, kind, code]) stand for.
 function entriesOf(specs) {
