@@ -236,13 +236,21 @@ describe('parts logs', () => {
     });
   }
 
-  test('the request carries the start and size', async () => {
-    const from = journal('P').length;
-    await new addon.Log(false).fetchPartsLog('P', 946684800 + 86400, 1024);
-    const sent = journal('P').slice(from).filter((e) => e.event === 'command' && e.code === 0x97);
-    assert.equal(sent.length, 1);
-    assert.equal(sent[0].payload, '0001518000000400');
-  });
+  // method, printer, journal event and code of the request; the payload is the start in seconds
+  // since 2000 and the size, each big-endian.
+  const requests = [
+    ['fetchPartsLog', 'P', 'command', 0x97],
+    ['fetchPartsLogCommon', 'Vok8', 'command', 0x97],
+    ['fetchPartsLogViaNetworkControlPort', 'P', 'control', 11],
+  ];
+  for (const [method, printer, event, code] of requests) {
+    test(`${method} request carries the start and size`, async () => {
+      const from = journal(printer).length;
+      await new addon.Log(false)[method](printer, 946684800 + 86400, 1024);
+      const sent = journal(printer).slice(from).filter((e) => e.event === event && e.code === code);
+      assert.deepEqual(sent.map((e) => e.payload), ['0001518000000400']);
+    });
+  }
 
   const split = [
     ['fetchPartsLogWithSplitLogs', 'P'], ['fetchPartsLogCommonWithSplitLogs', 'Vok8'],
