@@ -41,6 +41,12 @@ void LogCallbackHandle::Abort() {
   aborted_ = true;
 }
 
+bool LogCallbackHandle::Queue(void* item, napi_threadsafe_function_call_mode mode) {
+  std::shared_lock lock(mutex_);
+  if (aborted_ || function_ == nullptr) return false;
+  return napi_call_threadsafe_function(function_, item, mode) == napi_ok;
+}
+
 void send_log_record(const std::shared_ptr<LogCallbackHandle>& handle, LogRecord record,
                      napi_threadsafe_function_call_mode mode) {
   std::shared_lock lock(handle->mutex_);

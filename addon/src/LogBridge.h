@@ -33,6 +33,9 @@ class LogCallbackHandle {
   napi_threadsafe_function Function() const { return function_; }
   // The finalizer's mark: from now on records are dropped.
   void Abort();
+  // Queues `item` to the function under the read lock; false, with the item not taken, when the
+  // handle was finalized or the queue refused it.
+  bool Queue(void* item, napi_threadsafe_function_call_mode mode);
 
  private:
   friend void send_log_record(const std::shared_ptr<LogCallbackHandle>& handle, LogRecord record,

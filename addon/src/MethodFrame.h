@@ -67,10 +67,12 @@ void SubmitOperation(std::function<void()> task);
 
 napi_value ThrowAndReturnNothing(napi_env env, NativeError error);
 
-// The method callback: `operation(logEnabled, arguments...)` runs on a worker and returns the
-// Result the promise resolves to; anything it throws rejects the promise (ContainOperation).
-template <typename Result, typename... Kinds, typename Operation>
-napi_value StartMethod(napi_env env, napi_callback_info info, const ClassIdentity& identity, Operation operation) {
+// The method callback: `capture(object)` copies what the operation needs of the receiver's native
+// object on the JavaScript thread; `operation(captured, arguments...)` runs on a worker and returns
+// the Result the promise resolves to; anything it throws rejects the promise (ContainOperation).
+template <typename Result, typename... Kinds, typename Capture, typename Operation>
+napi_value StartMethodOn(napi_env env, napi_callback_info info, const ClassIdentity& identity, Capture capture,
+                         Operation operation) {
   constexpr std::size_t kCount = sizeof...(Kinds);
   std::array<napi_value, kCount == 0 ? 1 : kCount> values{};
   MethodCall call;
@@ -96,16 +98,16 @@ napi_value StartMethod(napi_env env, napi_callback_info info, const ClassIdentit
     return ThrowAndReturnNothing(env, std::move(*failure));
   }
 
-  // The flag never changes, so a copy behaves the same and cannot outlive the object.
-  bool logEnabled = call.object->logEnabled;
-  SubmitOperation([channel = deferred.channel, self = call.self, logEnabled, arguments = std::move(arguments),
-                   operation = std::move(operation)]() mutable {
+  // The native state never changes, so a copy behaves the same and cannot outlive the object.
+  auto captured = capture(*call.object);
+  SubmitOperation([channel = deferred.channel, self = call.self, captured = std::move(captured),
+                   arguments = std::move(arguments), operation = std::move(operation)]() mutable {
     auto pending = std::make_unique<PendingSettlement<Result>>();
     pending->self = self;
     pending->function = channel->function;
     std::string rejection;
     if (!ContainOperation([&] { pending->result.emplace(std::apply(
-                                   [&](auto&... a) { return operation(logEnabled, std::move(a)...); }, arguments)); },
+                                   [&](auto&... a) { return operation(captured, std::move(a)...); }, arguments)); },
                           rejection)) {
       pending->result.reset();
       pending->error.emplace(napi_generic_failure, rejection);
@@ -113,6 +115,13 @@ napi_value StartMethod(napi_env env, napi_callback_info info, const ClassIdentit
     HandOver(channel, std::move(pending));
   });
   return deferred.promise;
+}
+
+// The frame for the one-boolean classes: the operation receives the object's logEnabled.
+template <typename Result, typename... Kinds, typename Operation>
+napi_value StartMethod(napi_env env, napi_callback_info info, const ClassIdentity& identity, Operation operation) {
+  return StartMethodOn<Result, Kinds...>(
+      env, info, identity, [](const FlagObject& object) { return object.logEnabled; }, std::move(operation));
 }
 
 }  // namespace zubbidi_bindings

@@ -5,7 +5,8 @@
 //
 // Script: {"open_codes": {"<printer name>": code}, "open_wait_file": "<path>" (each open waits
 //          until that file exists, so that a test decides when calls proceed),
-//          "functions": {"<function>": {"code": n, "delay_ms": n, "text": "...", "text_hex": "..."}}}
+//          "functions": {"<function>": {"code": n, "delay_ms": n, "text": "...", "text_hex": "...",
+//                                       "chunks_hex": ["...", …] (the log functions' callback calls)}}}
 // Journal line: {"function", "printer", "args": [...], "thread", "enter_ns", "exit_ns"}.
 #include <fcntl.h>
 #include <pthread.h>
@@ -246,3 +247,35 @@ FAKE_EXPORT void zubbidi_update_humidify_schedule(zubbidi_printer_tag* printer,
   JournalEntry journal("zubbidi_update_humidify_schedule", printer, RecordHex(schedule));
   Perform("zubbidi_update_humidify_schedule", error);
 }
+namespace {
+
+// Hands each scripted chunk, empty ones included, to a log function's callback.
+void DeliverChunks(const json& entry, zubbidi_log_callback callback, void* user) {
+  auto chunks = entry.find("chunks_hex");
+  if (chunks == entry.end() || !chunks->is_array()) return;
+  for (const json& chunk : *chunks) {
+    std::string bytes = chunk.is_string() ? FromHex(chunk.get<std::string>()) : std::string();
+    callback(user, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  }
+}
+
+}  // namespace
+
+FAKE_EXPORT void zubbidi_fetch_log(zubbidi_printer_tag* printer, zubbidi_log_callback callback, void* user,
+                                   zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_fetch_log", printer, json::array());
+  DeliverChunks(Perform("zubbidi_fetch_log", error), callback, user);
+}
+
+#define FAKE_PARTS_LOG(name)                                                                                 \
+  FAKE_EXPORT char* name(zubbidi_printer_tag* printer, int64_t since, uint32_t size, zubbidi_log_callback callback, \
+                         void* user, zubbidi_error_tag* error) {                                            \
+    JournalEntry journal(#name, printer, json::array({since, size}));                                       \
+    json entry = Perform(#name, error);                                                                     \
+    DeliverChunks(entry, callback, user);                                                                   \
+    return ScriptedText(entry);                                                                             \
+  }
+
+FAKE_PARTS_LOG(zubbidi_fetch_parts_log)
+FAKE_PARTS_LOG(zubbidi_fetch_parts_log_common)
+FAKE_PARTS_LOG(zubbidictrl_fetch_parts_log)
