@@ -253,6 +253,8 @@ describe('log records', () => {
     const records = collectRecords();
     await fetchWith('fetchLiveStatus', 'zubbidi_fetch_live_status', '{"serial_number":"SM"}', 'M');
     await fetchWith('fetchLiveStatus', 'zubbidi_fetch_live_status', '{"serial_number":"SN"}', 'N');
+    // Makes the lock cell of SM: an operation under the empty key excludes the cells that exist.
+    assert.equal(await overlap('M', 'N'), true);
     writeScript({ functions: { zubbidi_fetch_identifiers: { text: '{"serial_number":""}' } } });
     await new addon.PrinterInformation(false).fetchIdentifiers('N');
     writeScript({});
