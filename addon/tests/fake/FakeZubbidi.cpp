@@ -279,3 +279,23 @@ FAKE_EXPORT void zubbidi_fetch_log(zubbidi_printer_tag* printer, zubbidi_log_cal
 FAKE_PARTS_LOG(zubbidi_fetch_parts_log)
 FAKE_PARTS_LOG(zubbidi_fetch_parts_log_common)
 FAKE_PARTS_LOG(zubbidictrl_fetch_parts_log)
+// The documents: the scripted text (or none) with the scripted code.
+#define FAKE_TEXT_FETCH(name)                                                     \
+  FAKE_EXPORT char* name(zubbidi_printer_tag* printer, zubbidi_error_tag* error) { \
+    JournalEntry journal(#name, printer, json::array());                          \
+    return ScriptedText(Perform(#name, error));                                   \
+  }
+
+FAKE_TEXT_FETCH(zubbidi_fetch_identifiers)
+FAKE_TEXT_FETCH(zubbidi_fetch_live_status)
+FAKE_TEXT_FETCH(zubbidi_fetch_live_status_vok8)
+FAKE_TEXT_FETCH(zubbidi_fetch_live_status_vok8sp)
+FAKE_TEXT_FETCH(zubbidi_fetch_live_status_vok8sp_enhance)
+FAKE_TEXT_FETCH(zubbidictrl_fetch_live_status)
+FAKE_TEXT_FETCH(zubbidictrl_fetch_live_status_vok8)
+FAKE_TEXT_FETCH(zubbidictrl_fetch_live_status_vok8sp)
+FAKE_TEXT_FETCH(zubbidictrl_fetch_live_status_vok8sp_enhance)
+FAKE_TEXT_FETCH(zubbidictrl_fetch_live_status_vok500)
+#ifndef ZUBBIDI_FAKE_MISSING
+FAKE_TEXT_FETCH(zubbidi_fetch_live_status_vok500)
+#endif
