@@ -36,8 +36,6 @@ FAKE_STUB(zubbidi_fetch_live_status_vok8sp_enhance)
 #ifndef ZUBBIDI_FAKE_MISSING
 FAKE_STUB(zubbidi_fetch_live_status_vok500)
 #endif
-FAKE_STUB(zubbidi_load_eeprom_block_data)
-FAKE_STUB(zubbidi_free_eeprom_block_data)
 FAKE_STUB(zubbidi_update_print_head_serial_number_with_index)
 FAKE_STUB(zubbidi_update_v_rating_with_index)
 FAKE_STUB(zubbidi_update_v_rating_adjustment)
