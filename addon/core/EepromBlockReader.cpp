@@ -24,7 +24,8 @@ int8_t ReadEepromInt8(const zubbidi_eeprom_block_data_tag& block, std::size_t of
 
 std::string EepromDataAddress(const zubbidi_eeprom_block_data_tag& block) {
   char digits[2 * sizeof(uintptr_t)];
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits, reinterpret_cast<uintptr_t>(block.data), 16);
+  auto [end, error] =
+      std::to_chars(digits, digits + sizeof digits, reinterpret_cast<uintptr_t>(block.data), 16);
   (void)error;  // the buffer holds every uintptr_t
   return "0x" + std::string(digits, end);
 }

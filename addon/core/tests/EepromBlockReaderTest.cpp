@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "EepromBlockReader.h"
 
@@ -33,7 +33,8 @@ TEST(EepromBlockReader, ReadsInsideAndRefusesPastTheEnd) {
     bool inside;
   };
   const Case cases[] = {
-      {0, 6, true}, {5, 1, true}, {4, 2, true}, {6, 0, true},  // the last bytes and the empty read at the end
+      {0, 6, true},  {5, 1, true},  {4, 2, true},  {6, 0, true},  // the last bytes and the empty read at the
+                                                                  // end
       {6, 1, false}, {5, 2, false}, {0, 7, false}, {7, 0, false}, {65535, 1, false},
   };
   for (const Case& c : cases) {
