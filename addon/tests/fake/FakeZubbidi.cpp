@@ -299,3 +299,25 @@ FAKE_TEXT_FETCH(zubbidictrl_fetch_live_status_vok500)
 #ifndef ZUBBIDI_FAKE_MISSING
 FAKE_TEXT_FETCH(zubbidi_fetch_live_status_vok500)
 #endif
+// The EEPROM block calls: the load returns a record holding the scripted "block_hex" bytes when
+// its scripted code is 0, else null; the free records whether it got a record.
+FAKE_EXPORT zubbidi_eeprom_block_data_tag* zubbidi_load_eeprom_block_data(zubbidi_printer_tag* printer,
+                                                                          int32_t block_id,
+                                                                          zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_load_eeprom_block_data", printer, json::array({block_id}));
+  json entry = Perform("zubbidi_load_eeprom_block_data", error);
+  if (error->code != 0) return nullptr;
+  std::string bytes;
+  if (auto hex = entry.find("block_hex"); hex != entry.end() && hex->is_string()) bytes = FromHex(hex->get<std::string>());
+  auto* record = new zubbidi_eeprom_block_data_tag{block_id, 0, bytes.size(), new uint8_t[bytes.size() + 1]};
+  std::memcpy(record->data, bytes.data(), bytes.size());
+  return record;
+}
+
+FAKE_EXPORT void zubbidi_free_eeprom_block_data(zubbidi_eeprom_block_data_tag* block_data) {
+  JournalEntry journal("zubbidi_free_eeprom_block_data", std::string(),
+                       json::array({block_data == nullptr ? "null" : "record"}));
+  if (block_data == nullptr) return;
+  delete[] block_data->data;
+  delete block_data;
+}
