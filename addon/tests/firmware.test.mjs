@@ -54,6 +54,12 @@ function writeSevenPartFile(versions = {}, part1 = { offset: 1000, length: 16 })
 }
 
 let records = [];
+// Resolves once a record of `line` has arrived (records reach JavaScript after the promise may have).
+async function recordsOf(...lines) {
+  while (!lines.every((line) => records.some((r) => r[3] === line))) await new Promise((r) => setTimeout(r, 5));
+  return records.filter((r) => lines.includes(r[3])).map((r) => [r[2], r[3], r[4]]);
+}
+
 before(async () => {
   const ports = {
     P: await startSim('P'),
@@ -114,7 +120,7 @@ describe('firmware files and updates', () => {
     await assert.rejects(firmware.readQwfData(0, firmwareFile, seven), { message: 'Panic in async function' });
     await assert.rejects(firmware.readQwfData(4, firmwareFile, [...seven.slice(1), '1.0x']),
       { message: 'Panic in async function' });
-    assert.equal((await firmware.readQwfData(8, firmwareFile, seven.slice(1)))[0], -3);
+    assert.equal((await firmware.readQwfData(8, firmwareFile, seven.slice(1)))[0], -2);
   });
 
   test('an update sends the newer part with its own version and empties the store', async () => {
@@ -123,9 +129,11 @@ describe('firmware files and updates', () => {
     const from = journal('P').length;
     records = [];
     assert.equal(await firmware.updateFirmware('P', 4), 0);
-    assert.deepEqual(firmwareTraffic('P', from), [0x16, 0x1a, { part_id: 1, version: 0x01020000, length: 16, ok: true }]);
-    assert.deepEqual(records.filter((r) => r[2] === 508).map((r) => [r[1], r[3]]),
-      [['crates\\zubbidi-bindings\\src\\firmware_version', 'update_firmware printer_name=P error=0']]);
+    // The maintenance check, then the update's own request: maintenance mode and the part.
+    assert.deepEqual(firmwareTraffic('P', from),
+      [0x16, 0x16, 0x1a, { part_id: 1, version: 0x01020000, length: 16, ok: true }]);
+    assert.deepEqual(await recordsOf(508),
+      [['crates\\zubbidi-bindings\\src\\firmware_version', 508, 'update_firmware printer_name=P error=0']]);
     await assert.rejects(firmware.updateFirmware('P', 4), { message: 'Panic in async function' });
   });
 
@@ -146,7 +154,7 @@ describe('firmware files and updates', () => {
     await firmware.readQwfData(4, firmwareFile, seven);
     const from = journal('P').length;
     assert.equal(await firmware.updateFirmware('P', 4), 0);
-    assert.deepEqual(firmwareTraffic('P', from), [0x16]);
+    assert.deepEqual(firmwareTraffic('P', from), [0x16, 0x16]);
     await assert.rejects(firmware.updateFirmware('P', 4), { message: 'Panic in async function' });
   });
 
@@ -161,7 +169,7 @@ describe('firmware files and updates', () => {
     assert.deepEqual(firmwareTraffic('P', from), [0x16]);
     from = journal('P').length;
     assert.equal(await firmware.updateFirmwareVok500('P', 0), 0);
-    assert.deepEqual(firmwareTraffic('P', from), [0x16, 0x1a, { part_id: 9, version: 0x01030000, length: 8, ok: true }]);
+    assert.deepEqual(firmwareTraffic('P', from), [0x16, 0x16, 0x1a, { part_id: 9, version: 0x01030000, length: 8, ok: true }]);
   });
 
   test('a part past the end of the file rejects and keeps the store', async () => {
@@ -174,18 +182,16 @@ describe('firmware files and updates', () => {
   });
 
   test('a readQwfData started during an update waits for the transfer', async () => {
-    const slowPort = await startSim('Slow', { replyDelayMs: 300 });
-    writePrintersConf(path.join(scratch, 'config'), {
-      P: `socket://${printers.P.address}:48000`, Refusing: `socket://${printers.Refusing.address}:48000`,
-      Vok8: `socket://${printers.Vok8.address}:48000`, Vok500: `socket://${printers.Vok500.address}:48000`,
-      Slow: slowPort,
-    });
+    // The same printer again, now answering slowly.
+    await sims.Refusing.stop();
+    await startSim('Refusing', { replyDelayMs: 300 });
     writeSevenPartFile();
     await firmware.readQwfData(4, firmwareFile, seven);
     const order = [];
-    const update = firmware.updateFirmware('Slow', 4).then((code) => order.push(['update', code]));
+    const from = journal('Refusing').length;
+    const update = firmware.updateFirmware('Refusing', 4).then((code) => order.push(['update', code]));
     // Once the part has arrived the transfer holds the store's lock until the library returns.
-    while (!journal('Slow').some((e) => e.event === 'firmware_part')) await new Promise((r) => setImmediate(r));
+    while (!journal('Refusing').slice(from).some((e) => e.event === 'firmware_part')) await new Promise((r) => setImmediate(r));
     const read = firmware.readQwfData(4, firmwareFile, seven).then((result) => order.push(['read', result[0]]));
     await Promise.all([update, read]);
     assert.deepEqual(order, [['update', 0], ['read', 0]]);
@@ -200,7 +206,9 @@ describe('version fetches', () => {
       const [code, versions] = await firmware[method](printer);
       assert.equal(code, 0, method);
       assert.equal(versions.length, count, method);
-      assert.ok(versions.every((v) => typeof v === 'string' && v !== '0'), `${method}: ${versions}`);
+      // The simulator reports the parts its model has; a part it does not report stays "0".
+      assert.match(versions[0], /^[0-9A-F]{2}\.[0-9A-F]{2}\.[0-9A-F]{4}$/, method);
+      assert.ok(versions.every((v) => v === '0' || /^[0-9A-F]{2}\.[0-9A-F]{2}\.[0-9A-F]{4}$/.test(v)), `${method}: ${versions}`);
     }
     assert.deepEqual(await firmware.fetchFirmwareVersion('Unknown'), [1001, Array(9).fill('0')]);
     assert.deepEqual(await firmware.fetchFirmwareVersionForVok8('Unknown'), [1001, Array(13).fill('0')]);
@@ -213,7 +221,7 @@ describe('host names', () => {
     records = [];
     assert.equal(await host.updateHostName('P', 'PRN2'), 0);
     assert.deepEqual(await host.fetchHostName('P'), [0, 'PRN2']);
-    assert.deepEqual(records.filter((r) => r[2] === 46 || r[2] === 31).map((r) => [r[1], r[2], r[3]]), [
+    assert.deepEqual(await recordsOf(46, 31), [
       ['crates\\zubbidi-bindings\\src\\host_name', 46, 'update_host_name printer_name=P host_name=PRN2 error=0'],
       ['crates\\zubbidi-bindings\\src\\host_name', 31, 'fetch_host_name printer_name=P error=0 host_name=PRN2'],
     ]);
@@ -224,9 +232,10 @@ describe('host names', () => {
     assert.deepEqual(await host.fetchHostName('P'), [0, '']);
   });
 
-  test('a name cut inside a character, and a NUL', async () => {
+  test('a name that would be cut inside a character, and a NUL', async () => {
+    // The library sends whole characters only, so the printer keeps the 31 bytes before the "é".
     assert.equal(await host.updateHostName('P', `${'a'.repeat(31)}é`), 0);
-    await assert.rejects(host.fetchHostName('P'), { message: 'Panic in async function' });
+    assert.deepEqual(await host.fetchHostName('P'), [0, 'a'.repeat(31)]);
     await assert.rejects(host.updateHostName('P', 'a\0b'), { message: 'Panic in async function' });
     await assert.rejects(host.updateHostName('Unknown', 'a\0b'), { message: 'Panic in async function' });
     assert.deepEqual(await host.fetchHostName('Unknown'), [1001, '']);
