@@ -86,6 +86,7 @@ FirmwareFileStore& ProcessFirmwareStore() {
 QwfComparison LoadFirmwareFile(FirmwareFileStore& store, std::span<const PartLayoutRow> layout,
                                std::span<const uint32_t> currentVersions, const std::string& path) {
   store.Clear();
+  ++store.generation;
   QwfComparison result;
   std::ifstream file(path, std::ios::binary);
   if (!file) {

@@ -50,6 +50,9 @@ struct FirmwareFileStore {
   std::mutex mutex;
   std::vector<uint8_t> file_bytes;
   std::vector<StoredPart> parts;
+  // Counts the files read, so that an update empties the store only while it still holds the
+  // file the update sent, not one a readQwfData read after the transfer.
+  uint64_t generation = 0;
 
   void Clear() {
     file_bytes.clear();

@@ -149,7 +149,8 @@ napi_value ReadQwfData(napi_env env, napi_callback_info info) {
 
 // Both update methods: the maintenance check in one printer operation, then, in a second one, the
 // newer parts of the stored file in one library call made under the store's lock. A code of 0
-// empties the store; any other code keeps it, so the update can be repeated.
+// empties the store, unless a readQwfData has read a new file after the transfer; any other code
+// keeps it, so the update can be repeated.
 template <BidiSlot Update>
 int32_t UpdateFirmwareParts(bool logEnabled, const std::string& name, int32_t flags) {
   const OperationServices& services = ProcessOperationServices();
@@ -158,8 +159,10 @@ int32_t UpdateFirmwareParts(bool logEnabled, const std::string& name, int32_t fl
   });
   if (code == 0) {
     FirmwareFileStore& store = ProcessFirmwareStore();
+    uint64_t sentGeneration = 0;
     code = RunPrinterOperation(services, name, [&](PrinterSession& s) {
       std::lock_guard lock(store.mutex);
+      sentGeneration = store.generation;
       auto layout = PartLayoutFor(flags);
       if (store.parts.size() != layout.size()) throw OperationFailure();
       auto entries = BuildUpdateEntries(store, layout);
@@ -168,7 +171,7 @@ int32_t UpdateFirmwareParts(bool logEnabled, const std::string& name, int32_t fl
     });
     if (code == 0) {
       std::lock_guard lock(store.mutex);
-      store.Clear();
+      if (store.generation == sentGeneration) store.Clear();
     }
   }
   LogOperation(logEnabled, kSource, 508, [&] {

@@ -187,14 +187,22 @@ describe('firmware files and updates', () => {
     await startSim('Refusing', { replyDelayMs: 300 });
     writeSevenPartFile();
     await firmware.readQwfData(4, firmwareFile, seven);
-    const order = [];
     const from = journal('Refusing').length;
-    const update = firmware.updateFirmware('Refusing', 4).then((code) => order.push(['update', code]));
-    // Once the part has arrived the transfer holds the store's lock until the library returns.
-    while (!journal('Refusing').slice(from).some((e) => e.event === 'firmware_part')) await new Promise((r) => setImmediate(r));
-    const read = firmware.readQwfData(4, firmwareFile, seven).then((result) => order.push(['read', result[0]]));
-    await Promise.all([update, read]);
-    assert.deepEqual(order, [['update', 0], ['read', 0]]);
+    const update = firmware.updateFirmware('Refusing', 4);
+    // Once the part has arrived the transfer holds the store's lock until the library returns,
+    // which is no sooner than the simulator's reply delay after the part arrived (both times are
+    // read from the monotonic clock).
+    let part;
+    while (!(part = journal('Refusing').slice(from).find((e) => e.event === 'firmware_part'))) {
+      await new Promise((r) => setTimeout(r, 2));
+    }
+    const read = await firmware.readQwfData(4, firmwareFile, seven);
+    const settledMs = Number(process.hrtime.bigint() / 1000000n);
+    assert.equal(read[0], 0);
+    assert.ok(settledMs >= part.ms + 300, `read settled at ${settledMs}, part arrived at ${part.ms}`);
+    assert.equal(await update, 0);
+    // The finished update leaves the file read after its transfer in the store.
+    assert.equal(await firmware.updateFirmware('Refusing', 4), 0);
   });
 });
 
