@@ -53,6 +53,16 @@ function writeSevenPartFile(versions = {}, part1 = { offset: 1000, length: 16 })
   return writeFirmwareFile(firmwareFile, 1024, words, [[1000, data]]);
 }
 
+// Part ids of the version reply in the order of each fetch's list; the simulators report version
+// 0x0a0b0000 + position for each, which the library writes as "0a.0b.000N".
+const kPartIds = {
+  base: [0x0100, 0x0200, 0x0201, 0x0300, 0x0500, 0x0600, 0x0601, 0x0700, 0x0800],
+  vok8: [0x0100, 0x0200, 0x0201, 0x0202, 0x0300, 0x0500, 0x0600, 0x0601, 0x0602, 0x0603, 0x0604, 0x0605, 0x0700],
+  vok500: [0x0100, 0x0200, 0x0300, 0x0500, 0x0600, 0x0601, 0x0700, 0x0202, 0x0900, 0x0a00, 0x0201],
+};
+const seededVersions = (model) => ({ firmware_versions: kPartIds[model].map((partId, i) => ({ part_id: partId, version: 0x0a0b0000 + i + 1 })) });
+const expectedVersions = (model) => kPartIds[model].map((_, i) => `0a.0b.${(i + 1).toString(16).padStart(4, '0')}`);
+
 let records = [];
 // Resolves once a record of `line` has arrived (records reach JavaScript after the promise may have).
 async function recordsOf(...lines) {
@@ -62,10 +72,10 @@ async function recordsOf(...lines) {
 
 before(async () => {
   const ports = {
-    P: await startSim('P'),
+    P: await startSim('P', { state: seededVersions('base') }),
     Refusing: await startSim('Refusing', { state: { result_code: 15 } }),
-    Vok8: await startSim('Vok8', { model: 'vok8' }),
-    Vok500: await startSim('Vok500', { model: 'vok500' }),
+    Vok8: await startSim('Vok8', { model: 'vok8', state: seededVersions('vok8') }),
+    Vok500: await startSim('Vok500', { model: 'vok500', state: seededVersions('vok500') }),
   };
   writePrintersConf(path.join(scratch, 'config'), ports);
   addon.setZubbidiDllOutputDir(dllDir);
@@ -209,14 +219,9 @@ describe('firmware files and updates', () => {
 describe('version fetches', () => {
   const firmware = new addon.FirmwareVersion(true);
   test('each fetch fills its list from the printer of its model', async () => {
-    for (const [method, printer, count] of [['fetchFirmwareVersion', 'P', 9],
-      ['fetchFirmwareVersionForVok8', 'Vok8', 13], ['fetchFirmwareVersionForVok500', 'Vok500', 11]]) {
-      const [code, versions] = await firmware[method](printer);
-      assert.equal(code, 0, method);
-      assert.equal(versions.length, count, method);
-      // The simulator reports the parts its model has; a part it does not report stays "0".
-      assert.match(versions[0], /^[0-9A-F]{2}\.[0-9A-F]{2}\.[0-9A-F]{4}$/, method);
-      assert.ok(versions.every((v) => v === '0' || /^[0-9A-F]{2}\.[0-9A-F]{2}\.[0-9A-F]{4}$/.test(v)), `${method}: ${versions}`);
+    for (const [method, printer, model] of [['fetchFirmwareVersion', 'P', 'base'],
+      ['fetchFirmwareVersionForVok8', 'Vok8', 'vok8'], ['fetchFirmwareVersionForVok500', 'Vok500', 'vok500']]) {
+      assert.deepEqual(await firmware[method](printer), [0, expectedVersions(model)], method);
     }
     assert.deepEqual(await firmware.fetchFirmwareVersion('Unknown'), [1001, Array(9).fill('0')]);
     assert.deepEqual(await firmware.fetchFirmwareVersionForVok8('Unknown'), [1001, Array(13).fill('0')]);
