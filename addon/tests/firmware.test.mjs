@@ -186,7 +186,7 @@ describe('firmware files and updates', () => {
     writeSevenPartFile({}, { offset: 1020, length: 5 });
     await firmware.readQwfData(4, firmwareFile, seven);
     await assert.rejects(firmware.updateFirmware('P', 4), { message: 'Panic in async function' });
-    // Still stored: a mismatching layout fails the count check rather than finding an empty store.
+    // The store is kept, so the same update fails the same way.
     await assert.rejects(firmware.updateFirmware('P', 4), { message: 'Panic in async function' });
     assert.equal(await firmware.updateFirmware('Unknown', 4), 1001);
   });

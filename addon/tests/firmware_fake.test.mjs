@@ -55,6 +55,15 @@ after(() => {
   removeTemporaryDirectory(scratch);
 });
 
+describe('an update before any readQwfData', () => {
+  test('rejects after the maintenance check, without calling the update', async () => {
+    fresh({});
+    await assert.rejects(new addon.FirmwareVersion(false).updateFirmware('F', 4), { message: 'Panic in async function' });
+    assert.deepEqual(journal().map((e) => e.function), ['zubbidi_open_printer', 'zubbidi_is_maintenance_mode_acceptable',
+      'zubbidi_close_printer', 'zubbidi_open_printer', 'zubbidi_close_printer']);
+  });
+});
+
 describe('version documents', () => {
   const firmware = new addon.FirmwareVersion(true);
   const zeros = Array(9).fill('0');
