@@ -74,8 +74,8 @@ std::span<const PartLayoutRow> PartLayoutFor(int32_t layoutFlags) {
 uint32_t ReadFirmwareWord(std::span<const uint8_t> bytes, uint32_t index) {
   const uint64_t start = uint64_t{index} * 4;
   if (start + 4 > bytes.size()) return 0;
-  return (uint32_t{bytes[start]} << 24) | (uint32_t{bytes[start + 1]} << 16) | (uint32_t{bytes[start + 2]} << 8) |
-         uint32_t{bytes[start + 3]};
+  return (uint32_t{bytes[start]} << 24) | (uint32_t{bytes[start + 1]} << 16) |
+         (uint32_t{bytes[start + 2]} << 8) | uint32_t{bytes[start + 3]};
 }
 
 FirmwareFileStore& ProcessFirmwareStore() {

@@ -1,13 +1,12 @@
-#include "FirmwareFiles.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "FirmwareFiles.h"
 
 namespace zubbidi_bindings {
 namespace {
@@ -18,10 +17,21 @@ TEST(FirmwareVersionText, ReadsAndRefuses) {
     std::optional<uint32_t> value;
   };
   const Case cases[] = {
-      {"01.02.0003", 0x01020003}, {"01020003", 0x01020003}, {"1.02.0003", 0x1020003}, {"1.2.3", 0x123},
-      {"+0A", 10},                {"ffffffff", 0xFFFFFFFF}, {"00000000ff", 0xFF},     {"", std::nullopt},
-      {"...", std::nullopt},      {"+", std::nullopt},      {"1.0x", std::nullopt},   {"100000000", std::nullopt},
-      {"-1", std::nullopt},       {" 1", std::nullopt},     {"++1", std::nullopt},
+      {"01.02.0003", 0x01020003},
+      {"01020003", 0x01020003},
+      {"1.02.0003", 0x1020003},
+      {"1.2.3", 0x123},
+      {"+0A", 10},
+      {"ffffffff", 0xFFFFFFFF},
+      {"00000000ff", 0xFF},
+      {"", std::nullopt},
+      {"...", std::nullopt},
+      {"+", std::nullopt},
+      {"1.0x", std::nullopt},
+      {"100000000", std::nullopt},
+      {"-1", std::nullopt},
+      {" 1", std::nullopt},
+      {"++1", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parse_qwf_version(c.text), c.value) << '"' << c.text << '"';
   EXPECT_EQ(format_qwf_version(0x0102000A), "01.02.000A");
@@ -39,7 +49,7 @@ TEST(FirmwarePartLayout, ModelRule) {
   const std::vector<uint32_t> six{1, 2, 3, 5, 6, 7};
   const std::vector<uint32_t> eight{1, 2, 3, 5, 6, 7, 8, 9};
   const Case cases[] = {
-      {4, seven, 109}, {8, six, 109},   {16, six, 109},  {12, seven, 109}, {-1, seven, 109},
+      {4, seven, 109}, {8, six, 109},   {16, six, 109},  {12, seven, 109},   {-1, seven, 109},
       {0, eight, 111}, {1, eight, 111}, {2, eight, 111}, {1024, eight, 111}, {0x108, six, 109},
   };
   for (const Case& c : cases) {
@@ -98,10 +108,16 @@ TEST_F(FirmwareStoreTest, ComparesVersionsAndCodes) {
     uint32_t part3;
     int32_t code;
   };
-  const Case cases[] = {{0x01020000, 0x01000000, 0}, {0x01000000, 0x01000000, -3}, {0x01000000, 0x00FF0000, -2}};
+  const Case cases[] = {
+      {0x01020000, 0x01000000, 0}, {0x01000000, 0x01000000, -3}, {0x01000000, 0x00FF0000, -2}};
   for (const Case& c : cases) {
-    Write(FileWithWords(1000, {{104, c.part1}, {109, 0x01000000}, {121, c.part3}, {132, 0x01000000},
-                               {139, 0x01000000}, {145, 0x01000000}, {147, 0x01000000}}));
+    Write(FileWithWords(1000, {{104, c.part1},
+                               {109, 0x01000000},
+                               {121, c.part3},
+                               {132, 0x01000000},
+                               {139, 0x01000000},
+                               {145, 0x01000000},
+                               {147, 0x01000000}}));
     QwfComparison result = LoadFirmwareFile(store_, layout, given, path_);
     EXPECT_EQ(result.code, c.code);
     ASSERT_EQ(store_.parts.size(), 7u);
