@@ -257,6 +257,23 @@ void DeliverChunks(const json& entry, zubbidi_log_callback callback, void* user)
     std::string bytes = chunk.is_string() ? FromHex(chunk.get<std::string>()) : std::string();
     callback(user, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
+// Firmware and host name: the version documents as scripted texts, each update entry journaled
+// as {part_id, reserved, version, length, data (hex of its bytes)}.
+namespace {
+
+json FirmwareEntries(const FirmwareUpdateEntry* entries, size_t count) {
+  json list = json::array();
+  for (size_t i = 0; i < count; ++i) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string hex;
+    for (uint32_t b = 0; b < entries[i].length; ++b) {
+      hex += kDigits[entries[i].data[b] >> 4];
+      hex += kDigits[entries[i].data[b] & 0xF];
+    }
+    list.push_back({{"part_id", entries[i].part_id}, {"reserved", entries[i].reserved},
+                    {"version", entries[i].version}, {"length", entries[i].length}, {"data", hex}});
+  }
+  return list;
 }
 
 }  // namespace
@@ -320,4 +337,32 @@ FAKE_EXPORT void zubbidi_free_eeprom_block_data(zubbidi_eeprom_block_data_tag* b
   if (block_data == nullptr) return;
   delete[] block_data->data;
   delete block_data;
+#define FAKE_TEXT_QUERY(name)                                                         \
+  FAKE_EXPORT char* name(zubbidi_printer_tag* printer, zubbidi_error_tag* error) {    \
+    JournalEntry journal(#name, printer, json::array());                              \
+    return ScriptedText(Perform(#name, error));                                       \
+  }
+FAKE_TEXT_QUERY(zubbidi_fetch_firmware_version)
+FAKE_TEXT_QUERY(zubbidi_fetch_firmware_version_for_vok8)
+FAKE_TEXT_QUERY(zubbidi_fetch_firmware_version_for_vok500)
+
+FAKE_EXPORT bool zubbidi_is_maintenance_mode_acceptable(zubbidi_printer_tag* printer, zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_is_maintenance_mode_acceptable", printer, json::array());
+  Perform("zubbidi_is_maintenance_mode_acceptable", error);
+  return error->code == 0;
+}
+
+#define FAKE_FIRMWARE_UPDATE(name)                                                                          \
+  FAKE_EXPORT void name(zubbidi_printer_tag* printer, const FirmwareUpdateEntry* entries, size_t count,      \
+                        zubbidi_error_tag* error) {                                                         \
+    JournalEntry journal(#name, printer, FirmwareEntries(entries, count));                                  \
+    Perform(#name, error);                                                                                  \
+  }
+FAKE_FIRMWARE_UPDATE(zubbidi_update_firmware)
+FAKE_FIRMWARE_UPDATE(zubbidi_update_firmware_vok500)
+
+FAKE_EXPORT void zubbidi_update_hostname(zubbidi_printer_tag* printer, const char* host_name,
+                                         zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_update_hostname", printer, json::array({std::string(host_name)}));
+  Perform("zubbidi_update_hostname", error);
 }
