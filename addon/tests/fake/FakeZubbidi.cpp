@@ -247,6 +247,7 @@ FAKE_EXPORT void zubbidi_update_humidify_schedule(zubbidi_printer_tag* printer,
   JournalEntry journal("zubbidi_update_humidify_schedule", printer, RecordHex(schedule));
   Perform("zubbidi_update_humidify_schedule", error);
 }
+
 namespace {
 
 // Hands each scripted chunk, empty ones included, to a log function's callback.
@@ -257,23 +258,6 @@ void DeliverChunks(const json& entry, zubbidi_log_callback callback, void* user)
     std::string bytes = chunk.is_string() ? FromHex(chunk.get<std::string>()) : std::string();
     callback(user, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
-// Firmware and host name: the version documents as scripted texts, each update entry journaled
-// as {part_id, reserved, version, length, data (hex of its bytes)}.
-namespace {
-
-json FirmwareEntries(const FirmwareUpdateEntry* entries, size_t count) {
-  json list = json::array();
-  for (size_t i = 0; i < count; ++i) {
-    static const char* kDigits = "0123456789abcdef";
-    std::string hex;
-    for (uint32_t b = 0; b < entries[i].length; ++b) {
-      hex += kDigits[entries[i].data[b] >> 4];
-      hex += kDigits[entries[i].data[b] & 0xF];
-    }
-    list.push_back({{"part_id", entries[i].part_id}, {"reserved", entries[i].reserved},
-                    {"version", entries[i].version}, {"length", entries[i].length}, {"data", hex}});
-  }
-  return list;
 }
 
 }  // namespace
@@ -296,6 +280,7 @@ FAKE_EXPORT void zubbidi_fetch_log(zubbidi_printer_tag* printer, zubbidi_log_cal
 FAKE_PARTS_LOG(zubbidi_fetch_parts_log)
 FAKE_PARTS_LOG(zubbidi_fetch_parts_log_common)
 FAKE_PARTS_LOG(zubbidictrl_fetch_parts_log)
+
 // The documents: the scripted text (or none) with the scripted code.
 #define FAKE_TEXT_FETCH(name)                                                     \
   FAKE_EXPORT char* name(zubbidi_printer_tag* printer, zubbidi_error_tag* error) { \
@@ -316,6 +301,7 @@ FAKE_TEXT_FETCH(zubbidictrl_fetch_live_status_vok500)
 #ifndef ZUBBIDI_FAKE_MISSING
 FAKE_TEXT_FETCH(zubbidi_fetch_live_status_vok500)
 #endif
+
 // The EEPROM block calls: the load returns a record holding the scripted "block_hex" bytes when
 // its scripted code is 0, else null; the free records whether it got a record.
 FAKE_EXPORT zubbidi_eeprom_block_data_tag* zubbidi_load_eeprom_block_data(zubbidi_printer_tag* printer,
@@ -337,6 +323,29 @@ FAKE_EXPORT void zubbidi_free_eeprom_block_data(zubbidi_eeprom_block_data_tag* b
   if (block_data == nullptr) return;
   delete[] block_data->data;
   delete block_data;
+}
+
+// Firmware and host name: the version documents as scripted texts, each update entry journaled
+// as {part_id, reserved, version, length, data (hex of its bytes)}.
+namespace {
+
+json FirmwareEntries(const FirmwareUpdateEntry* entries, size_t count) {
+  json list = json::array();
+  for (size_t i = 0; i < count; ++i) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string hex;
+    for (uint32_t b = 0; b < entries[i].length; ++b) {
+      hex += kDigits[entries[i].data[b] >> 4];
+      hex += kDigits[entries[i].data[b] & 0xF];
+    }
+    list.push_back({{"part_id", entries[i].part_id}, {"reserved", entries[i].reserved},
+                    {"version", entries[i].version}, {"length", entries[i].length}, {"data", hex}});
+  }
+  return list;
+}
+
+}  // namespace
+
 #define FAKE_TEXT_QUERY(name)                                                         \
   FAKE_EXPORT char* name(zubbidi_printer_tag* printer, zubbidi_error_tag* error) {    \
     JournalEntry journal(#name, printer, json::array());                              \
