@@ -10,6 +10,7 @@ import {
   loadModule, makeTemporaryDirectory, removeTemporaryDirectory, startPrinterSim, uniqueLoopbackAddress,
   writePrintersConf,
 } from './support/harness.mjs';
+import { collectRecords, commandsSince, journalLength } from './support/records.mjs';
 
 const addon = loadModule();
 const scratch = makeTemporaryDirectory();
@@ -54,35 +55,6 @@ after(async () => {
   removeTemporaryDirectory(scratch);
 });
 
-function journalLength() {
-  return fs.existsSync(journalFile) ? fs.readFileSync(journalFile, 'utf8').trim().split('\n').filter(Boolean).length : 0;
-}
-
-// The commands after the first `from` journal lines, without the status checks (code 0x16).
-function commandsSince(from) {
-  if (!fs.existsSync(journalFile)) return [];
-  return fs.readFileSync(journalFile, 'utf8').trim().split('\n').filter(Boolean).slice(from)
-    .map((line) => JSON.parse(line)).filter((e) => e.event === 'command' && e.code !== 0x16)
-    .map((e) => [e.code, e.payload]);
-}
-
-// Installs a log callback that collects records; `arrived(n)` resolves once n records are in.
-function collectRecords() {
-  const records = [];
-  const waiting = [];
-  addon.setLogCallback((...record) => {
-    records.push(record);
-    for (const wait of waiting.filter((w) => records.length >= w.count)) wait.resolve();
-  });
-  return {
-    records,
-    arrived(count) {
-      if (records.length >= count) return Promise.resolve();
-      return new Promise((resolve) => waiting.push({ count, resolve }));
-    },
-  };
-}
-
 const kPlatenSource = 'crates\\zubbidi-bindings\\src\\platen_roll';
 
 describe('PlatenRoll', () => {
@@ -114,19 +86,19 @@ describe('PlatenRoll', () => {
   ];
   for (const [method, args, command, line, message] of table) {
     test(`${method}(P, ${args.join(', ')})`, async () => {
-      const log = collectRecords();
-      const from = journalLength();
+      const log = collectRecords(addon);
+      const from = journalLength(journalFile);
       assert.equal(await new addon.PlatenRoll(true)[method]('P', ...args), 0);
-      assert.deepEqual(commandsSince(from), [command]);
+      assert.deepEqual(commandsSince(journalFile, from), [command]);
       await log.arrived(1);
       assert.deepEqual(log.records, [[null, 0, kPlatenSource, line, message]]);
     });
   }
 
   test('an unknown printer resolves every method with 1001, sends nothing and logs the code', async () => {
-    const log = collectRecords();
+    const log = collectRecords(addon);
     const object = new addon.PlatenRoll(true);
-    const from = journalLength();
+    const from = journalLength(journalFile);
     const codes = await Promise.all([
       object.updateCarriageRoundtrip('Nowhere', 1, 2), object.resetCarriageRoundtrip('Nowhere'),
       object.updateBeltPitchPrintHeadLength('Nowhere', 1, 2, 3, 4),
@@ -134,15 +106,15 @@ describe('PlatenRoll', () => {
       object.resetBeltPitchPrintHeadLengthVok500('Nowhere'),
     ]);
     assert.deepEqual(codes, [1001, 1001, 1001, 1001, 1001]);
-    assert.deepEqual(commandsSince(from), []);
+    assert.deepEqual(commandsSince(journalFile, from), []);
     await log.arrived(5);
     for (const record of log.records) assert.match(record[4], / error=1001$/);
   });
 
   test('fractions are cut and numbers wrap to 32 bits before the range check', async () => {
-    const from = journalLength();
+    const from = journalLength(journalFile);
     assert.equal(await new addon.PlatenRoll(false).updateCarriageRoundtrip('P', 2.7, 4294967295), 0);
-    assert.deepEqual(commandsSince(from), [[0x6d, '0002ff0000000000']]);
+    assert.deepEqual(commandsSince(journalFile, from), [[0x6d, '0002ff0000000000']]);
   });
 
   const refusals = [
@@ -156,10 +128,10 @@ describe('PlatenRoll', () => {
   ];
   for (const [method, args, code, message] of refusals) {
     test(`${method}(P, ${args.map((a) => JSON.stringify(a)).join(', ')}) throws ${code}`, () => {
-      const from = journalLength();
+      const from = journalLength(journalFile);
       assert.throws(() => new addon.PlatenRoll(false)[method]('P', ...args), { code, message });
       // Only commands count: the simulator may still be noting an earlier connection's end.
-      assert.deepEqual(commandsSince(from), []);
+      assert.deepEqual(commandsSince(journalFile, from), []);
     });
   }
 
@@ -202,10 +174,10 @@ function describeClassShape(className, methods) {
 function runSendTable(className, table, source) {
   for (const [method, args, command, value, line, message] of table) {
     test(`${method}(P, ${args.join(', ')})`, async () => {
-      const log = collectRecords();
-      const from = journalLength();
+      const log = collectRecords(addon);
+      const from = journalLength(journalFile);
       assert.deepEqual(await new addon[className](true)[method]('P', ...args), value);
-      assert.deepEqual(commandsSince(from), command === null ? [] : [command]);
+      assert.deepEqual(commandsSince(journalFile, from), command === null ? [] : [command]);
       await log.arrived(1);
       assert.deepEqual(log.records, [[null, 0, source, line, message]]);
     });
@@ -278,10 +250,10 @@ describe('VRating', () => {
 
 describe('Alignment and VRating on an unknown printer', () => {
   test('every method resolves with 1001, sends nothing and logs the code', async () => {
-    const log = collectRecords();
+    const log = collectRecords(addon);
     const alignment = new addon.Alignment(true);
     const vRating = new addon.VRating(true);
-    const from = journalLength();
+    const from = journalLength(journalFile);
     const n = 'Nowhere';
     const results = await Promise.all([
       alignment.fetchWhiteColorAlignment(n, 0, 2), alignment.resetColorHeadsAlignment(n),
@@ -295,7 +267,7 @@ describe('Alignment and VRating on an unknown printer', () => {
       vRating.updateVRatingWithIndexVok500(n, 0, 0, 1),
     ]);
     assert.deepEqual(results, [[1001, 0, 0], ...Array(10).fill(1001), [1001, []], ...Array(5).fill(1001)]);
-    assert.deepEqual(commandsSince(from), []);
+    assert.deepEqual(commandsSince(journalFile, from), []);
     await log.arrived(17);
     const tails = log.records.map((record) => record[4].replace(/^.* error=/, 'error='));
     const expected = [
@@ -326,16 +298,16 @@ describe('conversions refuse a call before anything is sent', () => {
   ];
   for (const [className, method, args, code, message] of refusals) {
     test(`${method}(P, ${args.map((a) => JSON.stringify(a)).join(', ')}) throws ${code}`, () => {
-      const from = journalLength();
+      const from = journalLength(journalFile);
       assert.throws(() => new addon[className](false)[method]('P', ...args), { code, message });
-      assert.deepEqual(commandsSince(from), []);
+      assert.deepEqual(commandsSince(journalFile, from), []);
     });
   }
 
   test('fractions are cut and numbers wrap to 32 bits before the int8 range check', async () => {
-    const from = journalLength();
+    const from = journalLength(journalFile);
     assert.equal(await new addon.Alignment(false).updateWhiteColorAlignment('P', 1, 2.7, 4294967295), 0);
-    assert.deepEqual(commandsSince(from), [[0x3f, '0100ff0200000000']]);
+    assert.deepEqual(commandsSince(journalFile, from), [[0x3f, '0100ff0200000000']]);
   });
 });
 
@@ -363,7 +335,7 @@ describe('EEPROM reads', () => {
   ];
   for (const [className, method, args, value, block, message] of reads) {
     test(`${method}(E, ${JSON.stringify(args).slice(1, -1)})`, async () => {
-      const log = collectRecords();
+      const log = collectRecords(addon);
       const from = eepromJournalLength();
       assert.deepEqual(await new addon[className](true)[method]('E', ...args), value);
       const loads = eepromLoadsSince(from);
@@ -398,7 +370,7 @@ describe('EEPROM reads', () => {
   }
 
   test('a block reply with a wrong sum resolves with 1006 and logs only the result', async () => {
-    const log = collectRecords();
+    const log = collectRecords(addon);
     assert.deepEqual(await new addon.Alignment(true).fetchWhiteColorAlignment('B', 0, 2), [1006, 0, 0]);
     assert.deepEqual(await new addon.VRating(true).fetchVRating('B', [0, 1]), [1006, []]);
     await log.arrived(2);

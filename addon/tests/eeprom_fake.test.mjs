@@ -7,6 +7,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { loadModule, makeTemporaryDirectory, modulePath, removeTemporaryDirectory } from './support/harness.mjs';
+import { collectRecords } from './support/records.mjs';
 
 const addon = loadModule();
 const scratch = makeTemporaryDirectory();
@@ -18,23 +19,6 @@ function calls() {
   if (!fs.existsSync(journalFile)) return [];
   return fs.readFileSync(journalFile, 'utf8').trim().split('\n').filter(Boolean).map((line) => JSON.parse(line))
     .map((entry) => [entry.function.replace(/^zubbidi_/, ''), ...entry.args]);
-}
-
-// Installs a log callback that collects records; `arrived(n)` resolves once n records are in.
-function collectRecords() {
-  const records = [];
-  const waiting = [];
-  addon.setLogCallback((...record) => {
-    records.push(record);
-    for (const wait of waiting.filter((w) => records.length >= w.count)) wait.resolve();
-  });
-  return {
-    records,
-    arrived(count) {
-      if (records.length >= count) return Promise.resolve();
-      return new Promise((resolve) => waiting.push({ count, resolve }));
-    },
-  };
 }
 
 before(() => {
@@ -64,7 +48,7 @@ describe('EEPROM reads with the fake library', () => {
     test(`${method}: a failing open calls neither the load nor the free and logs only the result`, async () => {
       fs.writeFileSync(scriptFile, JSON.stringify({ open_codes: { F: 1001 } }));
       fs.rmSync(journalFile, { force: true });
-      const log = collectRecords();
+      const log = collectRecords(addon);
       assert.deepEqual(await new addon[className](true)[method]('F', ...args), failed(1001));
       assert.deepEqual(calls(), [['open_printer'], ['close_printer', 'null']]);
       await log.arrived(1);
@@ -74,7 +58,7 @@ describe('EEPROM reads with the fake library', () => {
     test(`${method}: a failing load frees its null record and logs only the result`, async () => {
       fs.writeFileSync(scriptFile, JSON.stringify({ functions: { zubbidi_load_eeprom_block_data: { code: 1006 } } }));
       fs.rmSync(journalFile, { force: true });
-      const log = collectRecords();
+      const log = collectRecords(addon);
       assert.deepEqual(await new addon[className](true)[method]('F', ...args), failed(1006));
       assert.deepEqual(calls(), [['open_printer'], ['load_eeprom_block_data', block], ['free_eeprom_block_data', 'null'],
         ['close_printer', 'handle']]);

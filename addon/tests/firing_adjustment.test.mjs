@@ -11,6 +11,7 @@ import {
   loadModule, makeTemporaryDirectory, modulePath, removeTemporaryDirectory, startPrinterSim, uniqueLoopbackAddress,
   writePrintersConf,
 } from './support/harness.mjs';
+import { collectRecords } from './support/records.mjs';
 
 const addon = loadModule();
 const scratch = makeTemporaryDirectory();
@@ -27,23 +28,6 @@ async function addPrinter(name, options = {}) {
   sims.push(await startPrinterSim(address, { journal, state, replyDelayMs: options.replyDelayMs }));
   printers[name] = { journal };
   return `socket://${address}:48000`;
-}
-
-// Installs a log callback that collects records; `arrived(n)` resolves once n records are in.
-function collectRecords() {
-  const records = [];
-  const waiting = [];
-  addon.setLogCallback((...record) => {
-    records.push(record);
-    for (const wait of waiting.filter((w) => records.length >= w.count)) wait.resolve();
-  });
-  return {
-    records,
-    arrived(count) {
-      if (records.length >= count) return Promise.resolve();
-      return new Promise((resolve) => waiting.push({ count, resolve }));
-    },
-  };
 }
 
 function journal(name) {
@@ -120,7 +104,7 @@ describe('operations', () => {
   ];
   for (const [method, args, command, line, first, rest] of table) {
     test(method, async () => {
-      const log = collectRecords();
+      const log = collectRecords(addon);
       const from = journal('P').length;
       const code = await new addon.FiringAdjustment(true)[method]('P', ...args);
       assert.equal(code, 0);
@@ -137,7 +121,7 @@ describe('operations', () => {
   });
 
   test('printer failures resolve with their code and are logged', async () => {
-    const log = collectRecords();
+    const log = collectRecords(addon);
     const object = new addon.FiringAdjustment(true);
     assert.equal(await object.resetColorFiringAdjustment('No such printer'), 1001);
     assert.equal(await object.updateWhiteFiringAdjustment('Refusing', 4), 5);

@@ -10,6 +10,7 @@ import {
   loadModule, makeTemporaryDirectory, removeTemporaryDirectory, startPrinterSim, uniqueLoopbackAddress,
   writePrintersConf,
 } from './support/harness.mjs';
+import { collectRecords, commandsSince, journalLength } from './support/records.mjs';
 
 const addon = loadModule();
 const scratch = makeTemporaryDirectory();
@@ -28,34 +29,6 @@ after(async () => {
   await sim.stop();
   removeTemporaryDirectory(scratch);
 });
-
-function journalLength() {
-  return fs.existsSync(journalFile) ? fs.readFileSync(journalFile, 'utf8').trim().split('\n').filter(Boolean).length : 0;
-}
-
-// The commands after the first `from` journal lines, without the status checks (code 0x16).
-function commandsSince(from) {
-  if (!fs.existsSync(journalFile)) return [];
-  return fs.readFileSync(journalFile, 'utf8').trim().split('\n').filter(Boolean).slice(from)
-    .map((line) => JSON.parse(line)).filter((e) => e.event === 'command' && e.code !== 0x16)
-    .map((e) => [e.code, e.payload]);
-}
-
-function collectRecords() {
-  const records = [];
-  const waiting = [];
-  addon.setLogCallback((...record) => {
-    records.push(record);
-    for (const wait of waiting.filter((w) => records.length >= w.count)) wait.resolve();
-  });
-  return {
-    records,
-    arrived(count) {
-      if (records.length >= count) return Promise.resolve();
-      return new Promise((resolve) => waiting.push({ count, resolve }));
-    },
-  };
-}
 
 const kCarriageSource = 'crates\\zubbidi-bindings\\src\\carriage_speed';
 const kCirculationSource = 'crates\\zubbidi-bindings\\src\\circulation_schedule';
@@ -85,10 +58,10 @@ describe('class pattern', () => {
 describe('CarriageSpeed', () => {
   for (const [reset, payload] of [[true, `01${'00'.repeat(15)}`], [false, '00'.repeat(16)]]) {
     test(`executeCarriageSpeedAdjustment(P, ${reset})`, async () => {
-      const log = collectRecords();
-      const from = journalLength();
+      const log = collectRecords(addon);
+      const from = journalLength(journalFile);
       assert.equal(await new addon.CarriageSpeed(true).executeCarriageSpeedAdjustment('P', reset), 0);
-      assert.deepEqual(commandsSince(from), [[0x35, payload]]);
+      assert.deepEqual(commandsSince(journalFile, from), [[0x35, payload]]);
       await log.arrived(1);
       assert.deepEqual(log.records, [[null, 0, kCarriageSource, 25,
         `execute_carriage_speed_adjustment printer_name=P reset=${reset} error=0`]]);
@@ -96,20 +69,20 @@ describe('CarriageSpeed', () => {
   }
 
   test('a number for reset throws BooleanExpected and sends nothing', () => {
-    const from = journalLength();
+    const from = journalLength(journalFile);
     assert.throws(() => new addon.CarriageSpeed(false).executeCarriageSpeedAdjustment('P', 1),
       { code: 'BooleanExpected', message: 'Expected a boolean, got Number' });
-    assert.deepEqual(commandsSince(from), []);
+    assert.deepEqual(commandsSince(journalFile, from), []);
   });
 });
 
 describe('CirculationSchedule', () => {
   test('round trip: sorted keys, long as type 2, logged as maps', async () => {
-    const log = collectRecords();
+    const log = collectRecords(addon);
     const object = new addon.CirculationSchedule(true);
-    const from = journalLength();
+    const from = journalLength(journalFile);
     assert.equal(await object.updateCirculationSchedule('P', { '20:30': false, '08:00': true }), 0);
-    assert.deepEqual(commandsSince(from), [[0x82, '02000000020008000100141e']]);
+    assert.deepEqual(commandsSince(journalFile, from), [[0x82, '02000000020008000100141e']]);
     assert.deepEqual(await object.fetchCirculationSchedule('P'), [0, { '08:00': true, '20:30': false }]);
     await log.arrived(3);
     assert.deepEqual(log.records, [
@@ -122,9 +95,9 @@ describe('CirculationSchedule', () => {
   });
 
   test('an empty map sends the form for count 0', async () => {
-    const from = journalLength();
+    const from = journalLength(journalFile);
     assert.equal(await new addon.CirculationSchedule(false).updateCirculationSchedule('P', {}), 0);
-    assert.deepEqual(commandsSince(from), [[0x82, '010000000100ffff']]);
+    assert.deepEqual(commandsSince(journalFile, from), [[0x82, '010000000100ffff']]);
   });
 
   const eight = Object.fromEntries(Array.from({ length: 8 }, (_, i) => [`0${i}:00`, i % 2 === 0]));
@@ -143,11 +116,11 @@ describe('CirculationSchedule', () => {
   for (const [label, map, outcome, stored] of keys) {
     test(`key table: ${label}`, async () => {
       const object = new addon.CirculationSchedule(false);
-      const from = journalLength();
+      const from = journalLength(journalFile);
       const update = object.updateCirculationSchedule('P', map);
       if (outcome === 'rejects') {
         await assert.rejects(update, { code: 'GenericFailure', message: 'Panic in async function' });
-        assert.deepEqual(commandsSince(from).filter(([code]) => code === 0x82), []);
+        assert.deepEqual(commandsSince(journalFile, from).filter(([code]) => code === 0x82), []);
         return;
       }
       assert.equal(await update, outcome);
@@ -169,7 +142,7 @@ describe('CirculationSchedule', () => {
   });
 
   test('an unknown printer resolves 1001 and logs only the main lines', async () => {
-    const log = collectRecords();
+    const log = collectRecords(addon);
     const object = new addon.CirculationSchedule(true);
     assert.equal(await object.updateCirculationSchedule('Nowhere', { '08:00': true }), 1001);
     assert.deepEqual(await object.fetchCirculationSchedule('Nowhere'), [1001, {}]);
@@ -189,7 +162,7 @@ function week(overrides = {}) {
 
 describe('Humidify', () => {
   test('update then fetch: the schedule as texts per weekday, both lines logged', async () => {
-    const log = collectRecords();
+    const log = collectRecords(addon);
     const object = new addon.Humidify(true);
     const schedules = week({ 1: { startHours: 9, stopHours: 18 } });
     assert.equal(await object.updateHumidifySchedule('P', { count: 7, schedules }), 0);
@@ -221,9 +194,9 @@ describe('Humidify', () => {
   ];
   for (const [label, count, schedules, expected, payload] of updates) {
     test(`updateHumidifySchedule: ${label}`, async () => {
-      const from = journalLength();
+      const from = journalLength(journalFile);
       assert.equal(await new addon.Humidify(false).updateHumidifySchedule('P', { count, schedules }), expected);
-      const sent = commandsSince(from).filter(([code]) => code === 0x99);
+      const sent = commandsSince(journalFile, from).filter(([code]) => code === 0x99);
       if (count === 8) assert.deepEqual(sent, []);
       if (payload) assert.deepEqual(sent, [[0x99, payload]]);
     });
@@ -237,7 +210,7 @@ describe('Humidify', () => {
   });
 
   test('humidify extension: update, fetch, refusals and logs', async () => {
-    const log = collectRecords();
+    const log = collectRecords(addon);
     const object = new addon.Humidify(true);
     assert.equal(await object.updateHumidifyExtension('P', 2), 0);
     assert.deepEqual(await object.fetchHumidifyExtension('P'), [0, 2]);
@@ -258,7 +231,7 @@ describe('Humidify', () => {
   });
 
   test('with the logging flag false nothing is logged', async () => {
-    const log = collectRecords();
+    const log = collectRecords(addon);
     await new addon.Humidify(false).fetchHumidifyExtension('P');
     await new addon.CirculationSchedule(false).fetchCirculationSchedule('P');
     await new addon.CarriageSpeed(false).executeCarriageSpeedAdjustment('P', false);
@@ -288,14 +261,14 @@ describe('HumidifySchedules conversion', () => {
   ];
   for (const [label, value, code, message] of rows) {
     test(label, () => {
-      const from = journalLength();
+      const from = journalLength(journalFile);
       assert.throws(() => new addon.Humidify(false).updateHumidifySchedule('P', value), { code, message });
-      assert.deepEqual(commandsSince(from), []);
+      assert.deepEqual(commandsSince(journalFile, from), []);
     });
   }
 
   test('7.9 reads as 7 and extra properties are ignored', async () => {
-    const log = collectRecords();
+    const log = collectRecords(addon);
     const schedules = week({ 0: { startHours: 7.9, extra: 'x' } });
     assert.equal(await new addon.Humidify(true).updateHumidifySchedule('P', { count: 1, schedules, more: 1 }), 0);
     await log.arrived(1);
