@@ -7,7 +7,8 @@
 namespace lumsetup {
 
 // Creates the folders that are missing and gives them their mode and group; folders already
-// there are left as they are. False when one cannot be made (or is not a folder).
+// there keep theirs. False when one cannot be made, or is a link, not a folder, or writable by
+// others (the checks the messenger and the driver make when they open them).
 bool EnsureSharedIpcFolder(const std::filesystem::path& dataDirectory);
 
 }  // namespace lumsetup
