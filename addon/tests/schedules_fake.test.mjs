@@ -6,7 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { loadModule, makeTemporaryDirectory, modulePath, removeTemporaryDirectory } from './support/harness.mjs';
+import { loadModule, makeTemporaryDirectory, removeTemporaryDirectory } from './support/harness.mjs';
+import { installFakeLibrary } from './support/fake-library.mjs';
 
 const addon = loadModule();
 const scratch = makeTemporaryDirectory();
@@ -45,13 +46,7 @@ async function drainRecords(records) {
 }
 
 before(() => {
-  fs.mkdirSync(dllDir);
-  fs.copyFileSync(path.join(path.dirname(modulePath()), 'libzubbidi_fake.so'), path.join(dllDir, 'libzubbidi.so'));
-  process.env.ZUBBIDI_FAKE_SCRIPT = scriptFile;
-  process.env.ZUBBIDI_FAKE_JOURNAL = journalFile;
-  writeScript({});
-  addon.setZubbidiOverwriteDll(false);
-  addon.setZubbidiDllOutputDir(dllDir);
+  installFakeLibrary(addon, { library: 'zubbidi_fake', dllDir, scriptFile, journalFile });
 });
 
 after(() => {
