@@ -3,7 +3,6 @@
 #define FAKE_STUB(name) __attribute__((visibility("default"))) void name(void) {}
 
 FAKE_STUB(zubbidi_get_ieee1284_device_id)
-FAKE_STUB(zubbidi_fetch_ip_address_configuration)
 FAKE_STUB(zubbidi_update_ip_address_configuration)
 FAKE_STUB(zubbidi_update_ipv4_address)
 FAKE_STUB(zubbidi_update_print_head_serial_number)
@@ -17,7 +16,6 @@ FAKE_STUB(zubbidi_update_carriage_round_trip_misalignment_correction)
 FAKE_STUB(zubbidi_reset_carriage_round_trip_misalignment_correction)
 FAKE_STUB(zubbidi_update_belt_pitch_print_head_length_correction)
 FAKE_STUB(zubbidi_update_local_time)
-FAKE_STUB(zubbidi_fetch_local_time)
 FAKE_STUB(zubbidi_update_print_head_serial_number_with_index)
 FAKE_STUB(zubbidi_update_v_rating_with_index)
 FAKE_STUB(zubbidi_update_v_rating_adjustment)

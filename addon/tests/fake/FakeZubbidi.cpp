@@ -375,3 +375,14 @@ FAKE_EXPORT void zubbidi_update_hostname(zubbidi_printer_tag* printer, const cha
   JournalEntry journal("zubbidi_update_hostname", printer, json::array({std::string(host_name)}));
   Perform("zubbidi_update_hostname", error);
 }
+
+// Clock and address assignment: the local time document as a scripted text; the assignment
+// setting returned is the scripted "value" (also when the scripted code fails the call).
+FAKE_TEXT_FETCH(zubbidi_fetch_local_time)
+
+FAKE_EXPORT int32_t zubbidi_fetch_ip_address_configuration(zubbidi_printer_tag* printer, zubbidi_error_tag* error) {
+  JournalEntry journal("zubbidi_fetch_ip_address_configuration", printer, json::array());
+  json entry = Perform("zubbidi_fetch_ip_address_configuration", error);
+  auto value = entry.find("value");
+  return value != entry.end() && value->is_number_integer() ? value->get<int32_t>() : 0;
+}
