@@ -2,6 +2,7 @@
 // network EEPROM block, writes them, and reads and sets how the printer obtains its address. Each
 // method opens the printer, makes its library calls, closes the printer and resolves with the
 // code (and the values read).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -104,7 +105,7 @@ napi_value UpdateIpAddress(napi_env env, napi_callback_info info) {
           std::copy_n(address.begin(), kAddressSize, record.ip_address);
           std::copy_n(mask.begin(), kAddressSize, record.subnet_mask);
           std::copy_n(gateway.begin(), kAddressSize, record.default_gateway);
-          s.Call<BidiSlot::zubbidi_update_ipv4_address>(static_cast<const zubbidi_ipv4_address_tag*>(&record));
+          s.Call<BidiSlot::zubbidi_update_ipv4_address>(&record);
         });
         LogOperation(logEnabled, kSource, 150, [&] {
           return OperationLogMessage("update_ip_address printer_name=")

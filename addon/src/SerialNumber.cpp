@@ -47,7 +47,7 @@ napi_value UpdateSerialNumberWithIndex(napi_env env, napi_callback_info info) {
         int32_t code = RunPrinterOperation(ProcessOperationServices(), name, [&](PrinterSession& s) {
           std::string copy = LibraryCopy(number);
           s.Call<BidiSlot::zubbidi_update_print_head_serial_number_with_index>(HeadType(vRatingType), index,
-                                                                              copy.c_str());
+                                                                               copy.c_str());
         });
         LogOperation(logEnabled, kSource, 82, [&] {
           return OperationLogMessage("update_serial_number_with_index printer_name=")
