@@ -72,6 +72,7 @@ TEST(StoredDevMode, OutsideBytesDecodeToDefaultsOrMerge) {
       {"head size too small", withHead(8, 1), defaults},
       {"version 0", withHead(32, 0), defaults},
       {"cut private header", Bytes(good.begin(), good.begin() + 40), Encoded(headOnly)},
+      {"oversized", [&] { Bytes b = good; b.resize(b.size() + 300, 0xEE); return b; }(), good},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
