@@ -179,6 +179,16 @@ TEST_F(MessengerNotifyTest, AMessageFileThatCannotBeWrittenLeavesTheEventClear) 
   EXPECT_EQ(ReadFileBytes(log_), "");
 }
 
+// A shared folder that is not safe to use: nothing is made in it, nothing is thrown, the sink hears.
+TEST_F(MessengerNotifyTest, AnUnsafeSharedFolderDropsTheMessage) {
+  fs::create_directories(root_ / "data");
+  fs::create_directory(root_ / "other");
+  fs::create_directory_symlink(root_ / "other", root_ / "data" / "ipc");
+  EXPECT_EQ(zokununi::NotifyMessenger("Internal Error(-9)"), NotifyOutcome::Dropped);
+  EXPECT_TRUE(fs::is_empty(root_ / "other"));
+  EXPECT_TRUE(ToldOf("shared folder"));
+}
+
 TEST_F(MessengerNotifyTest, LanguagesWithoutTextsShowNothing) {
   MessengerPeer peer(log_);
   ASSERT_TRUE(peer.Ready());
