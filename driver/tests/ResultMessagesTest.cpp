@@ -13,6 +13,8 @@
 #include "ResultMessages.h"
 #include "platform/Registry.h"
 #include "platform/TestConfigDirectory.h"
+#include "ui/StringTable.h"
+#include "ui_modules/ZokunUniModule.h"
 
 namespace {
 
@@ -75,6 +77,20 @@ TEST(PluginLanguage, MapsTheToolsKeysValue) {
     ASSERT_TRUE(registry.SetValue("SOFTWARE\\Quorvel\\Duvidu Tools", "SetupLangID",
                                   {platform::RegistryType::Binary, data}));
     EXPECT_EQ(zokununi::PluginLanguage(registry), 1033) << data.size();
+  }
+}
+
+TEST(ResultMessages, TheTableHoldsFiveLanguages) {
+  const std::u16string english[] = {
+      u"Some of Printer Driver files are missing.\nPlease reinstall.", u"File open failed.", u"Platen Size Error",
+      u"Printer Disconnected", u"Spooler Error", u"Internal Error", u"ZKTR file is not found."};
+  for (uint16_t language : {1033, 1031, 1036, 1040, 3082}) {
+    for (uint32_t id = 200; id <= 206; ++id) {
+      EXPECT_EQ(ui::LoadString(ZokunUniModule(), id, language), english[id - 200]) << language << " " << id;
+    }
+  }
+  for (uint16_t language : {1041, 2052, 1042}) {
+    EXPECT_EQ(ui::LoadString(ZokunUniModule(), 204, language), std::nullopt) << language;
   }
 }
 
