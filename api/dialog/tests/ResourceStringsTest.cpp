@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "DerivedTexts.h"
 #include "DialogFixture.h"
 #include "ResourceStrings.h"
 #include "ui/Dialog.h"
+#include "ui/DialogTemplate.h"
 #include "ui/Messages.h"
 #include "ui_modules/DuviduApiModule.h"
 
@@ -84,6 +87,31 @@ TEST_F(ResourceStringsTest, ShowResourceMessageAndSetResourceWindowText) {
   EXPECT_EQ(SetResourceWindowText(reinterpret_cast<ui::HWND>(&notAWindow), 1207, 1033), kResourceNoWindow);
   EXPECT_EQ(SetResourceWindowText(nullptr, 1207, 1033), kResourceNoWindow);
   window.DestroyModeless();
+}
+
+TEST(OptionDialogTemplate, HoldsEveryControlTheDialogNames) {
+  const ui::DialogTemplate* dialog = DuviduApiModule().FindTemplate(kTemplateId);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->cx, 513);
+  EXPECT_EQ(dialog->cy, 482);
+  EXPECT_EQ(dialog->fontFace, u"MS Shell Dlg");
+  EXPECT_EQ(dialog->fontPointSize, 9);
+  std::set<int> ids;
+  for (const ui::ControlTemplate& control : dialog->controls) {
+    EXPECT_TRUE(ids.insert(control.id).second) << "repeated id " << control.id;
+  }
+  // Buttons, fields, their labels and tick labels (the up-down 1181 is part of the edit 1180).
+  std::vector<int> named = {1002, 1003, 1004, 1007, 1008, 1009, 1013, 1014, 1015, 1016, 1017, 1037, 1038, 1040,
+                            1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1069, 1070, 1071, 1072,
+                            1083, 1084, 1087, 1088, 1089, 1093, 1094, 1095, 1096, 1097, 1098, 1101, 1102, 1103,
+                            1104, 1112, 1113, 1121, 1122, 1123, 1136, 1137, 1138, 1139, 1145, 1146, 1147, 1148,
+                            1149, 1150, 1151, 1152, 1153, 1177, 1178, 1179, 1180, 1182, 1183, 1184, 1185, 1186};
+  const std::pair<int, int> ranges[] = {{1018, 1024}, {1027, 1036}, {1041, 1045}, {1056, 1059}, {1073, 1082},
+                                        {1105, 1111}, {1114, 1120}, {1124, 1135}, {1154, 1176}, {1187, 1200}};
+  for (const auto& [first, last] : ranges) {
+    for (int id = first; id <= last; ++id) named.push_back(id);
+  }
+  for (int id : named) EXPECT_EQ(ids.count(id), 1u) << id;
 }
 
 TEST(DerivedTexts, PrintTime) {
