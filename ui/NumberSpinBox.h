@@ -2,6 +2,8 @@
 // any number, also one outside the range, so that reading the position can report the error.
 #pragma once
 
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 
@@ -19,6 +21,19 @@ class NumberSpinBox : public QSpinBox {
   using QSpinBox::lineEdit;
 
  protected:
+  // Leaving the box keeps what was typed, also a number outside the range, as the platform's edit
+  // does: the owner that reads the position when its button is clicked then sees the error.
+  void focusOutEvent(QFocusEvent* event) override {
+    QString typed = lineEdit()->text();
+    int position = 0;
+    if (validate(typed, position) == QValidator::Acceptable) {
+      QSpinBox::focusOutEvent(event);
+      return;
+    }
+    QCoreApplication::sendEvent(lineEdit(), event);
+    QWidget::focusOutEvent(event);
+  }
+
   QValidator::State validate(QString& input, int&) const override {
     static const QRegularExpression number(QStringLiteral("^-?[0-9]*$"));
     if (!number.match(input).hasMatch()) return QValidator::Invalid;

@@ -232,6 +232,19 @@ DUVIDU_API int32_t DuviduProcessImage_RGBA(ApiJobHandle* job, DuviduBandSize siz
 DUVIDU_API int32_t DuviduProcessBitmap(ApiJobHandle* job, const DuviduBitmap* bitmap, int32_t firstLine);
 DUVIDU_API int32_t DuviduClosePrinter(ApiJobHandle* job);
 
+/* The print-settings dialog: shows the record in a modal dialog owned by `owner` (null, or a
+ * window handle the library's dialog layer gave out in this process) and writes the edited values
+ * into it when the user presses OK; the file name, job name, transfer file and reserved words are
+ * never changed. Returns 1 after OK and 0 after Cancel; the record's first DUVIDU_E_OPTION_ code
+ * when it fails the option check; DUVIDU_E_CONFIG_NOT_WINDOW for any other owner;
+ * DUVIDU_E_CONFIG_FAILED for a null record, a call from a thread other than the one that started
+ * the library's windows, a process with no display, a call while another of its dialogs is open,
+ * or a failure while the dialog ran. No window is shown in those cases. With bit 18 of
+ * uiReserved1 set the method is fixed to DTG: byPrintMethod becomes 0 also after Cancel. */
+#define DUVIDU_E_CONFIG_NOT_WINDOW (-1201)
+#define DUVIDU_E_CONFIG_FAILED (-1202)
+DUVIDU_API int32_t DuviduConfigOption(void* owner, PrintOption* option);
+
 #ifdef __cplusplus
 }
 #endif

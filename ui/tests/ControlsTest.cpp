@@ -148,6 +148,13 @@ TEST_F(ControlsTest, NumberEditFlagsPositionsOutsideItsRange) {
     bool error = false;
     EXPECT_EQ(number.GetPos(&error), 5);
     EXPECT_TRUE(error);
+    // Leaving the edit keeps what was typed, so the owner still sees the error.
+    d.PressTab();
+    EXPECT_FALSE(d.HasFocus(kNumberEdit));
+    EXPECT_EQ(d.Text(kNumberEdit), u"42");
+    error = false;
+    EXPECT_EQ(number.GetPos(&error), 5);
+    EXPECT_TRUE(error);
   });
 }
 

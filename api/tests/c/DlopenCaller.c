@@ -12,6 +12,9 @@
  *                           UTF-8 ("-" for a null path), numbers decimal; DuviduExtractData takes
  *                           <file> <png> <size> and also prints "jobName <text>", "platenName
  *                           <text>" and "inkSelection <n>"
+ *   config-option <copies>  "DuviduConfigOption <code> copies <n> job <name>" for the default record
+ *                           with these copies and the job name "dlopen", with no owner; the dialog
+ *                           is answered through the dialog layer's environment test hooks
  * Usage: duviduapi-dlopen-caller <library> <command> [argument]; several commands may follow
  * each other. Exits 0 when the library loaded and every export was found, 1 otherwise. */
 #include <dlfcn.h>
@@ -30,6 +33,7 @@ typedef int32_t (*check_status_function)(void);
 typedef int32_t (*get_custom_function)(int32_t);
 typedef int32_t (*check_option_function)(PrintOption);
 typedef int32_t (*calc_option_function)(PrintOption, int32_t*, int32_t*);
+typedef int32_t (*config_option_function)(void*, PrintOption*);
 
 /* The record of the option dialog's Default button, as an application fills it. */
 static PrintOption default_option(uint32_t copies) {
@@ -209,6 +213,15 @@ int main(int argc, char** argv) {
       if (f == NULL) return 1;
       code = f(default_option((uint32_t)strtoul(argv[++i], NULL, 10)), &print_time, &whiteness);
       printf("DuviduCalcOption %d %d %d\n", (int)code, (int)print_time, (int)whiteness);
+    } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
+      config_option_function f = (config_option_function)dlsym(library, "DuviduConfigOption");
+      PrintOption option;
+      int32_t code;
+      if (f == NULL) return 1;
+      option = default_option((uint32_t)strtoul(argv[++i], NULL, 10));
+      strcpy(option.szJobName, "dlopen");
+      code = f(NULL, &option);
+      printf("DuviduConfigOption %d copies %u job %s\n", (int)code, (unsigned)option.uiCopies, option.szJobName);
     } else if (strcmp(argv[i], "calc-option-null") == 0 && i + 1 < argc) {
       calc_option_function f = (calc_option_function)dlsym(library, "DuviduCalcOption");
       if (f == NULL) return 1;
