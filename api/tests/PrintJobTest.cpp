@@ -59,24 +59,29 @@ struct OptionCase {
   std::function<void(PrintOption&)> change;
 };
 
-TEST_F(PrintJob, EqualsTheCapturedStreamForEachKindOfJob) {
-  const OptionCase cases[] = {
-      {"colour", [](PrintOption& r) { r.byInk = printoptions::kInkColour; }},
-      {"colour and white", {}},
-      {"white", [](PrintOption& r) { r.byInk = printoptions::kInkWhite; }},
-      {"black", [](PrintOption& r) { r.byInk = printoptions::kInkBlack; }},
-      {"DTF roll", [](PrintOption& r) { r.byPrintMethod = printoptions::kMethodDtfRoll, r.byPlatenSize = 0; }},
-      {"DTF cut sheet", [](PrintOption& r) { r.byPrintMethod = printoptions::kMethodDtfCutSheet; }},
-  };
-  for (const OptionCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const PrintOption record = Option(c.change);
-    const std::vector<BandCall> bands{{0, 120}, {120, 120}};
-    const Bytes printed = PrintBands(record, bands);
-    ASSERT_FALSE(printed.empty());
-    EXPECT_EQ(Masked(printed), Masked(duviduapi_test::CaptureJob(record, bands)));
-  }
+const OptionCase kJobKinds[] = {
+    {"Colour", [](PrintOption& r) { r.byInk = printoptions::kInkColour; }},
+    {"ColourAndWhite", {}},
+    {"White", [](PrintOption& r) { r.byInk = printoptions::kInkWhite; }},
+    {"Black", [](PrintOption& r) { r.byInk = printoptions::kInkBlack; }},
+    {"DtfRoll", [](PrintOption& r) { r.byPrintMethod = printoptions::kMethodDtfRoll, r.byPlatenSize = 0; }},
+    {"DtfCutSheet", [](PrintOption& r) { r.byPrintMethod = printoptions::kMethodDtfCutSheet; }},
+};
+
+// One CTest per kind of job: each prints and captures a whole job twice, which under the
+// sanitizers on a busy machine takes long enough that six in one test could pass its time limit.
+class PrintJobKind : public PrintJob, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(PrintJobKind, EqualsTheCapturedStream) {
+  const PrintOption record = Option(GetParam().change);
+  const std::vector<BandCall> bands{{0, 120}, {120, 120}};
+  const Bytes printed = PrintBands(record, bands);
+  ASSERT_FALSE(printed.empty());
+  EXPECT_EQ(Masked(printed), Masked(duviduapi_test::CaptureJob(record, bands)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrintJobKind, ::testing::ValuesIn(kJobKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrintJob, BandsAreCutToThePageAndGapsFilledBlank) {
   struct Case {
