@@ -159,7 +159,7 @@ std::vector<uint8_t> Build(const Spec& spec, Defect defect) {
   PutWord(bytes, kDataOffsetWord, static_cast<uint32_t>(offset));
   PutWord(bytes, kDataLengthWord, static_cast<uint32_t>(length));
 
-  if (offset + length <= size && defect != Defect::LengthEqualsSize) {
+  if (offset + length <= size) {
     const uint64_t areaEnd = offset + length;
     const bool coversCheck = offset < kCheckByte + 4 && areaEnd > kCheckByte;
     if (coversCheck && (offset > kCheckByte || areaEnd < kCheckByte + 4)) {

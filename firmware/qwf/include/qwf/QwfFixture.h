@@ -60,7 +60,7 @@ enum class Defect {
   SecondModelCode,     // the second model code under the standard header
   HeaderCase,          // the header text in upper case
   MarkerSwapped,       // bytes 114-115 = 00 04
-  LengthEqualsSize,    // the data area is the whole file
+  LengthEqualsSize,    // the data area is the whole file, its CRC right
   CrcOffByOne,         // the stored CRC one more than the right one
   DataPastEnd,         // the data area reaches one byte past the end
   CutBeforeCheckWord,  // the file ends at byte 384, before word 96
