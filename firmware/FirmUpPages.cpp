@@ -1,5 +1,6 @@
 #include "firmware/FirmUpPages.h"
 
+#include "firmware/FirmUpApp.h"
 #include "firmware/FirmUpSheet.h"
 #include "firmware/FirmwareFile.h"
 #include "firmware/ResourceIds.h"

@@ -71,9 +71,9 @@ std::vector<std::string> SystemMenuItems(CFirmUpSheet& sheet) {
   return items;
 }
 
-using Sheet = SheetFixture;
+using WizardSheet = SheetFixture;
 
-TEST_F(Sheet, PagesInTheWizardsOrder) {
+TEST_F(WizardSheet, PagesInTheWizardsOrder) {
   const int templates[] = {kSelectFileTemplate, kFirstTemplate,  kSelectPrinterTemplate,
                            kOneTimeTemplate,    kFinishTemplate, kConfirmTemplate};
   EXPECT_EQ(Sheet().GetPageCount(), 6);
@@ -82,13 +82,13 @@ TEST_F(Sheet, PagesInTheWizardsOrder) {
   EXPECT_EQ(Sheet().m_finishIsError, 0);
 }
 
-TEST_F(Sheet, NoAboutItemWhenItsStringIsEmpty) {
+TEST_F(WizardSheet, NoAboutItemWhenItsStringIsEmpty) {
   const ModuleWithoutAboutString resources(Resources());
   kit::SetProgramTexts(resources.Get(), 1033, kMessageTitle);
   driver_.RunSheet(Sheet(), [&](Driver&) { EXPECT_TRUE(SystemMenuItems(Sheet()).empty()); });
 }
 
-TEST_F(Sheet, TheAboutItemOpensTheBoxWithItsTextsAndTheBannerScaled) {
+TEST_F(WizardSheet, TheAboutItemOpensTheBoxWithItsTextsAndTheBannerScaled) {
   int opened = 0;
   driver_.OnModal(kAboutTemplate, [&](Driver& d) {
     ++opened;
@@ -122,7 +122,7 @@ TEST_F(Sheet, TheAboutItemOpensTheBoxWithItsTextsAndTheBannerScaled) {
   EXPECT_TRUE(driver_.UnexpectedDialogs().empty());
 }
 
-TEST_F(Sheet, DeferredButtonsClearAtOnceAndEachTimerShowsItsOwnFlags) {
+TEST_F(WizardSheet, DeferredButtonsClearAtOnceAndEachTimerShowsItsOwnFlags) {
   driver_.RunSheet(Sheet(), [&](Driver& d) {
     d.ProcessEvents();
     EXPECT_EQ(d.SheetButtons(), "-N-") << "the file page's Next, posted at once";
@@ -149,7 +149,7 @@ TEST_F(Sheet, DeferredButtonsClearAtOnceAndEachTimerShowsItsOwnFlags) {
   });
 }
 
-TEST_F(Sheet, FinishMessageAndCancelButton) {
+TEST_F(WizardSheet, FinishMessageAndCancelButton) {
   Sheet().SetFinishMessage(133, 0);
   std::u16string text;
   EXPECT_EQ(Sheet().GetFinishMessage(text), 0);
@@ -170,7 +170,7 @@ TEST_F(Sheet, FinishMessageAndCancelButton) {
   });
 }
 
-TEST_F(Sheet, TheCheckStoresThePathAndTheKindOfFile) {
+TEST_F(WizardSheet, TheCheckStoresThePathAndTheKindOfFile) {
   qwf::Spec roll;
   roll.roll = true;
   const std::u16string rollFile = File("roll.qwf", roll);
