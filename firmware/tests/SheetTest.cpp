@@ -85,7 +85,10 @@ TEST_F(WizardSheet, PagesInTheWizardsOrder) {
 TEST_F(WizardSheet, NoAboutItemWhenItsStringIsEmpty) {
   const ModuleWithoutAboutString resources(Resources());
   kit::SetProgramTexts(resources.Get(), 1033, kMessageTitle);
-  driver_.RunSheet(Sheet(), [&](Driver&) { EXPECT_TRUE(SystemMenuItems(Sheet()).empty()); });
+  driver_.RunSheet(Sheet(), [&](Driver&) {
+    EXPECT_FALSE(Sheet().ShowSystemMenu(QPoint(5, 5))) << "the system menu has no item";
+    EXPECT_TRUE(SystemMenuItems(Sheet()).empty());
+  });
 }
 
 TEST_F(WizardSheet, TheAboutItemOpensTheBoxWithItsTextsAndTheBannerScaled) {
