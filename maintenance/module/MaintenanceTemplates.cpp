@@ -78,80 +78,80 @@ constexpr ui::DialogTemplate kMainPage{
 };
 
 // Controls of a page: a step heading, a title and the page's own controls below.
-constexpr ControlTemplate Text(int id, int x, int y, int cx, int cy) {
+constexpr ControlTemplate StaticText(int id, int x, int y, int cx, int cy) {
   return ControlTemplate{id, ControlKind::Static, SS_LEFT, u"", x, y, cx, cy};
 }
-constexpr ControlTemplate Radio(int id, uint32_t style, int x, int y, int cx, int cy) {
+constexpr ControlTemplate RadioButton(int id, uint32_t style, int x, int y, int cx, int cy) {
   return ControlTemplate{id, ControlKind::Button, BS_AUTORADIOBUTTON | style, u"", x, y, cx, cy};
 }
-constexpr ui::DialogTemplate Page(int id, std::span<const ControlTemplate> controls) {
+constexpr ui::DialogTemplate PageTemplate(int id, std::span<const ControlTemplate> controls) {
   return ui::DialogTemplate{.id = id, .cx = kPageWidth, .cy = kPageHeight, .caption = u"", .controls = controls};
 }
 
 // IP address: the method, the address, the host name, done.
 constexpr std::array kIpMethodControls = {
-    Text(kIpMethodStep, 7, 7, 60, 10),
-    Text(kIpMethodTitle, 7, 22, 316, 10),
-    Radio(kIpManualRadio, WS_GROUP | WS_TABSTOP, 20, 44, 290, 12),
-    Radio(kIpAutomaticRadio, 0, 20, 62, 290, 12),
+    StaticText(kIpMethodStep, 7, 7, 60, 10),
+    StaticText(kIpMethodTitle, 7, 22, 316, 10),
+    RadioButton(kIpManualRadio, WS_GROUP | WS_TABSTOP, 20, 44, 160, 12),
+    RadioButton(kIpAutomaticRadio, 0, 20, 62, 160, 12),
 };
 constexpr std::array kIpSettingsControls = {
-    Text(kIpSettingsStep, 7, 7, 60, 10),
-    Text(kIpSettingsTitle, 7, 22, 316, 10),
-    Text(kIpSettingsText, 7, 36, 316, 18),
-    Text(kIpSettingsAddressLabel, 20, 66, 90, 10),
+    StaticText(kIpSettingsStep, 7, 7, 60, 10),
+    StaticText(kIpSettingsTitle, 7, 22, 316, 10),
+    StaticText(kIpSettingsText, 7, 36, 316, 18),
+    StaticText(kIpSettingsAddressLabel, 20, 66, 90, 10),
     ControlTemplate{kIpAddressField, ControlKind::IpAddress, WS_TABSTOP | WS_GROUP, u"", 120, 64, 100, 13},
-    Text(kIpMaskLabel, 20, 86, 90, 10),
+    StaticText(kIpMaskLabel, 20, 86, 90, 10),
     ControlTemplate{kIpMaskField, ControlKind::IpAddress, WS_TABSTOP, u"", 120, 84, 100, 13},
-    Text(kIpGatewayLabel, 20, 106, 90, 10),
+    StaticText(kIpGatewayLabel, 20, 106, 90, 10),
     ControlTemplate{kIpGatewayField, ControlKind::IpAddress, WS_TABSTOP, u"", 120, 104, 100, 13},
 };
 constexpr std::array kIpHostControls = {
-    Text(kIpHostStep, 7, 7, 60, 10),
-    Text(kIpHostTitle, 7, 22, 316, 10),
-    Text(kIpHostText, 7, 36, 316, 18),
-    Text(kIpHostLabel, 20, 66, 70, 10),
+    StaticText(kIpHostStep, 7, 7, 60, 10),
+    StaticText(kIpHostTitle, 7, 22, 316, 10),
+    StaticText(kIpHostText, 7, 36, 316, 18),
+    StaticText(kIpHostLabel, 20, 66, 70, 10),
     ControlTemplate{kIpHostEdit, ControlKind::Edit, WS_TABSTOP | WS_GROUP, u"", 95, 64, 150, 13},
-    Text(kIpHostNote, 7, 90, 316, 18),
+    StaticText(kIpHostNote, 7, 90, 316, 18),
 };
 constexpr std::array kIpDoneControls = {
-    Text(kIpDoneStep, 7, 7, 60, 10),
-    Text(kIpDoneTitle, 7, 22, 316, 10),
-    Text(kIpDoneText, 7, 40, 316, 18),
+    StaticText(kIpDoneStep, 7, 7, 60, 10),
+    StaticText(kIpDoneTitle, 7, 22, 316, 10),
+    StaticText(kIpDoneText, 7, 40, 316, 18),
 };
 
 // Log: the folder, then the transfer.
 constexpr std::array kLogFolderControls = {
-    Text(kLogFolderStep, 7, 7, 60, 10),
-    Text(kLogFolderTitle, 7, 22, 316, 10),
-    Text(kLogFolderText, 7, 36, 316, 40),
+    StaticText(kLogFolderStep, 7, 7, 60, 10),
+    StaticText(kLogFolderTitle, 7, 22, 316, 10),
+    StaticText(kLogFolderText, 7, 36, 316, 40),
     ControlTemplate{kLogFolderEdit, ControlKind::Edit, WS_TABSTOP | WS_GROUP, u"", 7, 84, 250, 13},
     ControlTemplate{kLogBrowseButton, ControlKind::Button, BS_PUSHBUTTON | WS_TABSTOP, u"", 263, 83, 60, 14},
 };
 constexpr std::array kLogTransferControls = {
-    Text(kLogTransferStep, 7, 7, 60, 10),
-    Text(kLogTransferTitle, 7, 22, 316, 10),
-    Text(kLogStatus, 7, 36, 316, 80),
+    StaticText(kLogTransferStep, 7, 7, 60, 10),
+    StaticText(kLogTransferTitle, 7, 22, 316, 10),
+    StaticText(kLogStatus, 7, 36, 316, 80),
     ControlTemplate{kLogProgress, ControlKind::ProgressBar, 0, u"", 7, 124, 316, 12},
 };
 
 // The printer's clock.
 constexpr std::array kClockControls = {
-    Text(kClockStep, 7, 7, 60, 10),
-    Text(kClockTitle, 7, 22, 316, 10),
-    Text(kClockNowLabel, 20, 44, 80, 10),
-    Text(kClockNow, 105, 44, 60, 10),
-    Text(kClockSetText, 20, 62, 300, 10),
-    Text(kClockWarning, 7, 150, 316, 40),
+    StaticText(kClockStep, 7, 7, 60, 10),
+    StaticText(kClockTitle, 7, 22, 316, 10),
+    StaticText(kClockNowLabel, 20, 44, 80, 10),
+    StaticText(kClockNow, 105, 44, 60, 10),
+    StaticText(kClockSetText, 20, 62, 300, 10),
+    StaticText(kClockWarning, 7, 150, 316, 40),
 };
 
 // The circulation schedule: set or cancel, then the eight times.
 constexpr std::array kSchedule1Controls = {
-    Text(kSchedule1Step, 7, 7, 60, 10),
-    Text(kSchedule1Title, 7, 22, 316, 10),
-    Radio(kScheduleSetRadio, WS_GROUP | WS_TABSTOP, 20, 40, 290, 12),
-    Radio(kScheduleCancelRadio, 0, 20, 56, 290, 12),
-    Text(kSchedule1Rules, 7, 80, 316, 60),
+    StaticText(kSchedule1Step, 7, 7, 60, 10),
+    StaticText(kSchedule1Title, 7, 22, 316, 10),
+    RadioButton(kScheduleSetRadio, WS_GROUP | WS_TABSTOP, 20, 40, 210, 12),
+    RadioButton(kScheduleCancelRadio, 0, 20, 56, 210, 12),
+    StaticText(kSchedule1Rules, 7, 80, 316, 60),
 };
 
 constexpr int kEntryTop = 66;
@@ -161,27 +161,27 @@ constexpr ControlTemplate Entry(int i) {
                          40, kEntryTop + i * kEntryRow, 40, 12};
 }
 constexpr ControlTemplate EntryRadio(int i) {
-  return Radio(kScheduleFirstRadio + i, i == 0 ? WS_GROUP | WS_TABSTOP : 0u, 10, kEntryTop + 1 + i * kEntryRow, 28, 10);
+  return RadioButton(kScheduleFirstRadio + i, i == 0 ? WS_GROUP | WS_TABSTOP : 0u, 10, kEntryTop + 1 + i * kEntryRow, 28, 10);
 }
 constexpr std::array kSchedule2Controls = {
-    Text(kSchedule2Step, 7, 7, 60, 10),
-    Text(kSchedule2Title, 7, 20, 316, 10),
-    Text(kScheduleNowLabel, 7, 36, 70, 10),
-    Text(kScheduleNow, 80, 36, 40, 10),
-    Text(kScheduleEntriesLabel, 7, 52, 200, 10),
+    StaticText(kSchedule2Step, 7, 7, 60, 10),
+    StaticText(kSchedule2Title, 7, 20, 316, 10),
+    StaticText(kScheduleNowLabel, 7, 36, 70, 10),
+    StaticText(kScheduleNow, 80, 36, 40, 10),
+    StaticText(kScheduleEntriesLabel, 7, 52, 200, 10),
     EntryRadio(0), EntryRadio(1), EntryRadio(2), EntryRadio(3),
     EntryRadio(4), EntryRadio(5), EntryRadio(6), EntryRadio(7),
     Entry(0), Entry(1), Entry(2), Entry(3), Entry(4), Entry(5), Entry(6), Entry(7),
-    Text(kScheduleRules, 100, 66, 223, 80),
-    Text(kScheduleWarning, 100, 150, 223, 40),
+    StaticText(kScheduleRules, 100, 66, 223, 80),
+    StaticText(kScheduleWarning, 100, 150, 223, 40),
 };
 
 constexpr std::array kProcedureTemplates = {
-    Page(kIpMethodTemplate, kIpMethodControls),       Page(kIpSettingsTemplate, kIpSettingsControls),
-    Page(kIpHostTemplate, kIpHostControls),           Page(kIpDoneTemplate, kIpDoneControls),
-    Page(kLogFolderTemplate, kLogFolderControls),     Page(kLogTransferTemplate, kLogTransferControls),
-    Page(kClockTemplate, kClockControls),             Page(kSchedule1Template, kSchedule1Controls),
-    Page(kSchedule2Template, kSchedule2Controls),
+    PageTemplate(kIpMethodTemplate, kIpMethodControls),       PageTemplate(kIpSettingsTemplate, kIpSettingsControls),
+    PageTemplate(kIpHostTemplate, kIpHostControls),           PageTemplate(kIpDoneTemplate, kIpDoneControls),
+    PageTemplate(kLogFolderTemplate, kLogFolderControls),     PageTemplate(kLogTransferTemplate, kLogTransferControls),
+    PageTemplate(kClockTemplate, kClockControls),             PageTemplate(kSchedule1Template, kSchedule1Controls),
+    PageTemplate(kSchedule2Template, kSchedule2Controls),
 };
 
 constexpr bool HasProcedureTemplate(int id) {

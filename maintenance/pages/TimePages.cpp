@@ -339,7 +339,7 @@ void CCirculationSchedule2Page::OnTimeChanged(int id) {
 void CCirculationSchedule2Page::UpdateNextButton() {
   bool any = false;
   for (size_t i = 0; i < kEntries; ++i) any = any || !ItemText(kScheduleFirstEntry + static_cast<int>(i)).empty();
-  sheet_.SetWizardButtonsDeferred(ui::PSWIZB_BACK | (any ? ui::PSWIZB_NEXT : 0));
+  sheet_.SetWizardButtonsDeferred(ui::PSWIZB_BACK | (any ? ui::PSWIZB_NEXT : 0u));
 }
 
 int CCirculationSchedule2Page::EntryOf(ui::HWND handle) const {

@@ -64,7 +64,7 @@ TEST_F(IpPages, ManualRoadSendsTheMethodFirstShowsTheStoredAddressAndSendsTheTyp
     ASSERT_EQ(ActiveTemplate(), kIpSettingsTemplate);
     const auto received = Received();
     ASSERT_GE(received.size(), before + 2);
-    EXPECT_EQ(received[before], (SimCommand{0x4C, {0, 0, 0, 0}})) << "the method goes out before the address is read";
+    EXPECT_EQ(received[before], (SimCommand{0x4C, {0, 0, 0, 0, 0, 0, 0, 0}})) << "the method goes out before the address is read";
     EXPECT_EQ(Shown(d, kIpAddressField), 0x0A000005u);
     EXPECT_EQ(Shown(d, kIpMaskField), 0xFFFFFF00u);
     EXPECT_EQ(Shown(d, kIpGatewayField), 0x0A000001u);
@@ -144,10 +144,11 @@ TEST_F(IpPages, AutomaticRoadSendsTheMethodAtOnceAndTheFilteredHostName) {
   driver_.RunSheet(*sheet_, [&](Driver& d) {
     EnterIpProcedure();
     d.Click(kIpAutomaticRadio);
+    ASSERT_TRUE(d.Checked(kIpAutomaticRadio));
     const size_t before = Received().size();
     Next(d);
     ASSERT_EQ(ActiveTemplate(), kIpHostTemplate);
-    EXPECT_EQ(Received()[before], (SimCommand{0x4C, {0, 0, 0, 1}}));
+    EXPECT_EQ(Received()[before], (SimCommand{0x4C, {0, 0, 0, 1, 0, 0, 0, 0}}));
     EXPECT_EQ(simulator_.Snapshot().ipAddressConfiguration, 1u);
     EXPECT_EQ(d.Text(kIpHostEdit), u"PRNSIM");
     EXPECT_EQ(d.Text(kIpHostNote), u"Press \"Next\" to automatically acquire the IP address.");

@@ -140,7 +140,7 @@ TEST_F(LogPages, ATransferCutOffShowsTheFailureWithTheButtonsBackAndKeepsWhatArr
   driver_.RunSheet(*sheet_, [&](Driver& d) {
     OpenFolderPage(d, U16(Folder()));
     ShowButtons(d);
-    simulator_.SetFault(printer_sim::Fault::CloseMidReply);
+    simulator_.SetFaultFor(printer_sim::Fault::CloseMidReply, 0x23);
     d.ClickSheetButton(ui::ID_WIZNEXT);
     ASSERT_EQ(ActiveTemplate(), kLogTransferTemplate);
     ASSERT_TRUE(WaitForEnd(d));

@@ -218,6 +218,7 @@ TEST_F(WizardTest, APageSeesItsKeysAndButtonReleasesBeforeTheyAreHandled) {
     QTest::keyClick(page, Qt::Key_Return);
     QTest::mouseRelease(page, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     const std::vector<Seen> expected = {{ui::WM_KEYDOWN, ui::VK_TAB, false},
+                                        {ui::WM_KEYDOWN, ui::VK_SHIFT, true},  // the Shift key itself
                                         {ui::WM_KEYDOWN, ui::VK_TAB, true},
                                         {ui::WM_KEYDOWN, ui::VK_RETURN, false},
                                         {ui::WM_RBUTTONUP, 0, false}};
