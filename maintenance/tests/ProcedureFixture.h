@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
@@ -51,7 +53,10 @@ class TestClock {
                                   .sleepFor = {},
                                   .unixSeconds = [this] { return seconds_.load(); }});
   }
-  ~TestClock() { platform::ResetClockForTesting(); }
+  ~TestClock() {
+    ReleaseSleeps();
+    platform::ResetClockForTesting();
+  }
 
   // Sleeps count instead of waiting (only where no printer is reached: demonstration mode).
   void CountSleeps() {
@@ -59,6 +64,29 @@ class TestClock {
                                   .monotonicMilliseconds = {},
                                   .sleepFor = [this](std::chrono::milliseconds) { ++sleeps_; },
                                   .unixSeconds = [this] { return seconds_.load(); }});
+  }
+  // Sleeps wait until ReleaseSleeps, so a worker that rests stays where it is meanwhile.
+  void HoldSleeps() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      held_ = true;
+    }
+    platform::SetClockForTesting({.nowLocal = [this] { return Local(); },
+                                  .monotonicMilliseconds = {},
+                                  .sleepFor =
+                                      [this](std::chrono::milliseconds) {
+                                        std::unique_lock<std::mutex> lock(mutex_);
+                                        released_.wait(lock, [this] { return !held_; });
+                                        ++sleeps_;
+                                      },
+                                  .unixSeconds = [this] { return seconds_.load(); }});
+  }
+  void ReleaseSleeps() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      held_ = false;
+    }
+    released_.notify_all();
   }
   void SetLocal(int hour, int minute) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -78,6 +106,8 @@ class TestClock {
   }
 
   std::mutex mutex_;
+  std::condition_variable released_;
+  bool held_ = false;
   platform::LocalTime local_{2026, 12, 15, 9, 41, 0, 0, 2};
   std::atomic<int64_t> seconds_{1797377700};  // 2026-12-15 23:35 UTC
   std::atomic<int> sleeps_{0};

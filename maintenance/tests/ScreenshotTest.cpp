@@ -119,14 +119,17 @@ TEST_F(ProcedureScreenshots, LogPagesRunningDoneAndFailed) {
     Shoot("lumcare-log-failed");
   });
   app_.EnableDemoMode();
-  clock_.CountSleeps();
+  clock_.HoldSleeps();  // the demonstration's worker rests after its first step until released
   driver_.RunSheet(*sheet_, [&](Driver& d) {
     EnterFromMainPage(d, kLogRadio);
     d.Current().Item(kLogFolderEdit)->SetText(std::u16string(text.begin(), text.end()));
+    Next(d);
     ShowButtons(d);
-    QTest::mouseClick(sheet_->Widget()->findChild<QAbstractButton*>("ID_WIZNEXT"), Qt::LeftButton);
-    ASSERT_EQ(ActiveTemplate(), kLogTransferTemplate);
+    EXPECT_EQ(ActiveTemplate(), kLogTransferTemplate);
+    EXPECT_EQ(d.SheetButtons(), "---");
+    EXPECT_FALSE(CancelEnabled());
     Shoot("lumcare-log-running");
+    clock_.ReleaseSleeps();
     ASSERT_TRUE(d.WaitFor([&] { return CancelEnabled(); }, kWaitRounds));
     ShowButtons(d);
     Shoot("lumcare-log-done");
