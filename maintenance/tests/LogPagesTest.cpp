@@ -6,6 +6,9 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -156,6 +159,44 @@ TEST_F(LogPages, ATransferCutOffShowsTheFailureWithTheButtonsBackAndKeepsWhatArr
   EXPECT_TRUE(fs::exists(LogPath()));
   const std::string kept = Contents(LogPath());
   EXPECT_EQ(kept, ExpectedLog(5).substr(0, kept.size())) << "what arrived before the cut, nothing else";
+}
+
+TEST_F(LogPages, AFailedWriteEndsInTheFailureTextNotInSuccess) {
+  SetLog(40);
+  // Files of this process may grow to 16 bytes; a longer write fails (EFBIG) instead of killing it.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  driver_.RunSheet(*sheet_, [&](Driver& d) {
+    OpenFolderPage(d, U16(Folder()));
+    Next(d);
+    ASSERT_EQ(ActiveTemplate(), kLogTransferTemplate);
+    ASSERT_TRUE(WaitForEnd(d));
+    EXPECT_EQ(Bar(d), 0);
+    EXPECT_EQ(d.Text(kLogStatus), u"Log acquisition failed. Turn OFF the Printer and the back ON, and then try again.");
+  });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_LE(fs::file_size(LogPath()), 16u);
+}
+
+TEST_F(LogPages, AFileThatCannotBeOpenedStartsNoTransferAndShowsTheFailure) {
+  SetLog(3);
+  std::ofstream(folder_ / "plain") << "";
+  driver_.RunSheet(*sheet_, [&](Driver& d) {
+    sheet_->SetLogFilePath(U16((folder_ / "plain" / "Duvidu.log").string()));
+    ASSERT_TRUE(sheet_->SetActivePage(sheet_->PageIndexOfTemplate(kLogTransferTemplate)));
+    EXPECT_EQ(ActiveTemplate(), kLogTransferTemplate) << "the page is shown, not declined";
+    ShowButtons(d);
+    EXPECT_EQ(d.SheetButtons(), "BN-");
+    EXPECT_TRUE(CancelEnabled());
+    EXPECT_EQ(Bar(d), 0);
+    EXPECT_EQ(d.Text(kLogStatus), u"Log acquisition failed. Turn OFF the Printer and the back ON, and then try again.");
+  });
+  EXPECT_TRUE(ReceivedOf(0x23).empty()) << "no transfer started";
 }
 
 TEST_F(LogPages, AFolderThatCannotHoldTheFileOrAPlantedLinkKeepsTheFolderPage) {
