@@ -3,6 +3,7 @@
 #include "kit/AboutDlg.h"
 #include "kit/SheetHelpers.h"
 #include "kit/UiTexts.h"
+#include "maintenance/ProcedurePages.h"
 #include "maintenance/ResourceIds.h"
 #include "maintenance/Variant.h"
 #include "maintenance/WukeToolApp.h"
@@ -17,7 +18,7 @@ CWukeSheet::CWukeSheet(CWukeToolApp& app, std::u16string caption)
   const Variant& variant = GetVariant();
   AddPage(mainPage_);
   for (int templateId : variant.pageTemplates) {
-    procedurePages_.push_back(std::make_unique<PlaceholderPage>(*variant.module(), templateId));
+    procedurePages_.push_back(MakeProcedurePage(*this, templateId));
     AddPage(*procedurePages_.back());
   }
   SetIcon(*variant.module(), kProgramIcon);

@@ -7,6 +7,7 @@
 #include "ui/Controls.h"
 #include "ui/Dialog.h"
 #include "ui/DialogTemplate.h"
+#include "ui/IpAddressCtrl.h"
 #include "ui/Messages.h"
 
 namespace ui {
@@ -113,6 +114,16 @@ void DDX_Slider(DataExchange& exchange, int id, int& value) {
     value = trackbar->GetPos();
   } else {
     trackbar->SetPos(value);
+  }
+}
+
+void DDX_IPAddress(DataExchange& exchange, int id, uint32_t& value) {
+  auto* control = exchange.GetDialog().ItemAs<IpAddressCtrl>(id);
+  if (control == nullptr) return FailAt(exchange, nullptr);
+  if (exchange.Saving()) {
+    control->GetAddress(value);
+  } else {
+    control->SetAddress(value);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "DialogWidget.h"
+#include "KeyState.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -130,6 +131,12 @@ bool DialogWidget::PreTranslate(QObject* receiver, QEvent* event) {
     return false;
   }
   message.hwnd = TargetHandle(receiver, dialog_);
+  if (event->type() != QEvent::KeyPress) return dialog_.PreTranslateMessage(message);
+  // Shift+Tab arrives as Backtab, which Qt may report without the Shift modifier.
+  const auto* key = static_cast<QKeyEvent*>(event);
+  Qt::KeyboardModifiers modifiers = key->modifiers();
+  if (key->key() == Qt::Key_Backtab) modifiers |= Qt::ShiftModifier;
+  ScopedMessageModifiers held(modifiers);
   return dialog_.PreTranslateMessage(message);
 }
 

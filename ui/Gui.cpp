@@ -115,8 +115,12 @@ class LayerApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override {
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonRelease) &&
         receiver->isWidgetType()) {
-      if (auto* dialog = dynamic_cast<DialogWidget*>(static_cast<QWidget*>(receiver)->window())) {
-        if (dialog->PreTranslate(receiver, event)) return true;
+      // The innermost dialog first (a property page inside its sheet), then each dialog around
+      // it up to the top-level window.
+      for (QWidget* widget = static_cast<QWidget*>(receiver); widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* dialog = dynamic_cast<DialogWidget*>(widget); dialog != nullptr && dialog->PreTranslate(receiver, event))
+          return true;
+        if (widget->isWindow()) break;
       }
     }
     return QApplication::notify(receiver, event);

@@ -7,6 +7,9 @@
 #include <QStyle>
 
 #include <atomic>
+#include <optional>
+
+#include "KeyState.h"
 
 #include "ui/App.h"
 #include "ui/Messages.h"
@@ -16,6 +19,9 @@ namespace ui {
 namespace {
 
 std::atomic<int> fixedDpi{0};
+
+// The modifiers of the key message being pre-translated on this thread, if one is.
+thread_local std::optional<Qt::KeyboardModifiers> messageModifiers;
 
 std::optional<std::function<bool(unsigned)>>& KeysForTesting() {
   static std::optional<std::function<bool(unsigned)>> keys;
@@ -78,10 +84,23 @@ COLORREF SystemColour(int index) {
 bool IsKeyDown(unsigned virtualKey) {
   if (const auto& keys = KeysForTesting(); keys.has_value()) return (*keys)(virtualKey);
   if (!IsGuiThread()) return false;
-  const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+  const Qt::KeyboardModifiers held = messageModifiers.value_or(QGuiApplication::queryKeyboardModifiers());
   if (virtualKey == VK_CONTROL) return held.testFlag(Qt::ControlModifier);
   if (virtualKey == VK_SHIFT) return held.testFlag(Qt::ShiftModifier);
   return false;
+}
+
+ScopedMessageModifiers::ScopedMessageModifiers(Qt::KeyboardModifiers modifiers)
+    : hadOuter_(messageModifiers.has_value()), outer_(messageModifiers.value_or(Qt::NoModifier)) {
+  messageModifiers = modifiers;
+}
+
+ScopedMessageModifiers::~ScopedMessageModifiers() {
+  if (hadOuter_) {
+    messageModifiers = outer_;
+  } else {
+    messageModifiers.reset();
+  }
 }
 
 void SetKeysDownForTesting(std::optional<std::function<bool(unsigned)>> keys) {

@@ -1,5 +1,6 @@
-// The maintenance program's dialog templates: the About box, the main page, and a blank page for
-// each page of the sheet that a procedure of its own fills in.
+// The maintenance program's dialog templates: the About box, the main page, the pages of the IP
+// address, log, clock and circulation-schedule procedures, and a blank page for each page of the
+// sheet that a procedure of its own fills in later.
 #include <array>
 #include <span>
 #include <utility>
@@ -76,20 +77,149 @@ constexpr ui::DialogTemplate kMainPage{
     .controls = kMainControls,
 };
 
+// Controls of a page: a step heading, a title and the page's own controls below.
+constexpr ControlTemplate StaticText(int id, int x, int y, int cx, int cy) {
+  return ControlTemplate{id, ControlKind::Static, SS_LEFT, u"", x, y, cx, cy};
+}
+constexpr ControlTemplate RadioButton(int id, uint32_t style, int x, int y, int cx, int cy) {
+  return ControlTemplate{id, ControlKind::Button, BS_AUTORADIOBUTTON | style, u"", x, y, cx, cy};
+}
+constexpr ui::DialogTemplate PageTemplate(int id, std::span<const ControlTemplate> controls) {
+  return ui::DialogTemplate{.id = id, .cx = kPageWidth, .cy = kPageHeight, .caption = u"", .controls = controls};
+}
+
+// IP address: the method, the address, the host name, done.
+constexpr std::array kIpMethodControls = {
+    StaticText(kIpMethodStep, 7, 7, 60, 10),
+    StaticText(kIpMethodTitle, 7, 22, 316, 10),
+    RadioButton(kIpManualRadio, WS_GROUP | WS_TABSTOP, 20, 44, 160, 12),
+    RadioButton(kIpAutomaticRadio, 0, 20, 62, 160, 12),
+};
+constexpr std::array kIpSettingsControls = {
+    StaticText(kIpSettingsStep, 7, 7, 60, 10),
+    StaticText(kIpSettingsTitle, 7, 22, 316, 10),
+    StaticText(kIpSettingsText, 7, 36, 316, 18),
+    StaticText(kIpSettingsAddressLabel, 20, 66, 90, 10),
+    ControlTemplate{kIpAddressField, ControlKind::IpAddress, WS_TABSTOP | WS_GROUP, u"", 120, 64, 100, 13},
+    StaticText(kIpMaskLabel, 20, 86, 90, 10),
+    ControlTemplate{kIpMaskField, ControlKind::IpAddress, WS_TABSTOP, u"", 120, 84, 100, 13},
+    StaticText(kIpGatewayLabel, 20, 106, 90, 10),
+    ControlTemplate{kIpGatewayField, ControlKind::IpAddress, WS_TABSTOP, u"", 120, 104, 100, 13},
+};
+constexpr std::array kIpHostControls = {
+    StaticText(kIpHostStep, 7, 7, 60, 10),
+    StaticText(kIpHostTitle, 7, 22, 316, 10),
+    StaticText(kIpHostText, 7, 36, 316, 18),
+    StaticText(kIpHostLabel, 20, 66, 70, 10),
+    ControlTemplate{kIpHostEdit, ControlKind::Edit, WS_TABSTOP | WS_GROUP, u"", 95, 64, 150, 13},
+    StaticText(kIpHostNote, 7, 90, 316, 18),
+};
+constexpr std::array kIpDoneControls = {
+    StaticText(kIpDoneStep, 7, 7, 60, 10),
+    StaticText(kIpDoneTitle, 7, 22, 316, 10),
+    StaticText(kIpDoneText, 7, 40, 316, 18),
+};
+
+// Log: the folder, then the transfer.
+constexpr std::array kLogFolderControls = {
+    StaticText(kLogFolderStep, 7, 7, 60, 10),
+    StaticText(kLogFolderTitle, 7, 22, 316, 10),
+    StaticText(kLogFolderText, 7, 36, 316, 40),
+    ControlTemplate{kLogFolderEdit, ControlKind::Edit, WS_TABSTOP | WS_GROUP, u"", 7, 84, 250, 13},
+    ControlTemplate{kLogBrowseButton, ControlKind::Button, BS_PUSHBUTTON | WS_TABSTOP, u"", 263, 83, 60, 14},
+};
+constexpr std::array kLogTransferControls = {
+    StaticText(kLogTransferStep, 7, 7, 60, 10),
+    StaticText(kLogTransferTitle, 7, 22, 316, 10),
+    StaticText(kLogStatus, 7, 36, 316, 80),
+    ControlTemplate{kLogProgress, ControlKind::ProgressBar, 0, u"", 7, 124, 316, 12},
+};
+
+// The printer's clock.
+constexpr std::array kClockControls = {
+    StaticText(kClockStep, 7, 7, 60, 10),
+    StaticText(kClockTitle, 7, 22, 316, 10),
+    StaticText(kClockNowLabel, 20, 44, 80, 10),
+    StaticText(kClockNow, 105, 44, 60, 10),
+    StaticText(kClockSetText, 20, 62, 300, 10),
+    StaticText(kClockWarning, 7, 150, 316, 40),
+};
+
+// The circulation schedule: set or cancel, then the eight times.
+constexpr std::array kSchedule1Controls = {
+    StaticText(kSchedule1Step, 7, 7, 60, 10),
+    StaticText(kSchedule1Title, 7, 22, 316, 10),
+    RadioButton(kScheduleSetRadio, WS_GROUP | WS_TABSTOP, 20, 40, 210, 12),
+    RadioButton(kScheduleCancelRadio, 0, 20, 56, 210, 12),
+    StaticText(kSchedule1Rules, 7, 80, 316, 60),
+};
+
+constexpr int kEntryTop = 66;
+constexpr int kEntryRow = 14;
+constexpr ControlTemplate Entry(int i) {
+  return ControlTemplate{kScheduleFirstEntry + i, ControlKind::Edit, WS_TABSTOP | (i == 0 ? WS_GROUP : 0u), u"",
+                         40, kEntryTop + i * kEntryRow, 40, 12};
+}
+constexpr ControlTemplate EntryRadio(int i) {
+  return RadioButton(kScheduleFirstRadio + i, i == 0 ? WS_GROUP | WS_TABSTOP : 0u, 10, kEntryTop + 1 + i * kEntryRow, 28, 10);
+}
+constexpr std::array kSchedule2Controls = {
+    StaticText(kSchedule2Step, 7, 7, 60, 10),
+    StaticText(kSchedule2Title, 7, 20, 316, 10),
+    StaticText(kScheduleNowLabel, 7, 36, 70, 10),
+    StaticText(kScheduleNow, 80, 36, 40, 10),
+    StaticText(kScheduleEntriesLabel, 7, 52, 200, 10),
+    EntryRadio(0), EntryRadio(1), EntryRadio(2), EntryRadio(3),
+    EntryRadio(4), EntryRadio(5), EntryRadio(6), EntryRadio(7),
+    Entry(0), Entry(1), Entry(2), Entry(3), Entry(4), Entry(5), Entry(6), Entry(7),
+    StaticText(kScheduleRules, 100, 66, 223, 80),
+    StaticText(kScheduleWarning, 100, 150, 223, 40),
+};
+
+constexpr std::array kProcedureTemplates = {
+    PageTemplate(kIpMethodTemplate, kIpMethodControls),       PageTemplate(kIpSettingsTemplate, kIpSettingsControls),
+    PageTemplate(kIpHostTemplate, kIpHostControls),           PageTemplate(kIpDoneTemplate, kIpDoneControls),
+    PageTemplate(kLogFolderTemplate, kLogFolderControls),     PageTemplate(kLogTransferTemplate, kLogTransferControls),
+    PageTemplate(kClockTemplate, kClockControls),             PageTemplate(kSchedule1Template, kSchedule1Controls),
+    PageTemplate(kSchedule2Template, kSchedule2Controls),
+};
+
+constexpr bool HasProcedureTemplate(int id) {
+  for (const ui::DialogTemplate& page : kProcedureTemplates) {
+    if (page.id == id) return true;
+  }
+  return false;
+}
+
 // The pages a later procedure fills: the size of a page, nothing on it yet.
+constexpr size_t kBlankCount = [] {
+  size_t count = 0;
+  for (int id : kProcedurePageTemplates) count += HasProcedureTemplate(id) ? 0 : 1;
+  return count;
+}();
+constexpr auto kBlankIds = [] {
+  std::array<int, kBlankCount> ids{};
+  size_t next = 0;
+  for (int id : kProcedurePageTemplates) {
+    if (!HasProcedureTemplate(id)) ids[next++] = id;
+  }
+  return ids;
+}();
 template <size_t... I>
 constexpr auto MakeBlankPages(std::index_sequence<I...>) {
   return std::array<ui::DialogTemplate, sizeof...(I)>{
-      ui::DialogTemplate{.id = kProcedurePageTemplates[I], .cx = kPageWidth, .cy = kPageHeight, .caption = u"",
+      ui::DialogTemplate{.id = kBlankIds[I], .cx = kPageWidth, .cy = kPageHeight, .caption = u"",
                          .fontFace = u"MS Shell Dlg", .fontPointSize = 9, .style = 0, .exStyle = 0, .controls = {}}...};
 }
-constexpr auto kBlankPages = MakeBlankPages(std::make_index_sequence<kProcedurePageTemplates.size()>());
+constexpr auto kBlankPages = MakeBlankPages(std::make_index_sequence<kBlankCount>());
 
-template <size_t... I>
-constexpr auto AllTemplates(std::index_sequence<I...>) {
-  return std::array<const ui::DialogTemplate*, 2 + sizeof...(I)>{&kAbout, &kMainPage, &kBlankPages[I]...};
+template <size_t... I, size_t... J>
+constexpr auto AllTemplates(std::index_sequence<I...>, std::index_sequence<J...>) {
+  return std::array<const ui::DialogTemplate*, 2 + sizeof...(I) + sizeof...(J)>{&kAbout, &kMainPage, &kProcedureTemplates[J]...,
+                                                                                 &kBlankPages[I]...};
 }
-constexpr auto kTemplates = AllTemplates(std::make_index_sequence<kBlankPages.size()>());
+constexpr auto kTemplates = AllTemplates(std::make_index_sequence<kBlankPages.size()>(),
+                                         std::make_index_sequence<kProcedureTemplates.size()>());
 
 }  // namespace
 

@@ -1,14 +1,20 @@
-// Screenshots of the main page (with printers, and in demonstration mode) and of the About box:
-// each decodes as a PNG of the window's size and is not of one colour.
+// Screenshots of the main page (with printers, and in demonstration mode), of the About box and of
+// every page of the IP address, log, clock and schedule procedures: each decodes as a PNG of the
+// window's size and is not of one colour; the clock and schedule warnings are painted red.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "ProcedureFixture.h"
 #include "SheetFixture.h"
+#include "ui/Controls.h"
 #include "maintenance/ResourceIds.h"
 
 namespace maintenance {
@@ -57,6 +63,100 @@ TEST_F(Screenshots, AboutBox) {
   });
   driver_.RunSheet(*sheet_, [&](Driver&) { sheet_->ShowAbout(); });
   EXPECT_TRUE(driver_.UnexpectedDialogs().empty());
+}
+
+class ProcedureScreenshots : public testing::ProcedureFixture {
+ protected:
+  void Shoot(const std::string& name) { ExpectPicture(Driver::Screenshot(*sheet_, name), *sheet_); }
+  // The page's picture holds red text inside the warning's rectangle.
+  void ExpectRedWarning(Driver& d, int id, const std::string& name) {
+    const auto file = Driver::Screenshot(d.Current(), name);
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(file.string()), "PNG"));
+    EXPECT_GT(testing::RedPixelsIn(image, d.Geometry(id)), 20) << name;
+    ui::Rect above = d.Geometry(id);
+    above.bottom = above.top;
+    above.top = 0;
+    EXPECT_EQ(testing::RedPixelsIn(image, above), 0) << name << ": nothing else is red";
+  }
+  testing::TestClock clock_;
+};
+
+TEST_F(ProcedureScreenshots, IpAddressPages) {
+  app_.EnableDemoMode();
+  driver_.RunSheet(*sheet_, [&](Driver& d) {
+    EnterFromMainPage(d, kIpAddressRadio);
+    ShowButtons(d);
+    Shoot("lumcare-ip-method");
+    Next(d);
+    ShowButtons(d);
+    Shoot("lumcare-ip-address");
+    Next(d);
+    ShowButtons(d);
+    Shoot("lumcare-ip-done");
+    Back(d);
+    Back(d);
+    d.Click(kIpAutomaticRadio);
+    Next(d);
+    ShowButtons(d);
+    Shoot("lumcare-ip-host-name");
+  });
+}
+
+TEST_F(ProcedureScreenshots, LogPagesRunningDoneAndFailed) {
+  char pattern[] = "/tmp/lumcare-shots-XXXXXX";
+  const std::filesystem::path folder = ::mkdtemp(pattern);
+  const std::string text = folder.string();
+  driver_.RunSheet(*sheet_, [&](Driver& d) {
+    EnterFromMainPage(d, kLogRadio);
+    d.Current().Item(kLogFolderEdit)->SetText(std::u16string(text.begin(), text.end()));
+    ShowButtons(d);
+    Shoot("lumcare-log-folder");
+    simulator_.SetFaultFor(printer_sim::Fault::CloseMidReply, 0x23);
+    Next(d);
+    ASSERT_TRUE(d.WaitFor([&] { return CancelEnabled(); }, kWaitRounds));
+    ShowButtons(d);
+    Shoot("lumcare-log-failed");
+  });
+  app_.EnableDemoMode();
+  clock_.HoldSleeps();  // the demonstration's worker rests after its first step until released
+  driver_.RunSheet(*sheet_, [&](Driver& d) {
+    EnterFromMainPage(d, kLogRadio);
+    d.Current().Item(kLogFolderEdit)->SetText(std::u16string(text.begin(), text.end()));
+    Next(d);
+    ShowButtons(d);
+    EXPECT_EQ(ActiveTemplate(), kLogTransferTemplate);
+    EXPECT_EQ(d.SheetButtons(), "---");
+    EXPECT_FALSE(CancelEnabled());
+    Shoot("lumcare-log-running");
+    clock_.ReleaseSleeps();
+    ASSERT_TRUE(d.WaitFor([&] { return CancelEnabled(); }, kWaitRounds));
+    ShowButtons(d);
+    Shoot("lumcare-log-done");
+  });
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ProcedureScreenshots, ClockAndSchedulePagesWithTheirWarningsInRed) {
+  app_.EnableDemoMode();
+  driver_.RunSheet(*sheet_, [&](Driver& d) {
+    EnterFromMainPage(d, kClockRadio);
+    ShowButtons(d);
+    Shoot("lumcare-clock");
+    ExpectRedWarning(d, kClockWarning, "lumcare-clock-page");
+    Back(d);
+    EnterFromMainPage(d, kScheduleRadio);
+    ShowButtons(d);
+    Shoot("lumcare-schedule-1");
+    Next(d);
+    d.Type(kScheduleFirstEntry, u"800");
+    d.Type(kScheduleFirstEntry + 1, u"1200");
+    d.Click(kScheduleFirstRadio + 1);
+    d.AdvanceTimers(1000);
+    ShowButtons(d);
+    Shoot("lumcare-schedule-2");
+    ExpectRedWarning(d, kScheduleWarning, "lumcare-schedule-2-page");
+  });
 }
 
 }  // namespace

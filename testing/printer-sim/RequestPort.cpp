@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -96,6 +97,11 @@ void PrinterSimulator::ServeRequestPort(platform::TcpConnection& connection) {
   if (!job) return;
 
   Fault fault = CurrentFault();
+  if (const int32_t code = faultCode_.load(); code >= 0) {
+    const bool carries = std::any_of(job->commands.begin(), job->commands.end(),
+                                     [code](const SimCommand& command) { return command.code == code; });
+    if (!carries) fault = Fault::None;
+  }
   std::vector<uint8_t> replyBytes;
   for (const auto& message : AnswerRequestJob(*job, fault)) {
     uint32_t declared = static_cast<uint32_t>(message.size());

@@ -13,6 +13,7 @@
 
 #include "ControlsDialog.h"
 #include "ui/Controls.h"
+#include "ui/DataExchange.h"
 #include "ui/IpAddressCtrl.h"
 #include "ui/ListView.h"
 #include "ui/Messages.h"
@@ -197,6 +198,31 @@ TEST_F(ListControlsTest, IpAddressControlRoundTripsAndCountsItsFields) {
     type("0.999");
     EXPECT_EQ(address->GetAddress(value), 3);
     EXPECT_EQ(value, 0x0A0AFF00u);
+  });
+}
+
+// The address control exchanged with a member, the first octet in the high byte.
+class AddressDialog : public ControlsDialog {
+ public:
+  uint32_t address = 0;
+  void DoDataExchange(ui::DataExchange& exchange) override { ui::DDX_IPAddress(exchange, kAddress, address); }
+};
+
+TEST(IpAddressExchange, LoadsTheMemberAndReadsTypedOctetsBack) {
+  Driver driver;
+  AddressDialog dialog;
+  driver.Run(dialog, [&](Driver& d) {
+    dialog.address = 0xC0A8010A;
+    ASSERT_TRUE(dialog.UpdateData(false));
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) shown << d.Control(kAddress).Widget()->findChild<QLineEdit*>(QString("octet%1").arg(i))->text();
+    EXPECT_EQ(shown.join('.'), "192.168.1.10");
+
+    auto* last = d.Control(kAddress).Widget()->findChild<QLineEdit*>("octet3");
+    last->selectAll();
+    QTest::keyClicks(last, "77");
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.address, 0xC0A8014Du);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "SampleIds.h"
 #include "ui/Messages.h"
 #include "ui/PropertySheet.h"
+#include "ui/Screen.h"
 #include "ui/test/Driver.h"
 #include "ui_modules/SampleModule.h"
 
@@ -40,6 +41,21 @@ class SamplePage : public ui::PropertyPage {
   }
   intptr_t OnWizardNext() override { return next; }
   intptr_t OnWizardBack() override { return back; }
+  // Records each key and button release it sees first, with the Shift state of a key, and
+  // swallows them when asked.
+  bool PreTranslateMessage(ui::MSG& message) override {
+    const bool shift = message.message == ui::WM_KEYDOWN && ui::IsKeyDown(ui::VK_SHIFT);
+    seen.push_back({message.message, message.wParam, shift});
+    return swallow;
+  }
+  struct Seen {
+    uint32_t message;
+    uintptr_t wParam;
+    bool shift;
+    friend bool operator==(const Seen&, const Seen&) = default;
+  };
+  std::vector<Seen> seen;
+  bool swallow = false;
 
  private:
   int index_;
@@ -190,6 +206,32 @@ TEST_F(WizardTest, CancelCanBeRelabelledAndDisabled) {
     sheet.Widget()->close();
   });
   EXPECT_EQ(code, ui::IDCANCEL) << "the close box ends the sheet without asking";
+}
+
+TEST_F(WizardTest, APageSeesItsKeysAndButtonReleasesBeforeTheyAreHandled) {
+  ui::PropertySheet sheet(u"Sample wizard");
+  using Seen = SamplePage::Seen;
+  Run(sheet, [&] {
+    QWidget* page = pages[0]->Widget();
+    QTest::keyClick(page, Qt::Key_Tab);
+    QTest::keyClick(page, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(page, Qt::Key_Return);
+    QTest::mouseRelease(page, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    const std::vector<Seen> expected = {{ui::WM_KEYDOWN, ui::VK_TAB, false},
+                                        {ui::WM_KEYDOWN, ui::VK_SHIFT, true},  // the Shift key itself
+                                        {ui::WM_KEYDOWN, ui::VK_TAB, true},
+                                        {ui::WM_KEYDOWN, ui::VK_RETURN, false},
+                                        {ui::WM_RBUTTONUP, 0, false}};
+    EXPECT_EQ(pages[0]->seen, expected) << "each once, Shift+Tab with Shift held";
+    EXPECT_FALSE(ui::IsKeyDown(ui::VK_SHIFT)) << "the key state of a message ends with it";
+
+    // A swallowed Escape never reaches the sheet's Cancel.
+    pages[0]->swallow = true;
+    QTest::keyClick(page, Qt::Key_Escape);
+    driver.ProcessEvents();
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(pages[0]->seen.back(), (Seen{ui::WM_KEYDOWN, ui::VK_ESCAPE, false}));
+  });
 }
 
 }  // namespace

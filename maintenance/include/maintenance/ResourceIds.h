@@ -58,3 +58,82 @@ inline constexpr int kAlreadyRunningString = 209;
 inline constexpr int kNotSupportedCode = 391;
 
 }  // namespace maintenance
+
+namespace maintenance {
+
+// Templates of the IP address, log, clock and circulation-schedule procedures.
+inline constexpr int kIpMethodTemplate = 307;    // CIp3Page
+inline constexpr int kIpSettingsTemplate = 135;   // CIp1Page
+inline constexpr int kIpHostTemplate = 308;      // CIp4Page
+inline constexpr int kIpDoneTemplate = 136;      // CIp2Page
+inline constexpr int kLogFolderTemplate = 201;   // CLog1Page
+inline constexpr int kLogTransferTemplate = 202; // CLog2Page
+inline constexpr int kClockTemplate = 309;       // CLocalTimeSetting1Page
+inline constexpr int kSchedule1Template = 310;   // CCirculationSchedule1Page
+inline constexpr int kSchedule2Template = 311;   // CCirculationSchedule2Page
+
+// CIp3Page.
+inline constexpr int kIpMethodStep = 1256;
+inline constexpr int kIpMethodTitle = 1257;
+inline constexpr int kIpManualRadio = 1258;
+inline constexpr int kIpAutomaticRadio = 1259;
+// CIp1Page.
+inline constexpr int kIpSettingsStep = 1115;
+inline constexpr int kIpSettingsTitle = 1116;
+inline constexpr int kIpSettingsText = 1117;
+inline constexpr int kIpSettingsAddressLabel = 1118;
+inline constexpr int kIpMaskLabel = 1119;
+inline constexpr int kIpGatewayLabel = 1120;
+inline constexpr int kIpAddressField = 1121;
+inline constexpr int kIpMaskField = 1122;
+inline constexpr int kIpGatewayField = 1123;
+// CIp4Page.
+inline constexpr int kIpHostStep = 1260;
+inline constexpr int kIpHostTitle = 1261;
+inline constexpr int kIpHostText = 1262;
+inline constexpr int kIpHostLabel = 1127;
+inline constexpr int kIpHostEdit = 1259;
+inline constexpr int kIpHostNote = 1263;
+// CIp2Page.
+inline constexpr int kIpDoneStep = 1124;
+inline constexpr int kIpDoneTitle = 1125;
+inline constexpr int kIpDoneText = 1126;
+
+// CLog1Page.
+inline constexpr int kLogFolderStep = 1131;
+inline constexpr int kLogFolderTitle = 1080;
+inline constexpr int kLogFolderText = 1081;
+inline constexpr int kLogFolderEdit = 1133;
+inline constexpr int kLogBrowseButton = 1134;
+// CLog2Page.
+inline constexpr int kLogTransferStep = 1128;
+inline constexpr int kLogTransferTitle = 1129;
+inline constexpr int kLogStatus = 1130;
+inline constexpr int kLogProgress = 1127;
+
+// CLocalTimeSetting1Page.
+inline constexpr int kClockStep = 1264;
+inline constexpr int kClockTitle = 1265;
+inline constexpr int kClockNowLabel = 1266;
+inline constexpr int kClockNow = 1267;
+inline constexpr int kClockSetText = 1268;
+inline constexpr int kClockWarning = 1288;
+
+// CCirculationSchedule1Page.
+inline constexpr int kSchedule1Step = 1269;
+inline constexpr int kSchedule1Title = 1270;
+inline constexpr int kScheduleSetRadio = 1271;
+inline constexpr int kScheduleCancelRadio = 1272;
+inline constexpr int kSchedule1Rules = 1273;
+// CCirculationSchedule2Page: entries 1259-1266 and their radios 1279-1286.
+inline constexpr int kSchedule2Step = 1274;
+inline constexpr int kSchedule2Title = 1275;
+inline constexpr int kScheduleNowLabel = 1276;
+inline constexpr int kScheduleNow = 1277;
+inline constexpr int kScheduleEntriesLabel = 1278;
+inline constexpr int kScheduleFirstEntry = 1259;
+inline constexpr int kScheduleFirstRadio = 1279;
+inline constexpr int kScheduleRules = 1287;
+inline constexpr int kScheduleWarning = 1289;
+
+}  // namespace maintenance

@@ -133,7 +133,7 @@ class CWukeSheet : public ui::PropertySheet {
 
   CWukeToolApp& app_;
   CMainPage mainPage_;
-  std::vector<std::unique_ptr<PlaceholderPage>> procedurePages_;
+  std::vector<std::unique_ptr<ui::PropertyPage>> procedurePages_;
   kit::CFontSize fonts_;
 
   std::array<int32_t, 4> FiringDone{};

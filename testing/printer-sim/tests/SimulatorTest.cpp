@@ -255,6 +255,19 @@ TEST_F(Simulator, CloseMidReplyAndOverstatedLengthsCutTheReplyShort) {
   }
 }
 
+TEST_F(Simulator, AFaultForOneCommandLeavesOtherRequestJobsWhole) {
+  simulator_.SetFaultFor(Fault::CloseMidReply, 0x4B);
+  auto other = Request(1, {{0x16, std::vector<uint8_t>(8)}, {0x4D, std::vector<uint8_t>(8)}});
+  EXPECT_EQ(other.size(), 2u) << "a job without 0x4B is answered whole";
+  auto cut = sim_test::Exchange(address_, printer_sim::kRequestPort,
+                                RequestFrame(2, {{0x16, std::vector<uint8_t>(8)}, {0x4B, std::vector<uint8_t>(8)}}));
+  const auto frames = sim_test::SplitFrames(cut.bytes);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_LT(frames.back().payload.size(), frames.back().declaredLength) << "the job with 0x4B is cut";
+  simulator_.SetFault(Fault::None);
+  EXPECT_EQ(Request(3, {{0x4B, std::vector<uint8_t>(8)}}).size(), 1u);
+}
+
 TEST_F(Simulator, ForeignTransactionIdsAndWrongControlCodes) {
   simulator_.SetFault(Fault::ForeignTransactionIds);
   auto messages = Request(0x00000042, {{0x4B, std::vector<uint8_t>(8)}});

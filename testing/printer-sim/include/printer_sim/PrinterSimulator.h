@@ -61,7 +61,16 @@ class PrinterSimulator {
 
   const platform::Ipv4Address& Address() const { return options_.address; }
 
-  void SetFault(Fault fault) { fault_.store(fault); }
+  void SetFault(Fault fault) {
+    faultCode_.store(-1);
+    fault_.store(fault);
+  }
+  // The fault only for request jobs that carry a command of `requestCode` (the printer log's, say),
+  // so that the requests before it are answered as usual.
+  void SetFaultFor(Fault fault, uint16_t requestCode) {
+    faultCode_.store(requestCode);
+    fault_.store(fault);
+  }
   Fault CurrentFault() const { return fault_.load(); }
 
   // Reads and changes the printer state under the simulator's lock.
@@ -108,6 +117,7 @@ class PrinterSimulator {
 
   Options options_;
   std::atomic<Fault> fault_;
+  std::atomic<int32_t> faultCode_{-1};  // -1: the fault applies to every request job
   std::atomic<bool> stopping_{false};
 
   mutable std::mutex stateMutex_;

@@ -1,0 +1,63 @@
+#include "maintenance/ProcedurePages.h"
+
+#include "kit/UiTexts.h"
+#include "maintenance/IpPages.h"
+#include "maintenance/LogPages.h"
+#include "maintenance/ResourceIds.h"
+#include "maintenance/TimePages.h"
+#include "maintenance/Variant.h"
+#include "maintenance/WukeSheet.h"
+#include "ui/Controls.h"
+#include "ui/Messages.h"
+
+namespace maintenance {
+
+std::unique_ptr<ui::PropertyPage> MakeProcedurePage(CWukeSheet& sheet, int templateId) {
+  switch (templateId) {
+    case kIpMethodTemplate: return std::make_unique<CIp3Page>(sheet);
+    case kIpSettingsTemplate: return std::make_unique<CIp1Page>(sheet);
+    case kIpHostTemplate: return std::make_unique<CIp4Page>(sheet);
+    case kIpDoneTemplate: return std::make_unique<CIp2Page>(sheet);
+    case kLogFolderTemplate: return std::make_unique<CLog1Page>(sheet);
+    case kLogTransferTemplate: return std::make_unique<CLog2Page>(sheet);
+    case kClockTemplate: return std::make_unique<CLocalTimeSetting1Page>(sheet);
+    case kSchedule1Template: return std::make_unique<CCirculationSchedule1Page>(sheet);
+    case kSchedule2Template: return std::make_unique<CCirculationSchedule2Page>(sheet);
+    default: return std::make_unique<PlaceholderPage>(*sheet.GetVariant().module(), templateId);
+  }
+}
+
+CSheetPage::CSheetPage(CWukeSheet& sheet, int templateId)
+    : PropertyPage(*sheet.GetVariant().module(), templateId), sheet_(sheet) {}
+
+void CSheetPage::SetTexts(std::span<const std::pair<int, int>> texts) {
+  for (const auto& [id, string] : texts) kit::SetControlText(Item(id), static_cast<uint32_t>(string));
+}
+
+void CSheetPage::SetSemibold(int id) {
+  if (ui::Window* control = Item(id)) sheet_.SetSemiboldFont(*control);
+}
+
+void CSheetPage::SetLarge(int id) {
+  if (ui::Window* control = Item(id)) sheet_.SetLargeFont(*control);
+}
+
+bool CSheetPage::IsChecked(int id) const {
+  auto* button = ItemAs<ui::Button>(id);
+  return button != nullptr && button->GetCheck() == ui::BST_CHECKED;
+}
+
+void CSheetPage::Check(int id, bool checked) {
+  if (auto* button = ItemAs<ui::Button>(id)) button->SetCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+}
+
+void CSheetPage::SetItemText(int id, std::u16string_view text) {
+  if (ui::Window* control = Item(id)) control->SetText(text);
+}
+
+std::u16string CSheetPage::ItemText(int id) const {
+  ui::Window* control = Item(id);
+  return control != nullptr ? control->GetText() : std::u16string();
+}
+
+}  // namespace maintenance
