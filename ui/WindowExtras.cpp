@@ -11,11 +11,9 @@
 
 namespace ui {
 
-void InvalidateRect(Window& window, const Rect& rect, bool erase) {
+void InvalidateRect(Window& window, const Rect& rect) {
   QWidget* widget = window.Widget();
   if (widget == nullptr) return;
-  // As Window::Invalidate: "without erasing" keeps what an opaque widget drew last.
-  widget->setAttribute(Qt::WA_OpaquePaintEvent, !erase);
   widget->update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
 }
 

@@ -159,6 +159,8 @@ bool CPUXQuickDlg::OnInitDialog() {
   ui::SetWindowIcons(*this, LumviewcoreModule(), kProgramIcon);
   SetLabelTexts();
   HidePlaneRadios();
+  // The anchor line only marks where the preview area begins.
+  if (ui::Window* anchor = Item(kViewAnchor)) anchor->Show(false);
   scale_ = static_cast<float>(ui::ScreenScale());
   if (mode_ == kSavingMode) {
     if (!InitSaveMode()) return true;

@@ -125,7 +125,7 @@ class CPUXQuickDlg : public ui::Dialog {
   void OnPlaneRadio();
   ui::ScrollBar* Bar(int id) const;
   void SetSendText(int id);
-  // Invalidates the view widened by 10 pixels towards the left and/or the top, without erasing.
+  // Invalidates the view widened by 10 pixels towards the left and/or the top.
   void InvalidateView(bool left, bool top);
   Platen CurrentPlaten() const;
 

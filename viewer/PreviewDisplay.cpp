@@ -157,9 +157,8 @@ void CPUXQuickDlg::PlaceRulerLabels(const ui::Rect& view) {
   place(kRulerMiddle, [&](const ui::Rect& r) {
     return cy >= view.top && cy <= view.bottom ? CentredLeftOf(r, leftOf, cy) : Hidden(r);
   }, nullptr);
-  for (int id : {kRulerCentre, kRulerMiddle}) {
-    if (ui::Window* label = Item(id)) label->Invalidate(true);
-  }
+  // Moving a label draws it again where it went; invalidating it here would draw the dialog
+  // behind it (the labels are transparent) and so run this paint again, without end.
 }
 
 void CPUXQuickDlg::MoveLayerControls(const ui::Rect& view) {
@@ -259,7 +258,7 @@ void CPUXQuickDlg::InvalidateView(bool left, bool top) {
   ui::Rect area = ComputeViewRect();
   if (left) area.left -= 10;
   if (top) area.top -= 10;
-  ui::InvalidateRect(*this, area, false);
+  ui::InvalidateRect(*this, area);
 }
 
 void CPUXQuickDlg::OnHScroll(int code, int position, ui::Window* bar) {

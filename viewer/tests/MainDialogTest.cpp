@@ -77,6 +77,7 @@ TEST_F(MainDialogTest, ThreeImagesAreListedWithTheTotalSelected) {
     EXPECT_EQ(d.Text(kZoomMaxLabel), u"600 %");
     EXPECT_FALSE(d.Visible(kRadioC));
     EXPECT_TRUE(d.Checked(kRadioC));
+    EXPECT_FALSE(d.Visible(kViewAnchor));
 
     // Browse: the Open dialog of print files, then the one-image job.
     d.Click(kBrowseButton);

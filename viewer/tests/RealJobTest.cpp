@@ -96,16 +96,21 @@ TEST(RealJob, TheViewerShowsTheJobAsTheReaderRendersIt) {
     // and read the view there.
     d.DragThumb(kZoomSlider, 10);
     ASSERT_EQ(dialog.Zoom(), 600);
-    const int blockX = reader.previewWidth / 2;
-    // The block's rows in the preview, found down its middle column.
-    int firstRow = -1, lastRow = -1;
+    // The block in the preview: the box around its red pixels (the page sits where the job's
+    // platen offset puts it).
+    int left = reader.previewWidth, right = -1, firstRow = reader.previewHeight, lastRow = -1;
     for (int row = 0; row < reader.previewHeight; ++row) {
-      const QRgb colour = PreviewColour(reader, blockX, row);
-      if (qRed(colour) <= qGreen(colour) + 40) continue;
-      if (firstRow < 0) firstRow = row;
-      lastRow = row;
+      for (int column = 0; column < reader.previewWidth; ++column) {
+        const QRgb colour = PreviewColour(reader, column, row);
+        if (qRed(colour) <= qGreen(colour) + 40) continue;
+        left = std::min(left, column);
+        right = std::max(right, column);
+        firstRow = std::min(firstRow, row);
+        lastRow = std::max(lastRow, row);
+      }
     }
-    ASSERT_GE(firstRow, 0) << "no red block in the preview";
+    ASSERT_GE(right, 0) << "no red block in the preview";
+    const int blockX = (left + right) / 2;
     const int middleRow = (firstRow + lastRow) / 2;
     auto* horizontal = d.Current().ItemAs<ui::ScrollBar>(kHorizontalBar);
     auto* vertical = d.Current().ItemAs<ui::ScrollBar>(kVerticalBar);
@@ -116,8 +121,12 @@ TEST(RealJob, TheViewerShowsTheJobAsTheReaderRendersIt) {
     const ui::Rect view = dialog.ComputeViewRect();
     const QImage zoomed = window->grab().toImage();
     Driver::Screenshot(d.Current(), "viewer-main-real-job-600");
+    // Zooming draws the view again over the dialog's own background, which stays as it was.
+    EXPECT_EQ(zoomed.pixel(2, 2), image.pixel(2, 2));
+    EXPECT_EQ(zoomed.pixel(window->width() - 3, window->height() - 3),
+              image.pixel(window->width() - 3, window->height() - 3));
     // A screen pixel in the view and the preview pixel it shows (give or take one).
-    const int sx = view.left + view.Width() / 3, sy = view.top + (middleRow - v) * view.Height() / visibleHeight;
+    const int sx = view.left + view.Width() / 2 + 3, sy = view.top + (middleRow - v) * view.Height() / visibleHeight;
     const int px = h + (sx - view.left) * visibleWidth / view.Width();
     const int py = v + (sy - view.top) * visibleHeight / view.Height();
     ASSERT_LT(py, reader.previewHeight);

@@ -83,7 +83,12 @@ TEST_F(ViewerExportTest, RefusedRequestsShowNothing) {
 TEST_F(ViewerExportTest, TransferFilesAreOfferedForSavingAndCopied) {
   const std::filesystem::path target = folder.Path() / "saved.zktr";
   std::u16string answer = target.u16string();
-  driver.AnswerDialogs([&](const ui::CommonDialogRequest&) { return ui::CommonDialogAnswer{ui::IDOK, answer}; });
+  // The Save-As dialog names `answer`, and replacing the file there is confirmed.
+  const auto saveAs = [&](const ui::CommonDialogRequest& request) {
+    return request.kind == ui::CommonDialogKind::FileSave ? ui::CommonDialogAnswer{ui::IDOK, answer}
+                                                          : ui::CommonDialogAnswer{ui::IDYES, {}};
+  };
+  driver.AnswerDialogs(saveAs);
   const std::vector<std::vector<uint8_t>> transfers = {
       {7}, {0, 0}, {0, 0, 0}, {'Z', 'K', 'T', 'R', 0, 0}, {0, 0, 0, 1, 0, 0, 0, 0}};
   size_t offers = 0;
@@ -92,11 +97,13 @@ TEST_F(ViewerExportTest, TransferFilesAreOfferedForSavingAndCopied) {
     ViewerRequest request = Request(1, folder.Write("job.zktr", bytes), 1);
     EXPECT_EQ(RunViewer(TheViewerApp(), request), -1) << bytes.size();
     ASSERT_EQ(Of(ui::CommonDialogKind::FileSave).size(), ++offers);
-    const ui::CommonDialogRequest& offer = Of(ui::CommonDialogKind::FileSave).back();
+    const ui::CommonDialogRequest offer = Of(ui::CommonDialogKind::FileSave).back();
     EXPECT_EQ(offer.filter, kTransferFilter);
     EXPECT_EQ(offer.defaultExtension, u"zktr");
     EXPECT_TRUE(offer.confirmOverwrite);
     EXPECT_EQ(Read(target), bytes);
+    // The file was there: replacing it was asked.
+    EXPECT_EQ(driver.Requests().back().kind, ui::CommonDialogKind::MessageBox);
   }
   // Cancelled: nothing copied.
   driver.AnswerDialogs([](const ui::CommonDialogRequest&) { return ui::CommonDialogAnswer{ui::IDCANCEL, {}}; });
@@ -106,13 +113,11 @@ TEST_F(ViewerExportTest, TransferFilesAreOfferedForSavingAndCopied) {
   EXPECT_EQ(Read(target), (std::vector<uint8_t>{'k', 'e', 'p', 't'}));
   // A copy that cannot be made is said ("File Error"), never passed over.
   answer = (folder.Path() / "no-such-folder" / "x.zktr").u16string();
-  driver.AnswerDialogs([&](const ui::CommonDialogRequest& r) {
-    return ui::CommonDialogAnswer{ui::IDOK, r.kind == ui::CommonDialogKind::FileSave ? answer : u""};
-  });
+  driver.AnswerDialogs(saveAs);
   EXPECT_EQ(RunViewer(TheViewerApp(), request), -1);
   const auto boxes = Of(ui::CommonDialogKind::MessageBox);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text.rfind(u"File Error (", 0), 0u);
+  ASSERT_EQ(boxes.size(), transfers.size() + 1);
+  EXPECT_EQ(boxes.back().text.rfind(u"File Error (", 0), 0u);
 }
 
 TEST_F(ViewerExportTest, APrintFileOpensTheSavingModeWhateverTheSecondWord) {

@@ -12,9 +12,10 @@ namespace ui {
 
 class Window;
 
-// Only `rect` (the window's client coordinates) is drawn again; without `erase` what the window
-// drew last stays under it.
-void InvalidateRect(Window& window, const Rect& rect, bool erase = true);
+// Only `rect` (the window's client coordinates) is drawn again, background first. Drawing is
+// double-buffered, so a part drawn again never flickers and there is no "without erasing" to
+// ask for (keeping the old pixels would show garbage wherever the window was covered).
+void InvalidateRect(Window& window, const Rect& rect);
 
 // The window of this layer that is active (in the foreground), or null.
 Window* ActiveWindow();
