@@ -308,6 +308,18 @@ TEST_F(MainDialogTest, AResizeBurstLaysOutOnceAndZoomNeverRendersAgain) {
     d.AdvanceTimers(1000);
     EXPECT_EQ(dialog.LayoutCount(), layouts + 1);
 
+    // Timer 2 enables the Send button again, once.
+    d.Control(kSendButton).Enable(false);
+    dialog.SetTimer(2, 50);
+    d.AdvanceTimers(49);
+    EXPECT_FALSE(d.Enabled(kSendButton));
+    d.AdvanceTimers(1);
+    EXPECT_TRUE(d.Enabled(kSendButton));
+    d.Control(kSendButton).Enable(false);
+    d.AdvanceTimers(500);
+    EXPECT_FALSE(d.Enabled(kSendButton));
+    d.Control(kSendButton).Enable(true);
+
     // The controls around the view: the bars along its bottom and right edges, the slider below.
     const ui::Rect view = dialog.ComputeViewRect();
     EXPECT_EQ(d.Geometry(kHorizontalBar).top, view.bottom);
