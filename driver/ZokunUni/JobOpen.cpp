@@ -121,7 +121,7 @@ int32_t CopyCountOf(driver::IPrintOemDriverUni* service, driver::PDEVOBJ device)
 }
 
 int ApplyDefaultSettingFiles(ZkImgProcessParams& params, std::string_view driverDirectory) {
-  const auto fill = [&](char (&field)[260], std::string_view file) {
+  const auto fill = [&](char(&field)[260], std::string_view file) {
     if (field[0] != '\0') return true;
     if (driverDirectory.empty() || driverDirectory.size() + file.size() >= sizeof field) return false;
     std::string name(driverDirectory);
@@ -137,8 +137,8 @@ int ApplyDefaultSettingFiles(ZkImgProcessParams& params, std::string_view driver
 }
 
 int OpenJob(const driver::OemPrivateDevmode& devmode, const JobOpenRequest& request,
-            ZkImgProcessDescriptor& descriptor, ZkImgProcessParams& params, std::unique_ptr<TempFileRecord>& record,
-            ZkImgProcessHandle& context) {
+            ZkImgProcessDescriptor& descriptor, ZkImgProcessParams& params,
+            std::unique_ptr<TempFileRecord>& record, ZkImgProcessHandle& context) {
   record.reset();
   context = nullptr;
   try {

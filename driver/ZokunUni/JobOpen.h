@@ -72,7 +72,7 @@ struct JobOpenRequest {
 // open image-processing context; on failure both are empty and no temporary file is left. A
 // failed open of the library reports the first failure of its write callback when there was one.
 int OpenJob(const driver::OemPrivateDevmode& devmode, const JobOpenRequest& request,
-            ZkImgProcessDescriptor& descriptor, ZkImgProcessParams& params, std::unique_ptr<TempFileRecord>& record,
-            ZkImgProcessHandle& context);
+            ZkImgProcessDescriptor& descriptor, ZkImgProcessParams& params,
+            std::unique_ptr<TempFileRecord>& record, ZkImgProcessHandle& context);
 
 }  // namespace zokununi

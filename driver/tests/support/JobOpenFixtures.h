@@ -23,7 +23,8 @@ namespace driver_test {
 // Keeps what was spooled; the copy count and failing writes are the test's to choose.
 class CoreDriverDouble : public driver::IPrintOemDriverUni {
  public:
-  driver::HRESULT DrvWriteSpoolBuf(driver::PDEVOBJ, const void* buffer, uint32_t size, uint32_t* written) override {
+  driver::HRESULT DrvWriteSpoolBuf(driver::PDEVOBJ, const void* buffer, uint32_t size,
+                                   uint32_t* written) override {
     calls.push_back(size);
     if (failWhen && failWhen(calls.size())) {
       *written = 0;
@@ -43,7 +44,7 @@ class CoreDriverDouble : public driver::IPrintOemDriverUni {
   }
 
   std::string spooled;
-  std::vector<uint32_t> calls;                 // sizes of the spool writes, in order
+  std::vector<uint32_t> calls;                // sizes of the spool writes, in order
   std::function<bool(size_t call)> failWhen;  // 1-based number of the write
   std::optional<int32_t> copies = 1;          // none: the request fails
   std::vector<uint32_t> asked;                // standard variables asked for
@@ -84,7 +85,8 @@ class TestDriverDirectory {
  public:
   // `buildDriverDirectory`: the build's setting files; `uiPlugin`: a file with a version note that
   // stands for the user-interface plug-in (none when empty).
-  TestDriverDirectory(const std::filesystem::path& buildDriverDirectory, const std::filesystem::path& uiPlugin) {
+  TestDriverDirectory(const std::filesystem::path& buildDriverDirectory,
+                      const std::filesystem::path& uiPlugin) {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "duvidu-driver-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return;
