@@ -11,13 +11,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "TempFileRecord.h"
 #include "lumimgproc.h"
+#include "support/JobOpenFixtures.h"
 
 namespace {
 
@@ -27,26 +27,7 @@ using zokununi::WriteCallback;
 
 static_assert(std::is_same_v<decltype(&WriteCallback), ZkWriteCallback>);
 
-class SpoolDouble : public driver::IPrintOemDriverUni {
- public:
-  driver::HRESULT DrvWriteSpoolBuf(driver::PDEVOBJ, const void* buffer, uint32_t size, uint32_t* written) override {
-    calls.push_back(size);
-    if (failWhen && failWhen(calls.size())) {
-      *written = 0;
-      return driver::E_FAIL;
-    }
-    spooled.append(static_cast<const char*>(buffer), size);
-    *written = size;
-    return driver::S_OK;
-  }
-  driver::HRESULT DrvGetStandardVariable(driver::PDEVOBJ, uint32_t, void*, uint32_t, uint32_t*) override {
-    return driver::E_FAIL;
-  }
-
-  std::string spooled;
-  std::vector<uint32_t> calls;                 // sizes of the spool writes, in order
-  std::function<bool(size_t call)> failWhen;  // 1-based number of the write
-};
+using SpoolDouble = driver_test::CoreDriverDouble;
 
 class TempFileRecordTest : public ::testing::Test {
  protected:
