@@ -124,12 +124,12 @@ TEST(ClearDialog, MainDialogShowsItsTextsAndConvertsEveryDroppedPicture) {
 
 class AboutTest : public testing::TestWithParam<int> {
  protected:
-  void SetUp() override { ui::SetScreenDpiForTesting(GetParam()); }
   void TearDown() override { ui::SetScreenDpiForTesting(0); }
 };
 
 TEST_P(AboutTest, OpensFromTheSystemMenuWithItsBannerAtTheScreenScale) {
-  Driver driver;
+  Driver driver;  // fixes 96 dpi; the case's density comes after it
+  ui::SetScreenDpiForTesting(GetParam());
   bool aboutShown = false;
   driver.OnModal(kAboutDialogId, [&](Driver& d) {
     aboutShown = true;
