@@ -18,7 +18,7 @@ struct MemoryInput {
 int ReadFromMemory(GifFileType* gif, GifByteType* out, int length) {
   auto* input = static_cast<MemoryInput*>(gif->UserData);
   const size_t count = std::min(static_cast<size_t>(std::max(length, 0)), input->bytes.size() - input->offset);
-  std::memcpy(out, input->bytes.data() + input->offset, count);
+  if (count > 0) std::memcpy(out, input->bytes.data() + input->offset, count);
   input->offset += count;
   return static_cast<int>(count);
 }
