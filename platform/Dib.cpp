@@ -1,6 +1,7 @@
 #include "platform/Dib.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -20,6 +21,73 @@ bool IsAcceptedHeader(const BitmapInfoHeader& header) {
 
 // A 5-bit channel spread over 8 bits, so that 31 is full intensity.
 uint8_t Expand5(unsigned value) { return static_cast<uint8_t>((value << 3) | (value >> 2)); }
+
+// The channel of `mask` in `value`, scaled from the mask's width to 8 bits.
+uint8_t MaskedChannel(uint32_t value, uint32_t mask) {
+  if (mask == 0) return 0;
+  const int shift = std::countr_zero(mask);
+  const uint64_t maximum = (uint64_t{1} << (32 - std::countl_zero(mask) - shift)) - 1;
+  const uint64_t channel = (value & mask) >> shift;
+  return static_cast<uint8_t>((channel * 255 + maximum / 2) / maximum);
+}
+
+uint64_t AbsoluteHeight(int32_t height) {
+  return height < 0 ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(height)) : static_cast<uint64_t>(height);
+}
+
+// Expands RLE8 or RLE4 runs into bottom-up rows of `stride` bytes (8 or 4 bits a pixel). False
+// when the data ends before the end-of-bitmap mark while rows are still missing.
+bool ExpandRuns(std::span<const uint8_t> runs, int width, int height, int bitCount, uint64_t stride,
+                std::vector<uint8_t>& out) {
+  const bool four = bitCount == 4;
+  int64_t x = 0;
+  int64_t y = 0;  // stored row, the bottom row first
+  auto put = [&](unsigned index) {
+    if (x >= 0 && x < width && y < height) {
+      uint8_t* row = out.data() + static_cast<uint64_t>(y) * stride;
+      if (four) {
+        uint8_t& byte = row[static_cast<size_t>(x / 2)];
+        byte = x % 2 == 0 ? static_cast<uint8_t>((byte & 0x0F) | (index << 4)) : static_cast<uint8_t>((byte & 0xF0) | index);
+      } else {
+        row[static_cast<size_t>(x)] = static_cast<uint8_t>(index);
+      }
+    }
+    ++x;
+  };
+  size_t at = 0;
+  while (y < height) {
+    if (runs.size() - at < 2) return false;
+    const unsigned count = runs[at];
+    const unsigned code = runs[at + 1];
+    at += 2;
+    if (count > 0) {
+      // An encoded run: `count` pixels of one index (RLE4: two indices taking turns).
+      for (unsigned i = 0; i < count && x < width; ++i) put(four ? ((i % 2 == 0) ? code >> 4 : code & 0x0F) : code);
+      continue;
+    }
+    if (code == 0) {  // end of line
+      x = 0;
+      ++y;
+    } else if (code == 1) {  // end of bitmap
+      return true;
+    } else if (code == 2) {  // delta: right and up
+      if (runs.size() - at < 2) return false;
+      x += runs[at];
+      y += runs[at + 1];
+      at += 2;
+    } else {  // an absolute run of `code` pixels, padded to an even number of bytes
+      const size_t bytes = four ? (code + 1) / 2 : code;
+      const size_t padded = bytes + (bytes % 2);
+      if (runs.size() - at < padded) return false;
+      for (unsigned i = 0; i < code; ++i) {
+        const uint8_t byte = runs[at + (four ? i / 2 : i)];
+        put(four ? ((i % 2 == 0) ? byte >> 4 : byte & 0x0F) : byte);
+      }
+      at += padded;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -50,6 +118,42 @@ std::optional<Dib> Dib::Create(int width, int height, int bitCount) {
   return dib;
 }
 
+std::optional<Dib> Dib::Decode(const BitmapInfoHeader& header, std::span<const RgbQuad> colours,
+                               std::span<const uint8_t> bits, const DibMasks& masks) {
+  BitmapInfoHeader plain = header;
+  plain.biCompression = kBiRgb;
+  if (!IsAcceptedHeader(plain)) return std::nullopt;
+  const uint32_t compression = header.biCompression;
+  const bool runs = compression == kBiRle8 || compression == kBiRle4;
+  if (compression == kBiRle8 && header.biBitCount != 8) return std::nullopt;
+  if (compression == kBiRle4 && header.biBitCount != 4) return std::nullopt;
+  if (runs && header.biHeight < 0) return std::nullopt;
+  if (compression == kBiBitfields &&
+      ((header.biBitCount != 16 && header.biBitCount != 32) || (masks.red | masks.green | masks.blue) == 0)) {
+    return std::nullopt;
+  }
+  if (compression > kBiBitfields) return std::nullopt;
+
+  const uint64_t stride = Stride(header.biWidth, header.biBitCount);
+  const uint64_t size = stride * AbsoluteHeight(header.biHeight);
+  if (!runs && bits.size() < size) return std::nullopt;
+  Dib dib;
+  dib.header_ = header;
+  std::copy_n(colours.begin(), std::min(colours.size(), kDibColourTableSize), dib.colours_.begin());
+  if (runs) {
+    dib.header_.biCompression = kBiRgb;
+    dib.owned_.assign(size, 0);
+    if (!ExpandRuns(bits, header.biWidth, static_cast<int>(header.biHeight), header.biBitCount, stride, dib.owned_)) {
+      return std::nullopt;
+    }
+  } else {
+    dib.owned_.assign(bits.begin(), bits.begin() + static_cast<ptrdiff_t>(size));
+  }
+  if (compression == kBiBitfields) dib.masks_ = masks;
+  dib.pixels_ = dib.owned_.data();
+  return dib;
+}
+
 const uint8_t* Dib::Row(int y) const {
   const uint64_t stride = Stride(header_.biWidth, header_.biBitCount);
   const uint64_t stored = TopDown() ? static_cast<uint64_t>(y) : static_cast<uint64_t>(Height() - 1 - y);
@@ -72,6 +176,11 @@ void Dib::PixelAt(const uint8_t* row, int x, RgbQuad& pixel) const {
       return;
     case 16: {
       const unsigned value = row[2 * x] | (row[2 * x + 1] << 8);
+      if (header_.biCompression == kBiBitfields) {
+        pixel = {MaskedChannel(value, masks_.blue), MaskedChannel(value, masks_.green), MaskedChannel(value, masks_.red),
+                 MaskedChannel(value, masks_.alpha)};
+        return;
+      }
       pixel = {Expand5(value & 31), Expand5((value >> 5) & 31), Expand5((value >> 10) & 31), 0};
       return;
     }
@@ -79,6 +188,13 @@ void Dib::PixelAt(const uint8_t* row, int x, RgbQuad& pixel) const {
       pixel = {row[3 * x], row[3 * x + 1], row[3 * x + 2], 0};
       return;
     default:
+      if (header_.biCompression == kBiBitfields) {
+        const uint8_t* p = row + 4 * x;
+        const uint32_t value = p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24);
+        pixel = {MaskedChannel(value, masks_.blue), MaskedChannel(value, masks_.green), MaskedChannel(value, masks_.red),
+                 MaskedChannel(value, masks_.alpha)};
+        return;
+      }
       pixel = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
       return;
   }
@@ -94,7 +210,7 @@ bool Dib::ReadRows(int bitCount, std::vector<uint8_t>& out) const {
   for (int y = 0; y < height; ++y) {
     const uint8_t* source = Row(y);
     uint8_t* target = out.data() + static_cast<uint64_t>(height - 1 - y) * outStride;
-    if (header_.biBitCount == bitCount) {
+    if (header_.biBitCount == bitCount && header_.biCompression == kBiRgb) {
       std::memcpy(target, source, static_cast<size_t>(width) * static_cast<size_t>(bytesPerPixel));
       continue;
     }

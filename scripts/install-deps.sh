@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev nlohmann-json3-dev libdeflate-dev
   liblcms2-dev
+  libjpeg62-turbo-dev libexif-dev libgif-dev libtiff-dev
   cups-daemon cups cups-client libcups2-dev
   qt6-base-dev fonts-dejavu-core
 )

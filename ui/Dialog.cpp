@@ -147,6 +147,9 @@ void Dialog::OnMouseMove(unsigned, Point) {}
 void Dialog::OnLButtonDown(unsigned, Point) {}
 void Dialog::OnLButtonUp(unsigned, Point) {}
 void Dialog::OnDropFiles(const std::u16string&) {}
+void Dialog::OnDropFileList(const std::vector<std::u16string>& files) {
+  if (!files.empty()) OnDropFiles(files.front());
+}
 
 void Dialog::OnSysCommand(unsigned command) {
   if ((command & 0xFFF0) == SC_CLOSE) OnCommand(IDCANCEL, BN_CLICKED);

@@ -74,6 +74,19 @@ QString FirstLocalFile(const QMimeData* data) {
   return {};
 }
 
+// The local files of a drop in order, each name at most 4095 bytes long in UTF-8.
+std::vector<std::u16string> LocalFiles(const QMimeData* data) {
+  std::vector<std::u16string> files;
+  if (data == nullptr) return files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) continue;
+    const QString file = url.toLocalFile();
+    if (file.isEmpty() || file.toUtf8().size() > 4095) continue;
+    files.push_back(FromQString(file));
+  }
+  return files;
+}
+
 }  // namespace
 
 DialogWidget::DialogWidget(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
@@ -234,10 +247,10 @@ void DialogWidget::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void DialogWidget::dropEvent(QDropEvent* event) {
-  const QString file = FirstLocalFile(event->mimeData());
-  if (file.isEmpty()) return;
+  const std::vector<std::u16string> files = LocalFiles(event->mimeData());
+  if (files.empty()) return;
   event->acceptProposedAction();
-  dialog_.OnDropFiles(FromQString(file));
+  dialog_.OnDropFileList(files);
 }
 
 void DialogWidget::paintEvent(QPaintEvent* event) {

@@ -173,6 +173,59 @@ QImage FirmwareBanner() {
   return image;
 }
 
+// The transparency tool's banner: a white sheet whose white turns into the checkerboard of
+// transparency, an arrow between them.
+QImage TransparencyBanner() {
+  QImage image = Canvas(330, 42, Qt::black);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  BannerGround(p, image.width(), image.height());
+  p.setPen(QPen(Qt::white, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(12, 6, 26, 26));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kMagenta);
+  p.drawEllipse(QPointF(25, 19), 7, 7);
+  p.setPen(QPen(kYellow, 2.5));
+  p.drawLine(QPointF(44, 19), QPointF(56, 19));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kYellow);
+  p.drawPolygon(QPolygonF({QPointF(56, 14), QPointF(63, 19), QPointF(56, 24)}));
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      p.setBrush((row + column) % 2 ? QColor(200, 200, 200) : QColor(120, 120, 120));
+      p.drawRect(QRectF(68 + column * 26.0 / 6, 6 + row * 26.0 / 6, 26.0 / 6, 26.0 / 6));
+    }
+  }
+  p.setBrush(kMagenta);
+  p.drawEllipse(QPointF(81, 19), 7, 7);
+  return image;
+}
+
+// The transparency tool's icon: a checkerboard corner under a white page.
+QImage TransparencyIcon(int size) {
+  QImage image = Canvas(size, size, Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = size;
+  const double cell = s / 8;
+  p.setPen(Qt::NoPen);
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      if (row + column < 7) continue;  // the page covers the top-left half
+      p.setBrush((row + column) % 2 ? QColor(200, 200, 200) : QColor(120, 120, 120));
+      p.drawRect(QRectF(column * cell, row * cell, cell, cell));
+    }
+  }
+  p.setBrush(Qt::white);
+  p.setPen(QPen(kSteel, s / 24));
+  p.drawPolygon(QPolygonF({QPointF(s * 0.06, s * 0.06), QPointF(s * 0.94, s * 0.06), QPointF(s * 0.06, s * 0.94)}));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kCyan);
+  p.drawEllipse(QPointF(s * 0.32, s * 0.32), s * 0.12, s * 0.12);
+  return image;
+}
+
 // Program icon 100: the printer with its four drops.
 QImage PrinterIcon(int size) {
   QImage image = Canvas(size, size, Qt::transparent);
@@ -221,10 +274,13 @@ int main(int argc, char** argv) {
       {"bitmap-105.png", ViewerBanner},
       {"bitmap-184.png", FirmwareBanner},
       {"bitmap-216.png", MaintenanceBanner},
+      {"bitmap-129.png", TransparencyBanner},
       {"icon-100-16.png", [] { return PrinterIcon(16); }},
       {"icon-100-32.png", [] { return PrinterIcon(32); }},
       {"icon-128-16.png", [] { return FirmwareIcon(16); }},
       {"icon-128-32.png", [] { return FirmwareIcon(32); }},
+      {"icon-transparency-16.png", [] { return TransparencyIcon(16); }},
+      {"icon-transparency-32.png", [] { return TransparencyIcon(32); }},
   };
   for (const Picture& picture : pictures) {
     const QString path = out.filePath(QString::fromStdString(picture.file));

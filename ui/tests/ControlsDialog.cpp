@@ -59,6 +59,10 @@ void ControlsDialog::OnLButtonUp(unsigned, ui::Point point) {
 }
 
 void ControlsDialog::OnDropFiles(const std::u16string& firstFile) { drops.push_back(firstFile); }
+void ControlsDialog::OnDropFileList(const std::vector<std::u16string>& files) {
+  dropLists.push_back(files);
+  ui::Dialog::OnDropFileList(files);
+}
 
 void ControlsDialog::OnSysCommand(unsigned command) {
   sysCommands.push_back(command);

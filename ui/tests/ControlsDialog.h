@@ -28,6 +28,7 @@ class ControlsDialog : public ui::Dialog {
   std::vector<Move> moves;
   std::vector<ui::Point> presses, releases;
   std::vector<std::u16string> drops;
+  std::vector<std::vector<std::u16string>> dropLists;  // every file of each drop
   std::vector<unsigned> sysCommands;
   std::vector<int> cancels;
 
@@ -38,6 +39,7 @@ class ControlsDialog : public ui::Dialog {
   void OnLButtonDown(unsigned flags, ui::Point point) override;
   void OnLButtonUp(unsigned flags, ui::Point point) override;
   void OnDropFiles(const std::u16string& firstFile) override;
+  void OnDropFileList(const std::vector<std::u16string>& files) override;
   void OnSysCommand(unsigned command) override;
   void OnCancel() override;
 };

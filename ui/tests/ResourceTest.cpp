@@ -92,7 +92,7 @@ TEST(Resources, CommittedPicturesDecode) {
     }
     ++seen;
   }
-  EXPECT_EQ(seen, 7);
+  EXPECT_EQ(seen, 10);
   const std::array<uint8_t, 4> notAnImage = {1, 2, 3, 4};
   EXPECT_EQ(ui::Bitmap::Decode(notAnImage), nullptr);
   EXPECT_EQ(ui::Bitmap::Decode({}), nullptr);

@@ -57,6 +57,26 @@ TEST_F(WindowBehaviourTest, DroppedFilesGiveTheFirstLocalFileWhole) {
   EXPECT_EQ(dialog.drops[1].size(), 5u + 400u + 5u);
 }
 
+TEST_F(WindowBehaviourTest, DroppedFilesComeAllInOrderUpTo4095Bytes) {
+  const QString longest = "/tmp/" + QString(4090, 'b');      // 4095 bytes: a name Linux takes
+  const QString tooLong = "/tmp/" + QString(4091, 'c');      // 4096 bytes: none
+  const QString wide = "/tmp/" + QString(2045, QChar(0x00E9));  // 4095 bytes of 2-byte characters
+  driver.Run(dialog, [&](Driver& d) {
+    Drop(d, {QUrl::fromLocalFile("/tmp/one.png"), QUrl("https://example.invalid/x"), QUrl::fromLocalFile("/tmp/two.jpg"),
+             QUrl::fromLocalFile(tooLong), QUrl::fromLocalFile(longest), QUrl::fromLocalFile(wide)});
+  });
+  ASSERT_EQ(dialog.dropLists.size(), 1u);
+  const auto& files = dialog.dropLists[0];
+  ASSERT_EQ(files.size(), 4u);
+  EXPECT_EQ(files[0], u"/tmp/one.png");
+  EXPECT_EQ(files[1], u"/tmp/two.jpg");
+  EXPECT_EQ(files[2].size(), 4095u);
+  EXPECT_EQ(files[3].size(), 5u + 2045u);
+  // The first-file handler still sees the first.
+  ASSERT_EQ(dialog.drops.size(), 1u);
+  EXPECT_EQ(dialog.drops[0], u"/tmp/one.png");
+}
+
 TEST_F(WindowBehaviourTest, MovesOverControlsReachTheDialogInItsCoordinates) {
   dialog.trackChildren = true;
   std::vector<ui::Point> expected = {{3, 3}};

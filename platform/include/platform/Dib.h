@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -39,6 +40,20 @@ inline constexpr size_t kDibColourTableSize = 256;
 // Pixel data larger than this is refused, so row arithmetic stays within 32-bit signed sizes.
 inline constexpr uint64_t kMaxDibPixelBytes = uint64_t{1} << 31;
 
+// biCompression values a stored bitmap may have.
+inline constexpr uint32_t kBiRgb = 0;
+inline constexpr uint32_t kBiRle8 = 1;
+inline constexpr uint32_t kBiRle4 = 2;
+inline constexpr uint32_t kBiBitfields = 3;
+
+// The channel masks of a bit-field bitmap (16 or 32 bits); an alpha mask of 0 means no alpha.
+struct DibMasks {
+  uint32_t red = 0;
+  uint32_t green = 0;
+  uint32_t blue = 0;
+  uint32_t alpha = 0;
+};
+
 class Dib {
  public:
   // Bytes of one row of `width` pixels at `bitCount` bits, padded to 4 bytes.
@@ -54,6 +69,14 @@ class Dib {
   // sizes are refused as View refuses them.
   static std::optional<Dib> Create(int width, int height, int bitCount);
 
+  // An owned copy of a bitmap as a file stores it, its pixel data `bits` bounded: uncompressed
+  // (1 to 32 bits), run-length encoded (RLE8 at 8 bits, RLE4 at 4 bits, bottom-up only; expanded
+  // here, pixels the runs skip take colour 0) or bit fields (16 or 32 bits, by `masks`). Empty for
+  // another header, for pixel data shorter than the rows need, or for runs that end before their
+  // end-of-bitmap mark with rows still missing. `colours` may be shorter than 256 entries.
+  static std::optional<Dib> Decode(const BitmapInfoHeader& header, std::span<const RgbQuad> colours,
+                                   std::span<const uint8_t> bits, const DibMasks& masks = {});
+
   const BitmapInfoHeader& Header() const { return header_; }
   int Width() const { return header_.biWidth; }
   int Height() const { return header_.biHeight < 0 ? -header_.biHeight : header_.biHeight; }
@@ -62,12 +85,16 @@ class Dib {
   uint8_t* MutablePixels() { return owned_.empty() ? nullptr : owned_.data(); }
   std::array<RgbQuad, kDibColourTableSize>& Colours() { return colours_; }
 
+  // Whether pixels carry alpha: a bit-field bitmap with an alpha mask.
+  bool HasAlpha() const { return header_.biCompression == kBiBitfields && masks_.alpha != 0; }
+
   // Row y counted from the top of the picture.
   const uint8_t* Row(int y) const;
 
   // The whole picture as a bottom-up bitmap of `bitCount` (24 or 32) bits, rows padded to 4 bytes:
   // palette pixels through the colour table, 16-bit pixels as 5-5-5, the alpha byte dropped for
-  // 24 bits and zero where the source has none. False for another bit count.
+  // 24 bits and zero where the source has none; bit-field pixels through their masks, scaled to
+  // 8 bits. False for another bit count.
   bool ReadRows(int bitCount, std::vector<uint8_t>& out) const;
 
  private:
@@ -78,6 +105,7 @@ class Dib {
   std::array<RgbQuad, kDibColourTableSize> colours_{};
   const uint8_t* pixels_ = nullptr;
   std::vector<uint8_t> owned_;
+  DibMasks masks_;
 };
 
 }  // namespace platform

@@ -88,6 +88,9 @@ class Dialog : public Window {
   virtual void OnLButtonDown(unsigned flags, Point point);
   virtual void OnLButtonUp(unsigned flags, Point point);
   virtual void OnDropFiles(const std::u16string& firstFile);
+  // Every local file of a drop, in the order given; names longer than 4095 bytes (no file name
+  // here) are left out. The base hands the first to OnDropFiles.
+  virtual void OnDropFileList(const std::vector<std::u16string>& files);
   // The base runs the default of the close box (SC_CLOSE): Cancel, as IDCANCEL's click does.
   virtual void OnSysCommand(unsigned command);
 

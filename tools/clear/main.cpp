@@ -1,0 +1,8 @@
+// lumclear: a window that takes dropped image files and writes, beside each, a PNG copy whose pure
+// white is transparent. No command line is read.
+#include "ImgConvApp.h"
+
+int main(int argc, char** argv) {
+  lumclear::CImgConvApp app;
+  return app.Run(argc, argv);
+}
