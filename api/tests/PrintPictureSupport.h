@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "DuviduApi.h"
 #include "ImageHelpers.h"
+#include "File.h"
 #include "PrintJobSupport.h"
+#include "ZkpFile.h"
 
 namespace duviduapi_test {
 
@@ -101,6 +104,24 @@ inline Bytes DoubledPageBand(const TestPicture& picture, int32_t pageWidth, int3
     }
   }
   return band;
+}
+
+// A job read back by the print-file reader.
+struct ParsedJob {
+  int result = 0;
+  std::string text;  // the error text (ASCII)
+  std::unique_ptr<printfile::CZkpFile> reader;
+};
+
+inline ParsedJob ParseJob(const Bytes& job) {
+  ParsedJob parsed;
+  parsed.reader = std::make_unique<printfile::CZkpFile>(u"received.zkxp");
+  printfile::MemoryFile file(job);
+  char16_t text[1024] = {};
+  uint32_t background = 0;
+  parsed.result = parsed.reader->ParseOpenedFile(file, text, 1024, 0, &background, 0, 0);
+  for (const char16_t* c = text; *c != u'\0'; ++c) parsed.text.push_back(static_cast<char>(*c));
+  return parsed;
 }
 
 }  // namespace duviduapi_test

@@ -13,7 +13,6 @@
 
 #include "DuviduApi.h"
 #include "PrintPictureSupport.h"
-#include "ReaderTestSupport.h"
 #include "platform/Reachability.h"
 #include "platform/TestAddresses.h"
 
@@ -213,7 +212,7 @@ struct WhiteHalves {
 };
 
 WhiteHalves WhiteOf(const Bytes& job) {
-  const printfile::test::ParseOutcome parsed = printfile::test::Parse(job);
+  const duviduapi_test::ParsedJob parsed = duviduapi_test::ParseJob(job);
   EXPECT_GE(parsed.result, 0) << parsed.text;
   WhiteHalves halves;
   if (parsed.result < 0 || parsed.reader->whitePlanes.empty() || !parsed.reader->whitePlanes[0]) return halves;
