@@ -21,11 +21,16 @@ namespace {
 namespace fs = std::filesystem;
 
 struct PngSpec {
-  int colourType = PNG_COLOR_TYPE_RGB;
-  int bitDepth = 8;
+  PngSpec(int type, int depth, std::vector<std::vector<uint8_t>> pictureRows, std::vector<png_color> colours = {},
+          std::vector<png_byte> coloursAlpha = {}, std::optional<png_color_16> key = std::nullopt)
+      : colourType(type), bitDepth(depth), rows(std::move(pictureRows)), palette(std::move(colours)),
+        paletteAlpha(std::move(coloursAlpha)), keyColour(key) {}
+
+  int colourType;
+  int bitDepth;
   std::vector<std::vector<uint8_t>> rows;  // top to bottom, as the file stores them
   std::vector<png_color> palette;
-  std::vector<png_byte> paletteAlpha;   // tRNS of a palette picture
+  std::vector<png_byte> paletteAlpha;      // tRNS of a palette picture
   std::optional<png_color_16> keyColour;  // tRNS of a grey or colour picture
 };
 
