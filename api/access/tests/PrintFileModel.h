@@ -53,7 +53,7 @@ inline Bytes Model(const Bytes& file, const printeraccess::FrameList& frames) {
 // The memory sizes of the host frame (bytes 60-65 of it) zeroed: the available memory changes
 // between two reads.
 inline Bytes MaskedHostMemory(Bytes stream) {
-  const uint8_t head[8] = {'#', '#', 0, 0x75, 0, 0, 0, 72};
+  const uint8_t head[8] = {'#', '#', 0, 0x75, 0, 0, 0, 64};
   auto found = std::search(stream.begin(), stream.end(), std::begin(head), std::end(head));
   if (found != stream.end() && stream.end() - found >= 66) std::fill(found + 60, found + 66, 0);
   return stream;

@@ -145,7 +145,10 @@ TEST_F(PrintFileSenders, SendPrintFileEqualsTheModelForEachShapeOfFile) {
     const Bytes expected = Model(c.file, FramesFor(path, c.option));
     EXPECT_EQ(sent.size() % kUnit, 0u);
     EXPECT_EQ(sent.size(), expected.size());
-    EXPECT_TRUE(MaskedHostMemory(sent) == MaskedHostMemory(expected));
+    const Bytes a = MaskedHostMemory(sent);
+    const Bytes b = MaskedHostMemory(expected);
+    const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    EXPECT_TRUE(differ.first == a.end()) << "first difference at " << (differ.first - a.begin());
   }
 }
 
