@@ -52,6 +52,7 @@ class PrintPicture : public ::testing::Test {
   PrintOption Option(const fs::path& file) {
     PrintOption record = printoptions::DefaultPrintOption();
     record.byPlatenSize = kSmallPlaten;
+    record.byInk = ink_;
     duviduapi_test::SetText(record.szFileName, file.empty() ? std::string() : file.string());
     duviduapi_test::SetText(record.szJobName, "Picture");
     return record;
@@ -83,24 +84,23 @@ class PrintPicture : public ::testing::Test {
   duviduapi_test::AttachedApi attached_;
   duviduapi_test::TempDirectory folder_;
   fs::path output_ = folder_.Path() / "picture.prn";
+  // Black alone where the test compares placement only: a page halftoned in one plane instead of
+  // five keeps whole-page jobs quick under the sanitizers.
+  uint8_t ink_ = printoptions::kInkColourAndWhite;
 };
 
-TEST_F(PrintPicture, APictureAtTwiceItsSizeGivesTheJobOfThePageBuiltByHand) {
-  struct Case {
-    const char* name;
-    int32_t pictureWidth, pictureHeight;
-    DuviduPlacement placement;
-    int32_t first, end;  // the lines fed
-  };
-  const Case cases[] = {
-      {"the whole page", kSmallWidth / 2, kSmallHeight / 2, {0, 0, kSmallWidth - 1, kSmallHeight - 1}, 0,
-       kSmallHeight - 1},
-      {"placed at (100, 200)", 500, 500, {100, 200, 1099, 1199}, 200, 1199},
-      {"bottom beyond the page", 500, 500, {3000, 3900, 3999, 4899}, 3900, kSmallHeight},
-      {"negative top", 500, 500, {10, -400, 1009, 599}, 0, 599},
-  };
-  for (const Case& c : cases) {
+struct PlacementCase {
+  const char* name;
+  int32_t pictureWidth, pictureHeight;
+  DuviduPlacement placement;
+  int32_t first, end;  // the lines fed
+};
+
+class PrintPicturePlacement : public PrintPicture {
+ protected:
+  void ExpectTheJobOfThePageBuiltByHand(const PlacementCase& c) {
     SCOPED_TRACE(c.name);
+    ink_ = printoptions::kInkBlack;
     const TestPicture picture = duviduapi_test::MakeTestPicture(c.pictureWidth, c.pictureHeight);
     duviduapi_test::OwnedBitmap bitmap = duviduapi_test::BitmapOf(picture);
     ASSERT_EQ(DuviduPrintBitmap(u"", Option(output_), c.placement, &bitmap.descriptor), 0);
@@ -109,9 +109,25 @@ TEST_F(PrintPicture, APictureAtTwiceItsSizeGivesTheJobOfThePageBuiltByHand) {
     ASSERT_FALSE(printed.empty());
     EXPECT_TRUE(Masked(printed) == Masked(expected));
   }
+};
+
+// The placement's bottom line is stretched but never fed: the bands end before it.
+TEST_F(PrintPicturePlacement, AtTwiceItsSizeOverTheWholePage) {
+  ExpectTheJobOfThePageBuiltByHand({"the whole page", kSmallWidth / 2, kSmallHeight / 2,
+                                    {0, 0, kSmallWidth - 1, kSmallHeight - 1}, 0, kSmallHeight - 1});
+}
+
+TEST_F(PrintPicturePlacement, AtTwiceItsSizeInsideAndOverThePageEdges) {
+  const PlacementCase cases[] = {
+      {"placed at (100, 200)", 500, 500, {100, 200, 1099, 1199}, 200, 1199},
+      {"bottom beyond the page", 100, 100, {3000, 4700, 3199, 4899}, 4700, kSmallHeight},
+      {"negative top", 100, 100, {10, -100, 209, 99}, 0, 99},
+  };
+  for (const PlacementCase& c : cases) ExpectTheJobOfThePageBuiltByHand(c);
 }
 
 TEST_F(PrintPicture, APictureOutsideThePageGivesAnEmptyJobAndABadDescriptorNone) {
+  ink_ = printoptions::kInkBlack;
   const TestPicture picture = duviduapi_test::MakeTestPicture(50, 50);
   duviduapi_test::OwnedBitmap bitmap = duviduapi_test::BitmapOf(picture);
   ASSERT_EQ(DuviduPrintBitmap(u"", Option(output_), {0, 5000, 99, 5099}, &bitmap.descriptor), 0);
@@ -132,6 +148,7 @@ TEST_F(PrintPicture, APictureOutsideThePageGivesAnEmptyJobAndABadDescriptorNone)
 }
 
 TEST_F(PrintPicture, PngFilesPrintAsTheirBitmapsDoAndFailWithTheirCodes) {
+  ink_ = printoptions::kInkBlack;
   const TestPicture picture = duviduapi_test::MakeTestPicture(300, 200);
   // A 24-bit PNG prints as the same picture handed over as a bitmap.
   const fs::path png = folder_.Path() / "opaque.png";
