@@ -33,7 +33,7 @@ using imgproc::test::StreamItem;
 
 // The masked job's hash (64-bit FNV-1a). It changes only when the job stream changes on purpose:
 // the image processing, its setting files, the option record's conversion or the picture below.
-constexpr uint64_t kMainRoadJobHash = 0;
+constexpr uint64_t kMainRoadJobHash = 0x0d0518be3e2954ebull;
 
 uint64_t Fnv1a(const Bytes& bytes) {
   uint64_t hash = 0xCBF29CE484222325ull;
@@ -230,7 +230,11 @@ TEST_F(PrintEndToEnd, SavedJobsReachThePrinterWithPrintDataAndPrintDataAjd) {
   printeraccess::AppendOptionFrame(frames, 1);
   const Bytes expected = printeraccess_test::Model(saved, frames);
   const Bytes received = simulator_.Snapshot().printJobs[1];
-  EXPECT_TRUE(printeraccess_test::MaskedHostMemory(received) == printeraccess_test::MaskedHostMemory(expected));
+  const Bytes a = printeraccess_test::MaskedHostMemory(received);
+  const Bytes b = printeraccess_test::MaskedHostMemory(expected);
+  const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  EXPECT_TRUE(differ.first == a.end()) << "sizes " << a.size() << " " << b.size() << ", first difference at "
+                                       << (differ.first - a.begin());
   // The frames follow record 0x22.
   const uint8_t nameRecord[4] = {'#', '#', 0, 0x22};
   const auto at = std::search(received.begin(), received.end(), std::begin(nameRecord), std::end(nameRecord));
