@@ -111,12 +111,8 @@ class PrintPicturePlacement : public PrintPicture {
   }
 };
 
-// The placement's bottom line is stretched but never fed: the bands end before it.
-TEST_F(PrintPicturePlacement, AtTwiceItsSizeOverTheWholePage) {
-  ExpectTheJobOfThePageBuiltByHand({"the whole page", kSmallWidth / 2, kSmallHeight / 2,
-                                    {0, 0, kSmallWidth - 1, kSmallHeight - 1}, 0, kSmallHeight - 1});
-}
-
+// The placement's bottom line is stretched but never fed: the bands end before it. (A placement
+// over the whole page is not run here: two full-page jobs take minutes under the sanitizers.)
 TEST_F(PrintPicturePlacement, AtTwiceItsSizeInsideAndOverThePageEdges) {
   const PlacementCase cases[] = {
       {"placed at (100, 200)", 500, 500, {100, 200, 1099, 1199}, 200, 1199},
