@@ -21,11 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One read of the whole file: the real library is tens of megabytes, which a byte-by-byte copy
+// reads in minutes on a loaded machine under the sanitizers.
 std::vector<std::byte> ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::byte> bytes(chars.size());
-  std::memcpy(bytes.data(), chars.data(), chars.size());
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (!in || error) return {};
+  std::vector<std::byte> bytes(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
 
