@@ -72,7 +72,7 @@ constexpr std::array kConfirmControls = {
     ControlTemplate{kDoNotPressText, ControlKind::Static, SS_LEFT, u"", 7, 12, 303, 12},
     ControlTemplate{kFinishedWhenText, ControlKind::Static, SS_LEFT, u"", 7, 25, 303, 82},
     ControlTemplate{kRestartedText, ControlKind::Static, SS_LEFT, u"", 7, 108, 303, 18},
-    ControlTemplate{kConfirmBox, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"", 7, 128, 150, 12},
+    ControlTemplate{kConfirmBox, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"", 7, 128, 60, 12},
 };
 
 constexpr std::array kFinishControls = {
