@@ -10,6 +10,7 @@
 #include "SheetFixture.h"
 #include "firmware/PrinterDocuments.h"
 #include "firmware/ResourceIds.h"
+#include "platform/Clock.h"
 #include "platform/TestAddresses.h"
 #include "platform/TestConfigDirectory.h"
 #include "printer_sim/PrinterSimulator.h"
@@ -101,6 +102,7 @@ class PrinterSide : public SheetFixture {
   }
   void TearDown() override {
     ui::SetKeysDownForTesting(std::nullopt);
+    platform::SetTimeoutScaleForTesting(1.0);
     simulator_.Stop();
   }
 
@@ -459,6 +461,62 @@ TEST_F(PrinterSide, StoppedPrinterEndsWithTheUnexpectedErrorMessage) {
     ASSERT_EQ(Sheet().GetActiveIndex(), Page(kFinishTemplate));
     EXPECT_EQ(d.Text(kFinishText).substr(0, 35), u"An unexpected error has occurred.\n\n");
     EXPECT_EQ(d.SheetButtons(), "-N-");
+  });
+}
+
+TEST_F(PrinterSide, SilentPrinterAtTheUpdateEndsWithCheckConnection) {
+  const std::u16string path = File("f.qwf");
+  PrinterVersions older = kSameAsFile;
+  older.main = 0x01000000;
+  SetVersions(older);
+  driver_.RunSheet(Sheet(), [&](Driver& d) {
+    ToPrinterPage(d, path);
+    Next(d);
+    ASSERT_EQ(Sheet().GetActiveIndex(), Page(kOneTimeTemplate));
+    platform::SetTimeoutScaleForTesting(0.0001);
+    simulator_.SetFault(printer_sim::Fault::Silence);
+    Next(d);
+    ASSERT_EQ(Sheet().GetActiveIndex(), Page(kFinishTemplate));
+    EXPECT_EQ(d.Text(kFinishText).substr(0, 32), u"Check Connection and try again.\n");
+    EXPECT_EQ(d.SheetButtons(), "-N-");
+  });
+  EXPECT_TRUE(State().firmwareParts.empty());
+}
+
+TEST_F(PrinterSide, ScreenshotsOfThePrinterSidePages) {
+  const std::u16string path = File("f.qwf");
+  PrinterVersions older = kSameAsFile;
+  older.main = 0x01020002;
+  older.bottle.reset();
+  SetVersions(older);
+  driver_.RunSheet(Sheet(), [&](Driver& d) {
+    ToPrinterPage(d, path);
+    Driver::Screenshot(Sheet(), "lumfwup-printer-page");
+    Next(d);
+    ASSERT_EQ(Sheet().GetActiveIndex(), Page(kOneTimeTemplate));
+    Driver::Screenshot(Sheet(), "lumfwup-update-page");
+    Next(d);
+    ASSERT_EQ(Sheet().GetActiveIndex(), Page(kConfirmTemplate));
+    d.ProcessEvents();
+    Driver::Screenshot(Sheet(), "lumfwup-confirm-page");
+    d.Click(kConfirmBox);
+    PrinterVersions after = kSameAsFile;
+    after.main = kFileMain - 1;
+    SetVersions(after);
+    Next(d);
+    ASSERT_EQ(Sheet().GetActiveIndex(), Page(kFinishTemplate));
+    Driver::Screenshot(Sheet(), "lumfwup-finish-failed");
+  });
+  sheet_.reset();
+  app_.SetDemoMode();
+  driver_.RunSheet(Sheet(), [&](Driver& d) {
+    ToPrinterPage(d, path);
+    Next(d);
+    Next(d);
+    d.Click(kConfirmBox);
+    Next(d);
+    ASSERT_EQ(Sheet().GetActiveIndex(), Page(kFinishTemplate));
+    Driver::Screenshot(Sheet(), "lumfwup-finish-success");
   });
 }
 
