@@ -20,10 +20,10 @@ CFirmUpSheet::CFirmUpSheet(CZubFirmUpApp& app, std::u16string caption)
       app_(app),
       selectFile_(*this),
       first_(*this),
-      selectPrinter_(Resources(), kSelectPrinterTemplate),
-      oneTime_(Resources(), kOneTimeTemplate),
-      finish_(Resources(), kFinishTemplate),
-      confirm_(Resources(), kConfirmTemplate) {
+      selectPrinter_(*this),
+      oneTime_(*this),
+      finish_(*this),
+      confirm_(*this) {
   AddPage(selectFile_);
   AddPage(first_);
   AddPage(selectPrinter_);

@@ -50,6 +50,35 @@ constexpr std::array kFirstControls = {
     ControlTemplate{kThirdPointText, ControlKind::Static, SS_LEFT, u"", 15, 114, 295, 18},
 };
 
+constexpr std::array kSelectPrinterControls = {
+    ControlTemplate{kSelectPrinterText, ControlKind::Static, SS_LEFT, u"", 7, 10, 303, 10},
+    ControlTemplate{kPrinterList, ControlKind::ComboBox, CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP | WS_GROUP, u"",
+                    15, 26, 200, 80},
+    ControlTemplate{kReSearchButton, ControlKind::Button, BS_PUSHBUTTON | WS_TABSTOP, u"", 222, 25, 80, 16},
+    ControlTemplate{kNotListedText, ControlKind::Static, SS_LEFT, u"", 7, 50, 303, 20},
+    ControlTemplate{kPressNextText, ControlKind::Static, SS_LEFT, u"", 7, 76, 303, 10},
+};
+
+constexpr std::array kOneTimeControls = {
+    ControlTemplate{kClickNextText, ControlKind::Static, SS_LEFT, u"", 7, 4, 303, 10},
+    ControlTemplate{kPartNamesColumn, ControlKind::Static, SS_LEFT | SS_NOPREFIX, u"", 7, 16, 303, 72},
+    ControlTemplate{kPartVersionsColumn, ControlKind::Static, SS_LEFT | SS_NOPREFIX, u"", 150, 16, 160, 72},
+    ControlTemplate{kTurnOffOnText, ControlKind::Static, SS_LEFT, u"", 7, 90, 303, 10},
+    ControlTemplate{kNoteText, ControlKind::Static, SS_LEFT, u"", 7, 102, 303, 40},
+};
+
+constexpr std::array kConfirmControls = {
+    ControlTemplate{kUpdatingText, ControlKind::Static, SS_LEFT, u"", 7, 2, 303, 9},
+    ControlTemplate{kDoNotPressText, ControlKind::Static, SS_LEFT, u"", 7, 12, 303, 12},
+    ControlTemplate{kFinishedWhenText, ControlKind::Static, SS_LEFT, u"", 7, 25, 303, 82},
+    ControlTemplate{kRestartedText, ControlKind::Static, SS_LEFT, u"", 7, 108, 303, 18},
+    ControlTemplate{kConfirmBox, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"", 7, 128, 60, 12},
+};
+
+constexpr std::array kFinishControls = {
+    ControlTemplate{kFinishText, ControlKind::Static, SS_LEFT, u"", 7, 10, 303, 120},
+};
+
 constexpr ui::DialogTemplate Page(int id, std::span<const ControlTemplate> controls) {
   return ui::DialogTemplate{.id = id, .cx = kPageWidth, .cy = kPageHeight, .caption = kPageCaption,
                             .fontFace = u"MS Shell Dlg", .fontPointSize = 9, .style = 0, .exStyle = 0,
@@ -58,10 +87,10 @@ constexpr ui::DialogTemplate Page(int id, std::span<const ControlTemplate> contr
 
 constexpr ui::DialogTemplate kSelectFile = Page(kSelectFileTemplate, kSelectFileControls);
 constexpr ui::DialogTemplate kFirst = Page(kFirstTemplate, kFirstControls);
-constexpr ui::DialogTemplate kSelectPrinter = Page(kSelectPrinterTemplate, {});
-constexpr ui::DialogTemplate kOneTime = Page(kOneTimeTemplate, {});
-constexpr ui::DialogTemplate kFinish = Page(kFinishTemplate, {});
-constexpr ui::DialogTemplate kConfirm = Page(kConfirmTemplate, {});
+constexpr ui::DialogTemplate kSelectPrinter = Page(kSelectPrinterTemplate, kSelectPrinterControls);
+constexpr ui::DialogTemplate kOneTime = Page(kOneTimeTemplate, kOneTimeControls);
+constexpr ui::DialogTemplate kFinish = Page(kFinishTemplate, kFinishControls);
+constexpr ui::DialogTemplate kConfirm = Page(kConfirmTemplate, kConfirmControls);
 
 constexpr std::array<const ui::DialogTemplate*, 7> kTemplates = {
     &kAbout, &kSelectFile, &kFirst, &kSelectPrinter, &kOneTime, &kFinish, &kConfirm,

@@ -40,10 +40,69 @@ class CFirmUpFirst : public ui::PropertyPage {
   CFirmUpSheet& sheet_;
 };
 
-// A page of the printer side: its template and nothing on it yet.
-class CFirmUpPlaceholderPage : public ui::PropertyPage {
+// The printer page: the printers of the file's kind, the model check and the version comparison.
+class CFirmUpSelectPrinter : public ui::PropertyPage {
  public:
-  CFirmUpPlaceholderPage(const ui::Module& module, int templateId) : PropertyPage(module, templateId) {}
+  explicit CFirmUpSelectPrinter(CFirmUpSheet& sheet);
+
+  bool OnSetActive() override;
+  intptr_t OnWizardNext() override;
+  void OnCommand(int id, int code) override;
+  int32_t RefreshPrinterList();
+  void OnReSearchPrinter();
+  void OnSelChangePrinter();
+
+  // The name of the entry last selected; kept when the list has no selection.
+  std::u16string m_selectedName;
+
+ private:
+  int32_t AddFirmwarePrinterToList(std::u16string_view printerName);
+  void PostButtons();
+  void SetTexts();
+  CFirmUpSheet& sheet_;
+};
+
+// The update page: the parts to update and those unchanged, and the update run on Next.
+class CFirmUp1Time : public ui::PropertyPage {
+ public:
+  explicit CFirmUp1Time(CFirmUpSheet& sheet);
+
+  bool OnSetActive() override;
+  intptr_t OnWizardNext() override;
+  bool OnCtlColorStatic(ui::Window& control, ui::StaticColours& colours) override;
+
+ private:
+  CFirmUpSheet& sheet_;
+};
+
+// The confirmation page: no way on until the box says the printer has restarted.
+class CFirmUp3_From3 : public ui::PropertyPage {
+ public:
+  explicit CFirmUp3_From3(CFirmUpSheet& sheet);
+
+  bool OnInitDialog() override;
+  bool OnSetActive() override;
+  intptr_t OnWizardNext() override;
+  void OnCommand(int id, int code) override;
+  bool OnCtlColorStatic(ui::Window& control, ui::StaticColours& colours) override;
+  void OnConfirm();
+
+  int32_t m_confirmed = 0;
+
+ private:
+  CFirmUpSheet& sheet_;
+};
+
+// The finish page: success with Finish, or a failure with Next back to the file page.
+class CFirmUpFinish : public ui::PropertyPage {
+ public:
+  explicit CFirmUpFinish(CFirmUpSheet& sheet);
+
+  bool OnSetActive() override;
+  intptr_t OnWizardNext() override;
+
+ private:
+  CFirmUpSheet& sheet_;
 };
 
 }  // namespace firmware

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "firmware/FirmUpPages.h"
 #include "firmware/FirmwareFile.h"
@@ -36,6 +37,27 @@ class CFirmUpSheet : public ui::PropertySheet {
   uint32_t ReadHeaderWord(uint32_t index) const;
   bool ReadFileBytes(uint64_t offset, uint32_t length, uint8_t* buffer) const;
   uint32_t GetFileFirmwareVersion() const;
+
+  // The printer: every query below opens it anew by this name (as UTF-8) and always closes it.
+  // In demonstration mode none opens a printer and each gives its fixed value.
+  void SetPrinterName(const std::u16string& name) { m_printerName = name; }
+  // Whether a printer of this name is listed for the file's kind: "ROLL" in any letter case for
+  // a roll file, no "ROLL" for a standard file.
+  bool MatchesRollPrinterName(std::u16string_view name) const;
+  int32_t FetchIdentifiers(std::u16string& code, std::u16string& serial, std::u16string& mac) const;
+  int32_t FetchOptionalEquipment(uint8_t& value) const;
+  // The nine fetched versions in kFetchedVersionKeys order; left as they were in demonstration mode.
+  int32_t FetchPrinterVersions(std::array<uint32_t, 9>& versions) const;
+  // `supported` is 1 for a printer of the file's model and kind.
+  int32_t CheckPrinterModel(int32_t& supported);
+  // Fills m_printerVersions, m_fileVersions and m_updateFlags; `anyOlder` is 1 when a part is to
+  // be updated.
+  int32_t CompareVersions(int32_t& anyOlder);
+  // Sends the flagged parts in one update request after the printer accepted maintenance mode.
+  int32_t RunUpdate();
+  // The name and version columns of the parts to update (flag 1) or left unchanged (flag 0).
+  void FormatPartsToUpdate(std::u16string& names, std::u16string& versions) const;
+  void FormatPartsUnchanged(std::u16string& names, std::u16string& versions) const;
 
   // The finish page's text: a string in the UI language and whether it reports a failure.
   void SetFinishMessage(uint32_t stringId, int32_t isError);
@@ -68,14 +90,21 @@ class CFirmUpSheet : public ui::PropertySheet {
   CZubFirmUpApp& app_;
   CFirmUpSelectFile selectFile_;
   CFirmUpFirst first_;
-  CFirmUpPlaceholderPage selectPrinter_;
-  CFirmUpPlaceholderPage oneTime_;
-  CFirmUpPlaceholderPage finish_;
-  CFirmUpPlaceholderPage confirm_;
+  void FormatParts(int32_t flag, std::u16string& names, std::u16string& versions) const;
+
+  CFirmUpSelectPrinter selectPrinter_;
+  CFirmUp1Time oneTime_;
+  CFirmUpFinish finish_;
+  CFirmUp3_From3 confirm_;
 };
 
 // A warning box captioned "Vok pro Firmware Update" with the string (and "(code)" when the code is
 // not 0), over the sheet, else the active window, else none; the load result, 0 once shown.
 int ShowErrorMessage(uint32_t stringId, int32_t code);
+
+// The message shown on the page for a result (the user stays), and the finish page's message for
+// a result (with the error flag); 0 for none.
+uint32_t ErrorMessageForResult(int32_t result);
+uint32_t FinishMessageForResult(int32_t result);
 
 }  // namespace firmware

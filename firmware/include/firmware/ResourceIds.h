@@ -34,6 +34,30 @@ inline constexpr int kFirstPointText = 1011;
 inline constexpr int kSecondPointText = 1015;
 inline constexpr int kThirdPointText = 1013;
 
+// Controls of the printer page.
+inline constexpr int kPrinterList = 1001;
+inline constexpr int kReSearchButton = 1002;
+inline constexpr int kSelectPrinterText = 1005;
+inline constexpr int kNotListedText = 1008;
+inline constexpr int kPressNextText = 1009;
+
+// Controls of the update page.
+inline constexpr int kClickNextText = 1005;
+inline constexpr int kTurnOffOnText = 1008;
+inline constexpr int kNoteText = 1009;
+inline constexpr int kPartNamesColumn = 1010;
+inline constexpr int kPartVersionsColumn = 1011;
+
+// Controls of the confirmation page.
+inline constexpr int kUpdatingText = 1023;
+inline constexpr int kDoNotPressText = 1024;
+inline constexpr int kFinishedWhenText = 1025;
+inline constexpr int kRestartedText = 1026;
+inline constexpr int kConfirmBox = 1027;
+
+// Controls of the finish page.
+inline constexpr int kFinishText = 1005;
+
 // Strings.
 inline constexpr int kAboutMenuString = 101;
 inline constexpr int kUpgradeVersionString = 102;
@@ -48,5 +72,24 @@ inline constexpr int kBrowseString = 140;
 inline constexpr int kAboutNameString = 145;
 inline constexpr int kAboutNoticeString = 146;
 inline constexpr int kSelectQwfString = 147;
+inline constexpr int kStartUpdateString = 109;
+inline constexpr int kClickNextString = 110;
+inline constexpr int kSelectPrinterString = 112;
+inline constexpr int kNotListedString = 113;
+inline constexpr int kPressNextString = 114;
+inline constexpr int kReSearchString = 115;
+inline constexpr int kNoteString = 118;
+inline constexpr int kNotUpdatedString = 119;
+inline constexpr int kCheckConnectionString = 130;
+inline constexpr int kUpdatedString = 133;
+inline constexpr int kUpdateFailedString = 134;
+inline constexpr int kUpToDateString = 136;
+inline constexpr int kTurnOffOnString = 139;
+inline constexpr int kUpdatingString = 141;
+inline constexpr int kDoNotPressString = 142;
+inline constexpr int kFinishedWhenString = 143;
+inline constexpr int kRestartedString = 144;
+inline constexpr int kConfirmString = 151;
+inline constexpr int kNotSupportedString = 156;
 
 }  // namespace firmware
