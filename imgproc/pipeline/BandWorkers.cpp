@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
 
 namespace imgproc {
 namespace {
@@ -19,11 +18,11 @@ int BandWorkerCount() {
 void SetBandWorkerCount(int workers) { testWorkers.store(std::max(workers, 0)); }
 
 BandWorkers::BandWorkers(int threads) {
-  threads_.reserve(static_cast<size_t>(std::max(threads, 0)));
   for (int i = 0; i < threads; ++i) {
+    // A thread the system refuses (or no memory for its record) leaves the work to the others.
     try {
       threads_.emplace_back([this] { Loop(); });
-    } catch (const std::system_error&) {
+    } catch (...) {
       break;
     }
   }
