@@ -63,10 +63,11 @@ void DiffuseRowIn(bool forward, bool doubled, const uint16_t* samples, uint8_t* 
   }
 }
 
-void DiffusePlane(ErrorDiffusionState& state, int plane, LineStartGenerator& generator,
-                  const PlaneLine& input, PlaneLine& output) {
+}  // namespace
+
+void DiffusePlaneFrom(ErrorDiffusionState& state, int plane, uint32_t start, const PlaneLine& input,
+                      PlaneLine& output) {
   DiffusionPlane& d = state.planes[plane];
-  const uint32_t start = generator.Draw() >> 3;
   // Colour planes begin forward after a reset, the white plane backward; each then alternates.
   const bool flagSet = d.directionFlag == 1;
   const bool forward = plane == kWhitePlane ? !flagSet : flagSet;
@@ -85,6 +86,13 @@ void DiffusePlane(ErrorDiffusionState& state, int plane, LineStartGenerator& gen
     d.blankIndex = rule.z;
   }
   std::swap(d.currentSlot, d.previousSlot);
+}
+
+namespace {
+
+void DiffusePlane(ErrorDiffusionState& state, int plane, LineStartGenerator& generator,
+                  const PlaneLine& input, PlaneLine& output) {
+  DiffusePlaneFrom(state, plane, generator.Draw() >> 3, input, output);
 }
 
 void FillPlane(DiffusionPlane& d, size_t outputWidth) {

@@ -56,6 +56,11 @@ std::unique_ptr<ErrorDiffusionState> CreateErrorDiffusion(int32_t type, size_t i
 void DiffuseColourPlanes(ErrorDiffusionState& state, const PlaneLine& input, PlaneLine& output);
 void DiffuseGroup(ErrorDiffusionState& state, HalftoneGroup group, const PlaneLine& input, PlaneLine& output);
 
+// One line of one plane from a line start index drawn beforehand (Draw() >> 3 of the plane's
+// generator), so that the planes of a group can run apart once their draws are taken in order.
+void DiffusePlaneFrom(ErrorDiffusionState& state, int plane, uint32_t start, const PlaneLine& input,
+                      PlaneLine& output);
+
 // Brings planes [firstPlane, endPlane) back to their starting state; the generators run on.
 void ResetDiffusionPlanes(ErrorDiffusionState& state, int firstPlane, int endPlane);
 

@@ -138,7 +138,133 @@ int32_t HalftoneOneGroup(HalftoneEngine* engine, HalftoneGroup group, const Plan
   return 0;
 }
 
+// The mask method's internal plane of each line plane (the inverse of kLinePlaneOf).
+constexpr int kMaskPlaneOfLine[kMaxHalftonePlanes] = {0, 3, 1, 2, 4};
+
+// The generator a group's planes draw their line starts from, and the internal mask plane whose
+// counters the group runs on.
+int GeneratorOf(HalftoneGroup group) {
+  return group == HalftoneGroup::PairA ? 0 : group == HalftoneGroup::PairB ? 1 : 2;
+}
+int MaskCountersOf(HalftoneGroup group) {
+  return group == HalftoneGroup::PairA ? 0 : group == HalftoneGroup::PairB ? 2 : kWhitePlane;
+}
+
+// The reset of a blank line for line planes [first, end): the residuals of types 1 and 6 go back
+// on the planes' own workers, before their next line.
+void PlanDiffusionReset(HalftoneLinePlan& plan, int first, int end) {
+  for (int plane = first; plane < end; ++plane) plan.planes[plane].reset = true;
+}
+
+// Steps `planes` (line planes, in the order the method runs them) of a line: the line-start draws
+// of types 1 and 6 in that order from one generator, one set of mask counters for all of them.
+void PlanPlanes(HalftoneEngine& engine, const int* planes, int count, int generator, int maskCounters,
+                HalftoneLinePlan& plan) {
+  MaskCounters counters{};
+  if (engine.mask != nullptr) counters = TakeMaskLine(*engine.mask, maskCounters);
+  for (int i = 0; i < count; ++i) {
+    HalftonePlaneStep& step = plan.planes[planes[i]];
+    step.run = true;
+    if (engine.diffusion) step.start = engine.diffusion->generators[generator].Draw() >> 3;
+    step.counters = counters;
+  }
+}
+
+// The plan of one group, with the checks, marks and resets of HalftoneOneGroup.
+int32_t PlanGroup(HalftoneEngine& engine, HalftoneGroup group, const PlaneLine& input, PlaneLine& output,
+                  HalftoneLinePlan& plan) {
+  if (!HasSampleRows(input)) return kHalftoneNoSampleRows;
+  const uint32_t bit = GroupBit(group);
+  const GroupPlanes g = PlanesOf(engine.type, group);
+  if (input.blank) {
+    MarkBlank(output, true);
+    if ((engine.dirtyGroups.load() & bit) != 0) {
+      if (engine.diffusion) {
+        for (int i = 0; i < g.count; ++i) PlanDiffusionReset(plan, g.planes[i], g.planes[i] + 1);
+      } else if (engine.mask != nullptr) {
+        ResetMaskDiffusionGroup(*engine.mask, group);
+      }
+      engine.dirtyGroups.fetch_and(~bit);
+    }
+    return 0;
+  }
+  for (int i = 0; i < g.count; ++i) {
+    if (!RowsReady(engine, input, output, g.planes[i])) return kHalftoneNoSampleRows;
+  }
+  PlanPlanes(engine, g.planes, g.count, GeneratorOf(group), MaskCountersOf(group), plan);
+  MarkBlank(output, false);
+  engine.dirtyGroups.fetch_or(bit);
+  return 0;
+}
+
+// The plan of a line of HalftonePlanes: the colour planes as one group, then the white plane.
+int32_t PlanAllPlanes(HalftoneEngine& engine, const PlaneLine& input, PlaneLine& output, HalftoneLinePlan& plan) {
+  if (!HasSampleRows(input)) return kHalftoneNoSampleRows;
+  if (input.blank) {
+    MarkBlank(output, true);
+    if (!engine.Clean()) {
+      PlanDiffusionReset(plan, 0, kMaxHalftonePlanes);
+      if (engine.mask != nullptr) ResetMaskDiffusion(*engine.mask);
+      engine.dirtyGroups.store(0);
+    }
+    return 0;
+  }
+  const bool colour = engine.colourSwitch != 0;
+  const bool white = engine.whiteSwitch != 0;
+  if ((colour && !RangeReady(engine, input, output, 0, kColourPlaneCount)) ||
+      (white && !RowsReady(engine, input, output, kWhitePlane))) {
+    return kHalftoneNoSampleRows;
+  }
+  static constexpr int kColourPlanes[kColourPlaneCount] = {0, 1, 2, 3};
+  static constexpr int kMaskPlanes[kMaxHalftonePlanes] = {0, 2, 3, 1, kWhitePlane};  // internal order
+  static constexpr int kWhiteOnly[1] = {kWhitePlane};
+  if (engine.mask != nullptr && colour && white && engine.type != 5) {
+    PlanPlanes(engine, kMaskPlanes, kMaxHalftonePlanes, 0, 0, plan);
+  } else {
+    if (colour) PlanPlanes(engine, engine.mask != nullptr ? kMaskPlanes : kColourPlanes, kColourPlaneCount, 1, 0, plan);
+    if (white) PlanPlanes(engine, kWhiteOnly, 1, 2, kWhitePlane, plan);
+  }
+  MarkBlank(output, false);
+  engine.dirtyGroups.store(kAllGroupBits);
+  return 0;
+}
+
 }  // namespace
+
+int32_t PlanHalftoneLine(HalftoneEngine* engine, HalftoneLineMode mode, const PlaneLine& input, PlaneLine& output,
+                         uint32_t lineNumber, HalftoneLinePlan& plan) {
+  plan = HalftoneLinePlan{};
+  plan.lineNumber = lineNumber;
+  if (!IsEngine(engine)) return 0;
+  if (mode == HalftoneLineMode::AllPlanes) return PlanAllPlanes(*engine, input, output, plan);
+  if (mode == HalftoneLineMode::Groups) {
+    if (int32_t rc = PlanGroup(*engine, HalftoneGroup::White, input, output, plan); rc < 0) return rc;
+  }
+  if (int32_t rc = PlanGroup(*engine, HalftoneGroup::PairA, input, output, plan); rc < 0) return rc;
+  return PlanGroup(*engine, HalftoneGroup::PairB, input, output, plan);
+}
+
+int32_t HalftonePlaneFromPlan(HalftoneEngine* engine, int plane, const HalftoneLinePlan& plan,
+                              const PlaneLine& input, PlaneLine& output) {
+  if (!IsEngine(engine) || plane < 0 || plane >= kMaxHalftonePlanes) return 0;
+  const HalftonePlaneStep& step = plan.planes[plane];
+  if (step.reset && engine->diffusion) ResetDiffusionPlanes(*engine->diffusion, plane, plane + 1);
+  if (!step.run) return 0;
+  switch (engine->type) {
+    case 0:
+      return ScreenPass(engine->screen.get(), input, output, engine->inputWidth, plan.lineNumber, plane, plane + 1);
+    case 1:
+    case 6:
+      DiffusePlaneFrom(*engine->diffusion, plane, step.start, input, output);
+      return 0;
+    case kDirectLevelsType:
+      DirectLevelsPass(input, output, engine->inputWidth, engine->doubled, plane, plane + 1);
+      return 0;
+    default:
+      MaskDiffusePlane(*engine->mask, kMaskPlaneOfLine[plane], step.counters, input, output);
+      return 0;
+  }
+}
 
 HalftoneEngine* InvalidHalftoneEngine() { return reinterpret_cast<HalftoneEngine*>(~uintptr_t{0}); }
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "halftone/HalftoneFormat.h"
+#include "halftone/MaskDiffusion.h"
 #include "pipeline/PlaneGroup.h"
 #include "pipeline/PlaneLine.h"
 
@@ -50,6 +52,38 @@ int32_t HalftoneColourPairB(HalftoneEngine* engine, const PlaneLine& input, Plan
                             uint32_t lineNumber);
 int32_t HalftoneWhitePlane(HalftoneEngine* engine, const PlaneLine& input, PlaneLine& output,
                            uint32_t lineNumber);
+
+// The planes of a line on workers of their own. What couples the planes of a line (the dirty
+// marks and the resets of blank lines, the line-start draws a group's planes take from one
+// generator, the mask positions a group shares) is settled first, line by line in order, by
+// PlanHalftoneLine; HalftonePlaneFromPlan then runs one plane of a planned line. Each plane's lines
+// must run in the order they were planned; different planes may run at once. The output is bit
+// for bit that of the group operations (or of HalftonePlanes) called line by line.
+struct HalftonePlaneStep {
+  bool run = false;         // the plane is halftoned on this line
+  bool reset = false;       // types 1 and 6: the plane's residuals go back to their start first
+  uint32_t start = 0;       // types 1 and 6: the line start index drawn for the plane
+  MaskCounters counters{};  // types 2, 3 and 5: the group's counters at the line's start
+};
+
+struct HalftoneLinePlan {
+  uint32_t lineNumber = 0;
+  HalftonePlaneStep planes[kMaxHalftonePlanes];  // by line plane
+};
+
+enum class HalftoneLineMode {
+  AllPlanes,           // as HalftonePlanes
+  Groups,              // as HalftoneWhitePlane, HalftoneColourPairA and HalftoneColourPairB
+  GroupsWithoutWhite,  // as HalftoneColourPairA and HalftoneColourPairB
+};
+
+// Plans one line (and marks `output` blank or not). 0, or the code the operations of `mode` would
+// have returned for the line, in the order white, pair A, pair B.
+int32_t PlanHalftoneLine(HalftoneEngine* engine, HalftoneLineMode mode, const PlaneLine& input, PlaneLine& output,
+                         uint32_t lineNumber, HalftoneLinePlan& plan);
+// Runs line plane `plane` of a planned line. 0, or -161 for a screen without its state.
+int32_t HalftonePlaneFromPlan(HalftoneEngine* engine, int plane, const HalftoneLinePlan& plan,
+                              const PlaneLine& input, PlaneLine& output);
 
 // 0, or -145 without an engine.
 int32_t ResetHalftoneState(HalftoneEngine* engine);

@@ -179,36 +179,35 @@ void DiffuseRowOf(MaskPlane& p, PhaseSlots slots, uint32_t row, uint32_t column,
   }
 }
 
-// One line of planes [first, end) on the counters of plane `first`. The planes share the mask
-// positions but nothing else, so each runs its whole line in turn.
-void DiffuseLine(MaskDiffusionState& state, int first, int end, const PlaneLine& input, PlaneLine& output) {
-  MaskCounters& k = state.planes[first].counters;
+// One line of one plane on the counters its group had at the line's start.
+void DiffusePlaneLine(MaskDiffusionState& state, int plane, const MaskCounters& k, const PlaneLine& input,
+                      PlaneLine& output) {
   const PhaseSlots slots = kPhaseSlots[k.phase];
   const bool forward = (k.line & 1) == 0;
   const size_t pixels = state.outputWidth;
-  for (int plane = first; plane < end; ++plane) {
-    MaskPlane& p = state.planes[plane];
-    const uint16_t* samples = input.Samples(kLinePlaneOf[plane]);
-    uint8_t* out = output.Bytes(kLinePlaneOf[plane]);
-    if (forward) {
-      if (state.doubled) {
-        DiffuseRowOf<true, true>(p, slots, k.row, k.column, samples, out, pixels);
-      } else {
-        DiffuseRowOf<true, false>(p, slots, k.row, k.column, samples, out, pixels);
-      }
+  MaskPlane& p = state.planes[plane];
+  const uint16_t* samples = input.Samples(kLinePlaneOf[plane]);
+  uint8_t* out = output.Bytes(kLinePlaneOf[plane]);
+  if (forward) {
+    if (state.doubled) {
+      DiffuseRowOf<true, true>(p, slots, k.row, k.column, samples, out, pixels);
     } else {
-      if (state.doubled) {
-        DiffuseRowOf<false, true>(p, slots, k.row, k.column, samples, out, pixels);
-      } else {
-        DiffuseRowOf<false, false>(p, slots, k.row, k.column, samples, out, pixels);
-      }
+      DiffuseRowOf<true, false>(p, slots, k.row, k.column, samples, out, pixels);
+    }
+  } else {
+    if (state.doubled) {
+      DiffuseRowOf<false, true>(p, slots, k.row, k.column, samples, out, pixels);
+    } else {
+      DiffuseRowOf<false, false>(p, slots, k.row, k.column, samples, out, pixels);
     }
   }
-  const auto moved = static_cast<uint32_t>(pixels & kMaskIndexMask);
-  k.column = (forward ? k.column + moved : k.column - moved) & kMaskIndexMask;
-  k.phase = (k.phase + 1) % 3;
-  k.row = (k.row + 1) & kMaskIndexMask;
-  ++k.line;
+}
+
+// One line of planes [first, end) on the counters of plane `first`. The planes share the mask
+// positions but nothing else, so each runs its whole line in turn.
+void DiffuseLine(MaskDiffusionState& state, int first, int end, const PlaneLine& input, PlaneLine& output) {
+  const MaskCounters k = TakeMaskLine(state, first);
+  for (int plane = first; plane < end; ++plane) DiffusePlaneLine(state, plane, k, input, output);
 }
 
 void ResetPlanes(MaskDiffusionState& state, int first, int end) {
@@ -219,6 +218,23 @@ void ResetPlanes(MaskDiffusionState& state, int first, int end) {
 }
 
 }  // namespace
+
+MaskCounters TakeMaskLine(MaskDiffusionState& state, int first) {
+  MaskCounters& k = state.planes[first].counters;
+  const MaskCounters taken = k;
+  const bool forward = (k.line & 1) == 0;
+  const auto moved = static_cast<uint32_t>(state.outputWidth & kMaskIndexMask);
+  k.column = (forward ? k.column + moved : k.column - moved) & kMaskIndexMask;
+  k.phase = (k.phase + 1) % 3;
+  k.row = (k.row + 1) & kMaskIndexMask;
+  ++k.line;
+  return taken;
+}
+
+void MaskDiffusePlane(MaskDiffusionState& state, int plane, const MaskCounters& counters, const PlaneLine& input,
+                      PlaneLine& output) {
+  DiffusePlaneLine(state, plane, counters, input, output);
+}
 
 MaskDiffusionState* CreateMaskDiffusion(int32_t type, size_t inputWidth, bool doubled, bool whiteSwitch,
                                         int32_t halftoneFileOn, const char* halftoneFilePath) {

@@ -66,6 +66,13 @@ void MaskDiffuseAllPlanes(MaskDiffusionState& state, const PlaneLine& input, Pla
 void MaskDiffuseGroup(MaskDiffusionState& state, HalftoneGroup group, const PlaneLine& input,
                       PlaneLine& output);
 
+// The planes of a group can also run apart: TakeMaskLine gives the counters a line of the group
+// whose counters plane `first` keeps runs on, and moves them on to the next line; MaskDiffusePlane
+// then runs one internal plane of that line on them.
+MaskCounters TakeMaskLine(MaskDiffusionState& state, int first);
+void MaskDiffusePlane(MaskDiffusionState& state, int plane, const MaskCounters& counters, const PlaneLine& input,
+                      PlaneLine& output);
+
 // Restarts the phase and the direction of every plane, or of one group's planes only. The error
 // rows and the mask positions carry over.
 void ResetMaskDiffusion(MaskDiffusionState& state);

@@ -1,27 +1,28 @@
 #include "pipeline/BandHalftoning.h"
 
-#include <array>
-#include <functional>
-
-#include "pipeline/ConcurrentJobs.h"
-
 namespace imgproc {
 namespace {
 
-using GroupOperation = int32_t (*)(HalftoneEngine*, const PlaneLine&, PlaneLine&, uint32_t);
+HalftoneLineMode ModeOf(const HalftoneStage& stage) {
+  if (!stage.colourThreads) return HalftoneLineMode::AllPlanes;
+  return stage.white ? HalftoneLineMode::Groups : HalftoneLineMode::GroupsWithoutWhite;
+}
 
-// Runs one group over the band with its own copy of the counter; every group walks the lines the
-// same way, so every copy ends at the same count.
-int HalftoneGroup(const HalftoneStage& stage, GroupOperation operation, const PlaneLine* in, int count,
-                  PlaneLine* out, uint32_t& counter) {
+}  // namespace
+
+int PlanHalftoneLines(const HalftoneStage& stage, const PlaneLine* in, int first, int end, PlaneLine* out,
+                      HalftoneLinePlan* plans, uint32_t& counter) {
   const int perLine = stage.doubleLines ? 2 : 1;
-  for (int i = 0; i < count; ++i) {
-    if (in[i].skip) continue;
+  const HalftoneLineMode mode = ModeOf(stage);
+  for (int i = first; i < end; ++i) {
     for (int k = 0; k < perLine; ++k) {
-      if (operation != nullptr) {
-        if (int32_t result = operation(stage.engine, in[i], out[perLine * i + k], counter); result < 0) {
-          return result;
-        }
+      const int j = perLine * i + k;
+      out[j].blank = in[i].blank;
+      out[j].skip = in[i].skip;
+      plans[j] = HalftoneLinePlan{};
+      if (in[i].skip) continue;
+      if (int32_t result = PlanHalftoneLine(stage.engine, mode, in[i], out[j], counter, plans[j]); result < 0) {
+        return result;
       }
       if (!in[i].blank) ++counter;
     }
@@ -29,28 +30,28 @@ int HalftoneGroup(const HalftoneStage& stage, GroupOperation operation, const Pl
   return 0;
 }
 
-}  // namespace
-
-int HalftoneBand(const HalftoneStage& stage, const PlaneLine* in, int count, PlaneLine* out, uint32_t& counter) {
+int HalftonePlaneLines(const HalftoneStage& stage, int plane, const PlaneLine* in, int first, int end,
+                       PlaneLine* out, const HalftoneLinePlan* plans) {
   const int perLine = stage.doubleLines ? 2 : 1;
-  for (int i = 0; i < count; ++i) {
+  for (int i = first; i < end; ++i) {
+    if (in[i].skip) continue;
     for (int k = 0; k < perLine; ++k) {
-      out[perLine * i + k].blank = in[i].blank;
-      out[perLine * i + k].skip = in[i].skip;
+      const int j = perLine * i + k;
+      if (int32_t result = HalftonePlaneFromPlan(stage.engine, plane, plans[j], in[i], out[j]); result < 0) {
+        return result;
+      }
     }
   }
-  if (!stage.colourThreads) return HalftoneGroup(stage, HalftonePlanes, in, count, out, counter);
+  return 0;
+}
 
-  uint32_t counterA = counter, counterB = counter, counterWhite = counter;
-  GroupOperation white = stage.white ? HalftoneWhitePlane : nullptr;
-  const std::array<std::function<int()>, 3> jobs{
-      [&] { return HalftoneGroup(stage, white, in, count, out, counterWhite); },
-      [&] { return HalftoneGroup(stage, HalftoneColourPairA, in, count, out, counterA); },
-      [&] { return HalftoneGroup(stage, HalftoneColourPairB, in, count, out, counterB); },
-  };
-  const int result = RunConcurrently(jobs);
-  counter = counterWhite;
-  return result;
+int HalftoneBand(const HalftoneStage& stage, const PlaneLine* in, int count, int planes, PlaneLine* out,
+                 HalftoneLinePlan* plans, uint32_t& counter) {
+  if (int result = PlanHalftoneLines(stage, in, 0, count, out, plans, counter); result < 0) return result;
+  for (int plane = 0; plane < planes; ++plane) {
+    if (int result = HalftonePlaneLines(stage, plane, in, 0, count, out, plans); result < 0) return result;
+  }
+  return 0;
 }
 
 }  // namespace imgproc

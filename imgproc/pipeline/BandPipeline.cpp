@@ -19,6 +19,7 @@ int ReserveBandBuffers(BandPipeline& p, int lines) {
   p.lineCapacity = 0;
   try {
     p.maskRows.assign(count * p.lineWidth, 255);
+    p.halftonePlans.assign(p.doubleLines ? 2 * count : count, HalftoneLinePlan{});
   } catch (const std::bad_alloc&) {
     return ZK_E_PIPELINE_LINE_NO_MEMORY;
   }

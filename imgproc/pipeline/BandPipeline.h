@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "halftone/HalftoneEngine.h"
+#include "ink/InkContext.h"
+#include "pipeline/BandWorkers.h"
 #include "pipeline/PlaneLine.h"
 
 namespace imgproc {
@@ -18,7 +21,7 @@ struct BandPipeline {
   int samplePlanes = 4;       // 5 with white ink
   int halftonedPlanes = 4;    // 5 with white ink, 8 with white layers
   bool greyConversion = false;
-  bool colourThreads = true;  // pair A and B on threads of their own (not for white-only jobs)
+  bool colourThreads = true;  // the halftone groups apart (not for white-only jobs)
   bool whiteHalftoning = false;
   bool doubleLines = false;   // 1200 dpi down the page: two halftoned lines a line
 
@@ -39,6 +42,11 @@ struct BandPipeline {
   std::unique_ptr<PlaneLine[]> separatedLines;
   std::unique_ptr<PlaneLine[]> chokedLines;
   std::unique_ptr<PlaneLine[]> halftonedLines;  // twice as many with doubleLines
+  std::vector<HalftoneLinePlan> halftonePlans;   // one per halftoned line
+
+  // The workers, started by the first band; a grey row for each separation slot.
+  std::unique_ptr<BandWorkers> workers;
+  std::vector<uint8_t> greyRows[kSeparationThreads];
 };
 
 // Bytes of a halftoned plane: one bit a pixel, two for the level types 3, 4 and 5, doubled again at

@@ -1,13 +1,10 @@
 #include "pipeline/BandSeparation.h"
 
-#include <array>
-#include <functional>
 #include <vector>
 
 #include "colour/LineSeparation.h"
 #include "ink/LineInkProcessing.h"
 #include "lumimgproc.h"
-#include "pipeline/ConcurrentJobs.h"
 #include "pipeline/DirectSeparation.h"
 
 namespace imgproc {
@@ -40,40 +37,25 @@ int SeparateLine(const SeparationSettings& s, const uint8_t* rgb, const uint8_t*
                     : ProcessInksWithoutWhite(s.ink, rgb, mask, s.width, line, 0, s.direct);
 }
 
-int SeparateSlice(const SeparationSettings& s, const uint8_t* rgb, const uint8_t* mask, LineSlice range,
-                  PlaneLine* out, size_t slice) {
-  std::vector<uint8_t> greyRow(s.greyConversion ? 3 * s.width : 0);
-  for (int i = range.begin; i < range.end; ++i) {
+}  // namespace
+
+int SeparateLines(const SeparationSettings& settings, const uint8_t* rgb, const uint8_t* mask, int first, int end,
+                  PlaneLine* out, size_t slot, std::vector<uint8_t>& greyRow) {
+  if (rgb == nullptr) {
+    for (int i = first; i < end; ++i) out[i].blank = true;
+    return 0;
+  }
+  if (settings.colourTable == nullptr && !settings.direct) return ZK_E_PIPELINE_INVALID_SEPARATION;
+  if (settings.greyConversion) greyRow.resize(3 * settings.width);
+  for (int i = first; i < end; ++i) {
     const auto row = static_cast<size_t>(i);
-    const uint8_t* rowMask = mask != nullptr ? mask + row * s.width : nullptr;
-    if (int result = SeparateLine(s, rgb + row * 3 * s.width, rowMask, out[i], slice, greyRow); result < 0) {
+    const uint8_t* rowMask = mask != nullptr ? mask + row * settings.width : nullptr;
+    if (int result = SeparateLine(settings, rgb + row * 3 * settings.width, rowMask, out[i], slot, greyRow);
+        result < 0) {
       return result;
     }
   }
   return 0;
-}
-
-}  // namespace
-
-LineSlice SeparationSlice(int lines, int slice) {
-  const int bounds[4] = {0, lines / 3, 2 * lines / 3, lines};
-  return LineSlice{bounds[slice], bounds[slice + 1]};
-}
-
-int SeparateBand(const SeparationSettings& settings, const uint8_t* rgb, const uint8_t* mask, int lines,
-                 PlaneLine* out) {
-  if (rgb == nullptr) {
-    for (int i = 0; i < lines; ++i) out[i].blank = true;
-    return 0;
-  }
-  if (settings.colourTable == nullptr && !settings.direct) return ZK_E_PIPELINE_INVALID_SEPARATION;
-  std::array<std::function<int()>, kSeparationThreads> jobs;
-  for (size_t slice = 0; slice < jobs.size(); ++slice) {
-    jobs[slice] = [&, slice] {
-      return SeparateSlice(settings, rgb, mask, SeparationSlice(lines, static_cast<int>(slice)), out, slice);
-    };
-  }
-  return RunConcurrently(jobs);
 }
 
 }  // namespace imgproc

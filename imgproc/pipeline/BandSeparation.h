@@ -1,10 +1,10 @@
-// The colour separation of a band: three slices of lines, the first on the calling thread and the
-// others on threads of their own, each line through the white generator's store, the optional grey
-// conversion, the table (or direct) separation and the ink processing.
+// The colour separation of a band's lines: each line through the white generator's store, the
+// optional grey conversion, the table (or direct) separation and the ink processing.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "colour/ColourTable.h"
 #include "ink/InkContext.h"
@@ -21,16 +21,11 @@ struct SeparationSettings {
   bool direct = false;
 };
 
-// The slice [begin, end) of `slice` (0..2) of a band of `lines` lines.
-struct LineSlice {
-  int begin = 0;
-  int end = 0;
-};
-LineSlice SeparationSlice(int lines, int slice);
-
-// Separates `lines` rows of `rgb` (rows of width × 3 bytes; null marks every line blank) with the
-// mask rows (width bytes each, or null) into `out`. 0 or the first negative code in slice order.
-int SeparateBand(const SeparationSettings& settings, const uint8_t* rgb, const uint8_t* mask, int lines,
-                 PlaneLine* out);
+// Separates rows [first, end) of `rgb` (rows of width × 3 bytes; null marks the lines blank) with
+// the mask rows (width bytes each, or null) into out[first..end), on the white generator `slot`
+// (0..kSeparationThreads − 1, one caller at a time each) and its grey row. Lines are independent of
+// each other, so any lines may run on any slot. 0 or the code of the first failing line.
+int SeparateLines(const SeparationSettings& settings, const uint8_t* rgb, const uint8_t* mask, int first, int end,
+                  PlaneLine* out, size_t slot, std::vector<uint8_t>& greyRow);
 
 }  // namespace imgproc

@@ -15,7 +15,9 @@ uint64_t LoadWord(const uint8_t* p) {
 
 // The counts use the processor's population count instruction where it has one: built without it,
 // std::popcount becomes a call to a generic routine per word. The loader picks the variant once.
-#if defined(__x86_64__) && defined(__GNUC__)
+// Not under ThreadSanitizer: the loader runs the instrumented resolver before the sanitizer's
+// runtime is up, and the program crashes before main.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 #define DUVIDU_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
 #else
 #define DUVIDU_POPCOUNT_CLONES

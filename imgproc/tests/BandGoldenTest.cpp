@@ -18,6 +18,7 @@
 #include "ReferenceJobs.h"
 #include "SyntheticPages.h"
 #include "TestEnvironment.h"
+#include "pipeline/BandWorkers.h"
 
 namespace imgproc::test {
 namespace {
@@ -119,6 +120,44 @@ TEST_P(BandGolden, JobStreamsMatchTheirHashes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HalftoneTypes, BandGolden, ::testing::Values(0, 1, 4, 5, 6));
+
+// The same streams with the pipeline on 1, 3 and 8 workers, in bands of 1, 2, 7 and 64 lines.
+class BandGoldenWorkers : public BandGolden {
+ protected:
+  void TearDown() override { SetBandWorkerCount(0); }
+};
+
+TEST_P(BandGoldenWorkers, EveryBandSizeGivesTheGoldenStreams) {
+  static const std::map<std::string, std::string> golden = LoadGolden();
+  SetBandWorkerCount(GetParam());
+  for (int type : {0, 1, 4, 5, 6}) {
+    for (bool white : {false, true}) {
+      for (PageKind kind : {PageKind::Photo, PageKind::Shapes}) {
+        ReferenceJob job = white ? ReferenceJobB() : ReferenceJobA();
+        job.descriptor.debugCopy = 0;
+        job.descriptor.compression = 1;
+        job.params.horizontalResolution = 3;
+        job.params.halftoneMode = type;
+        job.pageWidth = kWidth;
+        char name[64];
+        std::snprintf(name, sizeof name, "type%d_%s_1200dpi_compression1_%s", type, white ? "white" : "colour",
+                      kind == PageKind::Photo ? "photo" : "shapes");
+        const auto entry = golden.find(name);
+        ASSERT_TRUE(entry != golden.end()) << name;
+        const std::vector<uint8_t> page = MakePage(kind, kWidth, kLines);
+        for (int bandLines : {1, 2, 7, 64}) {
+          const JobRun run = RunPage(job, page.data(), kLines, bandLines);
+          ASSERT_EQ(run.close, 0);
+          char hash[20];
+          std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(HashBytes(run.capture.Job())));
+          EXPECT_EQ(entry->second, hash) << name << " in bands of " << bandLines;
+        }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, BandGoldenWorkers, ::testing::Values(1, 3, 8));
 
 }  // namespace
 }  // namespace imgproc::test

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "JobStreamWalker.h"
 #include "ReferenceJobs.h"
@@ -13,6 +14,7 @@
 #include "TestEnvironment.h"
 #include "context/ContextLifecycle.h"
 #include "context/ImageContext.h"
+#include "pipeline/BandWorkers.h"
 #include "pipeline/ContextStages.h"
 
 namespace imgproc::test {
@@ -85,6 +87,73 @@ TEST_F(BandPipeline, BandBoundariesDoNotShowInTheJobStream) {
       EXPECT_TRUE(cut.capture.Job() == whole.capture.Job()) << "bands of " << bandLines;
     }
   }
+}
+
+// On any number of workers each call hands over every line that left the choke delay, writes
+// through the callback on the calling thread only, and no longer reads its band once it returns (the
+// band is freed at once, so a late read shows under the address sanitizer). A callback failing in
+// the middle of a band gives the same calls and result on every number of workers.
+TEST_F(BandPipeline, EachCallHandsOverItsLinesOnTheCallingThreadOnAnyNumberOfWorkers) {
+  const std::vector<uint8_t> page = MakePage(PageKind::Photo, kWidth, kLines);
+  const JobRun whole = RunPage(SmallWhiteJob(), page.data(), kLines, 64);
+  ASSERT_EQ(whole.close, 0);
+  const ReferenceJob job = SmallWhiteJob();
+  auto open = [&](CaptureStreams& capture) {
+    std::unique_ptr<ImageContext> opened;
+    EXPECT_EQ(OpenContext(job.descriptor, &job.params, kWidth, &capture, &CaptureStreams::Callback, opened), 0);
+    return Context(opened.release());
+  };
+  std::vector<CapturedCall> failedCalls;
+  int failedResult = 0;
+  for (int workers : {1, 3, 8}) {
+    SCOPED_TRACE(testing::Message() << workers << " workers");
+    SetBandWorkerCount(workers);
+    const std::thread::id caller = std::this_thread::get_id();
+    int otherThreads = 0;
+    {
+      CaptureStreams capture;
+      capture.failWhen = [&](const CapturedCall&) {
+        if (std::this_thread::get_id() != caller) ++otherThreads;
+        return false;
+      };
+      Context c = open(capture);
+      ASSERT_TRUE(c);
+      int fed = 0;
+      for (int first = 0; first < kLines; first += 7) {
+        const int lines = std::min(7, kLines - first);
+        auto band = std::make_unique<std::vector<uint8_t>>(page.begin() + first * kWidth * 3,
+                                                           page.begin() + (first + lines) * kWidth * 3);
+        ASSERT_EQ(Band(*c, band->data(), first, lines), 0);
+        band.reset();
+        fed += lines;
+        EXPECT_EQ(c->rasterOutputs[0]->lineCounter, std::max(0, fed - 3)) << "after line " << fed;
+      }
+      ASSERT_EQ(EndPage(*c, 0), 0);
+      c.reset();
+      EXPECT_TRUE(capture.Job() == whole.capture.Job());
+    }
+    EXPECT_EQ(otherThreads, 0);
+
+    // The callback fails its 40th call, in the middle of a band.
+    CaptureStreams capture;
+    int calls = 0;
+    capture.failWhen = [&](const CapturedCall&) { return ++calls == 40; };
+    Context c = open(capture);
+    ASSERT_TRUE(c);
+    int result = 0;
+    for (int first = 0; first < kLines && result == 0; first += 36) {
+      result = Band(*c, page.data() + first * kWidth * 3, first, 36);
+    }
+    EXPECT_LT(result, 0);
+    if (workers == 1) {
+      failedCalls = capture.calls;
+      failedResult = result;
+    }
+    EXPECT_EQ(result, failedResult);
+    ASSERT_EQ(capture.calls.size(), failedCalls.size());
+    for (size_t i = 0; i < failedCalls.size(); ++i) EXPECT_EQ(capture.calls[i].data, failedCalls[i].data) << i;
+  }
+  SetBandWorkerCount(0);
 }
 
 TEST_F(BandPipeline, ChokeDelaysLinesByItsRadiusAndThePageEndDrainsThem) {

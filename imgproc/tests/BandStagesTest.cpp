@@ -1,9 +1,12 @@
-// The stages of a band on their own: the line slices of the separation threads, a failing worker,
-// the threaded halftoning against the same group operations run one after the other, the choke
-// ring's delay, and the direct separation.
+// The stages of a band on their own: the separation's failures, the planes halftoned apart on
+// threads against the engine's operations run line by line, the choke ring's delay, and the direct
+// separation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "HalftoneTestSupport.h"
 #include "choke/CutWhiteOutline2.h"
@@ -11,6 +14,7 @@
 #include "pipeline/BandSeparation.h"
 #include "pipeline/ChokeRing.h"
 #include "pipeline/DirectSeparation.h"
+#include "lumimgproc.h"
 
 namespace imgproc::test {
 namespace {
@@ -18,38 +22,23 @@ namespace {
 using halftone_test::EngineOptions;
 using halftone_test::MakeEngine;
 
-TEST(SeparationSlices, ThirdsOfTheBandWithTheRestInTheLastSlice) {
-  struct Case {
-    int lines;
-    LineSlice slices[3];
-  };
-  const Case cases[] = {
-      {2, {{0, 0}, {0, 1}, {1, 2}}},
-      {1, {{0, 0}, {0, 0}, {0, 1}}},
-      {10, {{0, 3}, {3, 6}, {6, 10}}},
-      {64, {{0, 21}, {21, 42}, {42, 64}}},
-  };
-  for (const Case& c : cases) {
-    for (int s = 0; s < 3; ++s) {
-      const LineSlice slice = SeparationSlice(c.lines, s);
-      EXPECT_EQ(slice.begin, c.slices[s].begin) << c.lines << " lines, slice " << s;
-      EXPECT_EQ(slice.end, c.slices[s].end) << c.lines << " lines, slice " << s;
-    }
-  }
-}
-
-TEST(BandSeparationTest, AWorkerErrorIsTheBandsResult) {
-  // Without an ink context every slice fails at its first line.
+TEST(BandSeparationTest, AFailingLineIsTheResultAndNoPixelsMarkTheLinesBlank) {
+  // Without an ink context every line fails.
   constexpr int lines = 6;
   auto out = CreatePlaneLines(lines, 4, 8, PlaneKind::Samples);
   std::vector<uint8_t> rgb(8 * 3 * lines, 128);
+  std::vector<uint8_t> grey;
   SeparationSettings settings;
   settings.width = 8;
   settings.direct = true;
-  EXPECT_LT(SeparateBand(settings, rgb.data(), nullptr, lines, out.get()), 0);
-  // No pixels: every line blank, nothing else looked at.
-  EXPECT_EQ(SeparateBand(settings, nullptr, nullptr, lines, out.get()), 0);
-  for (int i = 0; i < lines; ++i) EXPECT_TRUE(out[i].blank);
+  EXPECT_LT(SeparateLines(settings, rgb.data(), nullptr, 2, 5, out.get(), 0, grey), 0);
+  // Neither a table nor the direct separation.
+  settings.direct = false;
+  EXPECT_EQ(SeparateLines(settings, rgb.data(), nullptr, 0, lines, out.get(), 1, grey),
+            ZK_E_PIPELINE_INVALID_SEPARATION);
+  // No pixels: the lines asked for are blank, nothing else looked at.
+  EXPECT_EQ(SeparateLines(settings, nullptr, nullptr, 1, 4, out.get(), 2, grey), 0);
+  for (int i = 0; i < lines; ++i) EXPECT_EQ(out[i].blank, i >= 1 && i < 4) << i;
 }
 
 // Random lines, some blank, some placeholders of the choke delay.
@@ -58,7 +47,7 @@ std::unique_ptr<PlaneLine[]> RandomLines(int count, size_t width, uint32_t seed)
   std::mt19937 random(seed);
   for (int i = 0; i < count; ++i) {
     lines[i].skip = i < 2;
-    lines[i].blank = i < 2 || i % 7 == 5;
+    lines[i].blank = i < 2 || i % 7 == 5 || i % 11 == 6;
     for (auto& plane : lines[i].samplePlanes) {
       for (auto& sample : plane) sample = static_cast<uint16_t>(random() % 4081);
     }
@@ -66,41 +55,73 @@ std::unique_ptr<PlaneLine[]> RandomLines(int count, size_t width, uint32_t seed)
   return lines;
 }
 
-TEST(BandHalftoningTest, ThreadsGiveWhatTheGroupOperationsGiveOneAfterAnother) {
-  constexpr int count = 24;
-  constexpr size_t width = 64;
-  for (int32_t type : {0, 1, 4, 5, 6}) {
-    for (bool doubleLines : {false, true}) {
-      const EngineOptions options{type, width, false, 5, true, true};
-      auto threaded = MakeEngine(options);
-      auto serial = MakeEngine(options);
-      const auto in = RandomLines(count, width, static_cast<uint32_t>(type));
-      const size_t bytes = 2 * width / 8;
-      const int outCount = doubleLines ? 2 * count : count;
-      auto out = CreatePlaneLines(outCount, 5, bytes, PlaneKind::Bytes);
-      auto expected = CreatePlaneLines(outCount, 5, bytes, PlaneKind::Bytes);
+using GroupOp = int32_t (*)(HalftoneEngine*, const PlaneLine&, PlaneLine&, uint32_t);
 
-      uint32_t counter = 100;
-      ASSERT_EQ(HalftoneBand(HalftoneStage{threaded.get(), true, true, doubleLines}, in.get(), count, out.get(),
-                             counter),
-                0);
-      uint32_t k = 100;
-      for (int i = 0; i < count; ++i) {
-        if (in[i].skip) continue;
-        for (int copy = 0; copy < (doubleLines ? 2 : 1); ++copy) {
-          PlaneLine& line = expected[doubleLines ? 2 * i + copy : i];
-          ASSERT_EQ(HalftoneColourPairA(serial.get(), in[i], line, k), 0);
-          ASSERT_EQ(HalftoneColourPairB(serial.get(), in[i], line, k), 0);
-          ASSERT_EQ(HalftoneWhitePlane(serial.get(), in[i], line, k), 0);
-          if (!in[i].blank) ++k;
-        }
-      }
-      EXPECT_EQ(counter, k) << "type " << type;
-      for (int j = 0; j < outCount; ++j) {
-        EXPECT_EQ(out[j].skip, in[doubleLines ? j / 2 : j].skip);
-        EXPECT_EQ(out[j].blank, expected[j].blank || in[doubleLines ? j / 2 : j].skip) << j;
-        if (!out[j].blank) {
-          EXPECT_EQ(out[j].bytePlanes, expected[j].bytePlanes) << "type " << type << " line " << j;
+// What the planes of planned lines give, each plane on a thread of its own taking the band in steps
+// of a few lines, against the group operations (or HalftonePlanes) run line by line. Two bands, so
+// that state carries over; blank lines in between reset it.
+TEST(BandHalftoningTest, PlanesOnThreadsOfTheirOwnGiveWhatTheOperationsGiveLineByLine) {
+  constexpr int count = 30;
+  constexpr size_t width = 64;
+  struct Mode {
+    bool colourThreads;
+    bool white;
+    std::vector<GroupOp> operations;
+  };
+  const Mode modes[] = {
+      {true, true, {HalftoneWhitePlane, HalftoneColourPairA, HalftoneColourPairB}},
+      {true, false, {HalftoneColourPairA, HalftoneColourPairB}},
+      {false, true, {HalftonePlanes}},
+  };
+  for (int32_t type = 0; type <= 6; ++type) {
+    for (bool doubleLines : {false, true}) {
+      for (const Mode& mode : modes) {
+        SCOPED_TRACE(testing::Message() << "type " << type << (doubleLines ? ", double lines" : "")
+                                        << ", mode " << (&mode - modes));
+        const EngineOptions options{type, width, type == 1, 5, true, true};
+        auto planned = MakeEngine(options);
+        auto serial = MakeEngine(options);
+        const HalftoneStage stage{planned.get(), mode.colourThreads, mode.white, doubleLines};
+        const size_t bytes = 2 * 2 * width / 8;
+        const int outCount = doubleLines ? 2 * count : count;
+        auto out = CreatePlaneLines(outCount, 5, bytes, PlaneKind::Bytes);
+        auto expected = CreatePlaneLines(outCount, 5, bytes, PlaneKind::Bytes);
+        std::vector<HalftoneLinePlan> plans(static_cast<size_t>(outCount));
+        uint32_t counter = 100, k = 100;
+        for (int band = 0; band < 2; ++band) {
+          const auto in = RandomLines(count, width, static_cast<uint32_t>(10 * type + band));
+          ASSERT_EQ(PlanHalftoneLines(stage, in.get(), 0, count, out.get(), plans.data(), counter), 0);
+          std::vector<std::thread> planes;
+          std::vector<int> results(5, 0);
+          for (int plane = 0; plane < 5; ++plane) {
+            planes.emplace_back([&, plane] {
+              for (int first = 0; first < count && results[plane] == 0; first += 3) {
+                results[plane] = HalftonePlaneLines(stage, plane, in.get(), first, std::min(count, first + 3),
+                                                    out.get(), plans.data());
+              }
+            });
+          }
+          for (auto& thread : planes) thread.join();
+          EXPECT_EQ(results, std::vector<int>(5, 0));
+
+          for (int i = 0; i < count; ++i) {
+            if (in[i].skip) continue;
+            for (int copy = 0; copy < (doubleLines ? 2 : 1); ++copy) {
+              PlaneLine& line = expected[doubleLines ? 2 * i + copy : i];
+              for (GroupOp op : mode.operations) ASSERT_EQ(op(serial.get(), in[i], line, k), 0);
+              if (!in[i].blank) ++k;
+            }
+          }
+          EXPECT_EQ(counter, k);
+          EXPECT_EQ(planned->dirtyGroups.load(), serial->dirtyGroups.load());
+          for (int j = 0; j < outCount; ++j) {
+            const PlaneLine& source = in[doubleLines ? j / 2 : j];
+            EXPECT_EQ(out[j].skip, source.skip);
+            EXPECT_EQ(out[j].blank, source.blank) << j;
+            if (!out[j].blank) {
+              EXPECT_EQ(out[j].bytePlanes, expected[j].bytePlanes) << "band " << band << " line " << j;
+            }
+          }
         }
       }
     }

@@ -1,7 +1,9 @@
 // The band pipeline of a context: made at open, run by every band and drained at the page end.
 #include <algorithm>
 #include <new>
+#include <vector>
 
+#include "pipeline/BandFlow.h"
 #include "pipeline/BandHalftoning.h"
 #include "pipeline/BandInput.h"
 #include "pipeline/BandSeparation.h"
@@ -104,22 +106,40 @@ int ProcessBand(ImageContext& c, const BandCall& call) {
 
   const SeparationSettings separation{c.inkContext.get(), c.colourTable.get(), p.lineWidth,
                                       c.params.whiteInk != 0, p.greyConversion, call.directSeparation != 0};
-  if (int result = SeparateBand(separation, input.rgb, input.mask, lines, p.separatedLines.get()); result < 0) {
-    return result;
-  }
-  for (int i = 0; i < lines; ++i) {
-    if (int result = PassThroughChokeRing(p, *c.whiteChoke, p.separatedLines[static_cast<size_t>(i)],
-                                          p.chokedLines[static_cast<size_t>(i)]);
-        result < 0) {
-      return result;
+  const HalftoneStage halftone = HalftoneStageOf(c);
+  const int perLine = p.doubleLines ? 2 : 1;
+  if (!p.workers) p.workers.reset(new (std::nothrow) BandWorkers(BandWorkerCount()));
+
+  BandFlow flow;
+  flow.lines = lines;
+  flow.planes = p.samplePlanes;
+  flow.separationSlots = static_cast<int>(kSeparationThreads);
+  // The groups' failures count white first, then pair A, then pair B.
+  flow.planeErrorOrder = p.samplePlanes > kWhitePlane ? std::vector<int>{kWhitePlane, 0, 1, 2, 3}
+                                                      : std::vector<int>{0, 1, 2, 3};
+  flow.separate = [&](int first, int end, int slot) {
+    const auto s = static_cast<size_t>(slot);
+    return SeparateLines(separation, input.rgb, input.mask, first, end, p.separatedLines.get(), s, p.greyRows[s]);
+  };
+  flow.choke = [&](int first, int end) {
+    for (int i = first; i < end; ++i) {
+      const auto line = static_cast<size_t>(i);
+      if (int result = PassThroughChokeRing(p, *c.whiteChoke, p.separatedLines[line], p.chokedLines[line]);
+          result < 0) {
+        return result;
+      }
     }
-  }
-  if (int result = HalftoneBand(HalftoneStageOf(c), p.chokedLines.get(), lines, p.halftonedLines.get(),
-                                p.pageLineCounter);
-      result < 0) {
-    return result;
-  }
-  return OutputLines(c, p.halftonedLines.get(), p.doubleLines ? 2 * lines : lines, call.alternateChannels);
+    return PlanHalftoneLines(halftone, p.chokedLines.get(), first, end, p.halftonedLines.get(),
+                             p.halftonePlans.data(), p.pageLineCounter);
+  };
+  flow.halftone = [&](int plane, int first, int end) {
+    return HalftonePlaneLines(halftone, plane, p.chokedLines.get(), first, end, p.halftonedLines.get(),
+                              p.halftonePlans.data());
+  };
+  flow.output = [&](int first, int end) {
+    return OutputLines(c, p.halftonedLines.get() + perLine * first, perLine * (end - first), call.alternateChannels);
+  };
+  return RunBandFlow(p.workers.get(), flow);
 }
 
 int DrainPage(ImageContext& c, int alternateChannels) {

@@ -1,0 +1,43 @@
+// The lines of one band through the pipeline's stages at once, in steps of a few lines: while the
+// planes of one step are halftoned, the next lines are separated and choked and the halftoned
+// lines before are output.
+//
+//   separation   any lines, on up to `separationSlots` workers at once, each on a slot of its own;
+//   choke        one step at a time, in line order, once the lines before it are separated;
+//   halftoning   one worker per plane, each plane in line order, once the lines are choked;
+//   output       on the calling thread only, in line order, once every plane has the lines.
+//
+// The calling thread writes the output and helps with the rest while no output is ready. When the
+// run returns no stage is running and no stage will touch the band again.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "pipeline/BandWorkers.h"
+
+namespace imgproc {
+
+struct BandFlow {
+  int lines = 0;
+  int planes = 0;
+  int separationSlots = 1;
+  int separationLines = 2;  // lines of a separation step
+  int stepLines = 4;        // most lines a choke or plane step takes at once
+  // Each returns 0 or a negative code for the lines [first, end).
+  std::function<int(int first, int end, int slot)> separate;
+  std::function<int(int first, int end)> choke;
+  std::function<int(int plane, int first, int end)> halftone;
+  std::function<int(int first, int end)> output;
+  // The order in which the planes' failures count; empty: plane 0 first.
+  std::vector<int> planeErrorOrder;
+};
+
+// Runs the band on `workers` (null: all on the calling thread). The result is what running the
+// stages one after another over the whole band would give: the separation's failure of the lowest
+// line, else the choke's, else the planes' (in planeErrorOrder), else the output's. A failure of
+// separation, choke or halftoning stops the band; a failing output only stops the output, and the
+// other stages finish the band.
+int RunBandFlow(BandWorkers* workers, const BandFlow& flow);
+
+}  // namespace imgproc
