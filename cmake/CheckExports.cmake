@@ -9,7 +9,9 @@ endif()
 string(REPLACE "\n" ";" lines "${listing}")
 set(found "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] ([^ ]+)$")
+  # Lower-case types are local symbols that the linker may leave in the dynamic table (a version
+  # script's "local: *;" makes them so); they are not exports. "u", "v", "w" and "i" are global.
+  if(line MATCHES "^[0-9a-fA-F]* *[A-Zuvwi] ([^ ]+)$")
     list(APPEND found "${CMAKE_MATCH_1}")
   endif()
 endforeach()
