@@ -3,7 +3,6 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
-#include "platform/Spooler.h"
 #include "platform/TestAddresses.h"
 #include "platform/TestConfigDirectory.h"
 #include "printer_sim/PrinterSimulator.h"
@@ -13,31 +12,6 @@
 namespace {
 
 constexpr uint16_t kRawJobPort = 9100;
-
-std::string SpoolerErrorText(platform::SpoolerError error) {
-  switch (error) {
-    case platform::SpoolerError::UnknownPrinter:
-      return "the spooler knows no printer of that name";
-    case platform::SpoolerError::AccessDenied:
-      return "the spooler refused access to the printer";
-    case platform::SpoolerError::Failed:
-      break;
-  }
-  return "the spooler failed";
-}
-
-bool SendThroughSpooler(std::span<const uint8_t> job, std::string& error) {
-  auto opened = platform::SystemSpooler().OpenPrinter(kDemoPrinterName);
-  if (!opened.value) {
-    error = std::string("cannot open printer \"") + kDemoPrinterName + "\": " + SpoolerErrorText(opened.error);
-    return false;
-  }
-  if (!(*opened.value)->SubmitRawJob("Duvidu demo", job)) {
-    error = std::string("the spooler could not deliver the job to \"") + kDemoPrinterName + "\"";
-    return false;
-  }
-  return true;
-}
 
 bool FetchStatus(const std::string& address, std::string& json, std::string& error) {
   zubbidi_error_tag status{};
@@ -58,7 +32,7 @@ bool FetchStatus(const std::string& address, std::string& json, std::string& err
 
 }  // namespace
 
-bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome, std::string& error,
+bool PrintOnSimulatedPrinter(const PrintJob& print, PrintOutcome& outcome, std::string& error,
                              const WhilePrinterRuns& afterJob) {
   try {
     // The spooler reads printers.conf from DUVIDU_CONFIG_DIR, which this object points at a
@@ -74,7 +48,7 @@ bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome
     config.WriteFile("printers.conf", std::string("[") + kDemoPrinterName + "]\ndriver = Quorvel Vok pro\nport = " +
                                           outcome.portName + "\n");
 
-    if (!SendThroughSpooler(job, error)) return false;
+    if (!print(error)) return false;
     // The printer reads a job before it ends the connection, and the spooler waits for that end.
     const printer_sim::PrinterState state = simulator.Snapshot();
     if (state.printedJobs.empty()) {

@@ -1,7 +1,7 @@
 // The demo's printer: a simulated printer started in this process on a loopback address with a
 // raw-job port, known to the local spooler by name through a printers.conf of a temporary
-// configuration folder. The job goes through the spooler as a RAW job; the printer's reading of
-// it and its status afterwards come back.
+// configuration folder. The caller prints to it by that name (the demo through the API library);
+// the printer's reading of the job it received and its status afterwards come back.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,12 @@ struct PrintOutcome {
 // print.
 using WhilePrinterRuns = std::function<bool(const std::string& printerAddress)>;
 
-// Prints `job` on a simulated Vok pro printer and asks it for its status through the
-// communication library's C interface; then calls `afterJob` when given. On failure returns false
-// with the reason in `error`.
-bool PrintOnSimulatedPrinter(std::span<const uint8_t> job, PrintOutcome& outcome, std::string& error,
+// Prints the job on the spooler printer kDemoPrinterName; false, with the reason in `error`, when
+// it could not.
+using PrintJob = std::function<bool(std::string& error)>;
+
+// Starts a simulated Vok pro printer, has `print` print on it, and asks it for its status through
+// the communication library's C interface; then calls `afterJob` when given. On failure returns
+// false with the reason in `error`.
+bool PrintOnSimulatedPrinter(const PrintJob& print, PrintOutcome& outcome, std::string& error,
                              const WhilePrinterRuns& afterJob = nullptr);

@@ -3,9 +3,10 @@
 // chooses from the driver directory, hands the picture over band by band, ends the page and closes
 // the job, keeps the job stream the way a printer driver does (temporary streams appended on
 // request), writes it and its thumbnail to files and prints what the stream holds. Then it prints
-// the job on a simulated printer through the local spooler, shows the printer's reading of the job
-// beside its own and the status the printer reports through the communication library's C
-// interface, then the printer's status texts through the API library's DuviduGetStatus.
+// the same picture, saved as a PNG file, through the API library's DuviduPrintFile on a simulated
+// printer that it starts and names in the local spooler, summarises the job the printer received,
+// and shows the status the printer reports through the communication library's C interface, then
+// the printer's status texts through the API library's DuviduGetStatus.
 //
 //   duvidu-demo [--help] [OUTPUT]   (default: $TMPDIR/duvidu-demo.zkxp; the thumbnail beside it, .png)
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include <png.h>
 
 #include "DemoArguments.h"
 #include "JobStreamSummary.h"
@@ -191,21 +194,72 @@ void PrintRecordTable(const printer_sim::JobStreamReading& reading) {
   std::printf("  records: %llu bytes\n", static_cast<unsigned long long>(recordBytes));
 }
 
-// The printer's reading of the job it received beside the reading of the bytes the library wrote:
-// equal figures mean the job arrived whole.
-bool PrintBothViews(const printer_sim::JobStreamReading& printer, const printer_sim::JobStreamReading& library) {
-  auto row = [](const char* what, uint64_t a, uint64_t b) {
-    std::printf("  %-13s %10llu %10llu%s\n", what, static_cast<unsigned long long>(a), static_cast<unsigned long long>(b),
-                a == b ? "" : "   differs");
-  };
-  std::printf("  %-13s %10s %10s\n", "", "printer", "library");
-  row("pages", printer.pages, library.pages);
-  row("page headers", printer.pageHeaders, library.pageHeaders);
-  row("records", printer.records, library.records);
-  row("bytes", printer.bytes, library.bytes);
-  if (!printer.WellFormed()) std::printf("  the printer could not read the job: %s\n", printer.error.c_str());
-  return printer.WellFormed() && printer.pages == library.pages && printer.pageHeaders == library.pageHeaders &&
-         printer.records == library.records && printer.bytes == library.bytes;
+// The printer's reading of the job it received: whole when it read every record to the end.
+bool PrintReceivedJob(const printer_sim::JobStreamReading& printer) {
+  std::printf("  pages %llu, page headers %llu, records %llu, bytes %llu (%llu x 10240)\n",
+              static_cast<unsigned long long>(printer.pages), static_cast<unsigned long long>(printer.pageHeaders),
+              static_cast<unsigned long long>(printer.records), static_cast<unsigned long long>(printer.bytes),
+              static_cast<unsigned long long>(printer.bytes / 10240));
+  if (!printer.WellFormed()) {
+    std::printf("  the printer could not read the job: %s\n", printer.error.c_str());
+    return false;
+  }
+  PrintRecordTable(printer);
+  return printer.pages == 1 && printer.bytes % 10240 == 0;
+}
+
+// The picture as an RGBA PNG file, for the API library to print.
+bool WritePicturePng(const std::filesystem::path& path, const std::vector<uint8_t>& rgba) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = kPictureWidth;
+  image.height = kPictureHeight;
+  image.format = PNG_FORMAT_RGBA;
+  if (png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) == 0) {
+    std::fprintf(stderr, "duvidu-demo: cannot write %s: %s\n", path.c_str(), image.message);
+    return false;
+  }
+  return true;
+}
+
+// The print-option record of the print-settings dialog's Default button, on the 14 x 16 inch platen,
+// with the demo's job name.
+PrintOption DemoOption() {
+  PrintOption option{};
+  option.uiCopies = 1;
+  option.byPlatenSize = 2;
+  option.byInk = 2;
+  option.byWhiteInkVer = 1;
+  option.byResolution = 1;
+  option.byQuality = 1;
+  option.byHighlight = 5;
+  option.byMask = 3;
+  option.byInkVolume = 10;
+  option.byDoublePrint = 1;
+  option.byDivideSpan = 20;
+  option.byPauseSpan = 20;
+  option.colorTrans = 0xFFFFFF;
+  option.byTolerance = 30;
+  option.byMinWhite = 1;
+  option.byChoke = 2;
+  option.bySaturation = 5;
+  option.byBrightness = 5;
+  option.byContrast = 5;
+  SetText(option.szJobName, "Duvidu demo");
+  return option;
+}
+
+// Prints the PNG file, centred on the 14 x 16 inch platen (8400 x 9600 pixels) at its own size,
+// through DuviduPrintFile on the spooler printer of the simulated printer.
+bool PrintPictureFile(const std::filesystem::path& png, std::string& error) {
+  const int32_t left = (8400 - kPictureWidth) / 2;
+  const int32_t top = (9600 - kPictureHeight) / 2;
+  const DuviduPlacement placement{left, top, left + kPictureWidth - 1, top + kPictureHeight - 1};
+  const std::u16string printer = platform::Utf8ToUtf16Lossy(kDemoPrinterName);
+  const std::u16string file = platform::Utf8ToUtf16Lossy(png.string());
+  const int32_t result = DuviduPrintFile(printer.c_str(), DemoOption(), placement, file.c_str(), 0);
+  if (result != 0) error = "DuviduPrintFile failed with code " + std::to_string(result);
+  return result == 0;
 }
 
 }  // namespace
@@ -280,13 +334,22 @@ int main(int argc, char** argv) {
             close == 0 && reading.WellFormed() && job.size() % 10240 == 0;
   if (!reading.WellFormed()) std::printf("stream error: %s\n", reading.error.c_str());
 
+  // The same picture through the API library: saved as a PNG file (removed afterwards) and printed
+  // with DuviduPrintFile, which stretches it into bands and hands them to the image processing.
+  std::filesystem::path picturePath = path;
+  picturePath.replace_extension(".picture.png");
+  if (!WritePicturePng(picturePath, picture)) return 1;
   PrintOutcome printed;
   std::string printError;
-  if (PrintOnSimulatedPrinter(job, printed, printError, PrintStatusText)) {
-    std::printf("\nprinted as a RAW job through the local spooler on \"%s\" (port %s);\n"
-                "the printer's view of the job, next to the library's:\n",
+  const bool printedOk = PrintOnSimulatedPrinter(
+      [&](std::string& error) { return PrintPictureFile(picturePath, error); }, printed, printError, PrintStatusText);
+  std::error_code ignored;
+  std::filesystem::remove(picturePath, ignored);
+  if (printedOk) {
+    std::printf("\nprinted the picture as a PNG file through the API library (DuviduPrintFile) on \"%s\"\n"
+                "(port %s, local spooler); the job the printer received:\n",
                 kDemoPrinterName, printed.portName.c_str());
-    ok = PrintBothViews(printed.printerView, reading) && ok;
+    ok = PrintReceivedJob(printed.printerView) && ok;
     std::printf("\nstatus of the printer at %s after the job:\n%s\n", printed.printerAddress.c_str(),
                 printed.statusJson.c_str());
   } else {

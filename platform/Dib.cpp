@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Image.h"
+
 namespace platform {
 namespace {
 
@@ -53,7 +55,9 @@ std::optional<Dib> Dib::Create(int width, int height, int bitCount) {
 const uint8_t* Dib::Row(int y) const {
   const uint64_t stride = Stride(header_.biWidth, header_.biBitCount);
   const uint64_t stored = TopDown() ? static_cast<uint64_t>(y) : static_cast<uint64_t>(Height() - 1 - y);
-  return pixels_ + stored * stride;
+  // An owned bitmap reads its own rows, also after it was copied.
+  const uint8_t* pixels = owned_.empty() ? pixels_ : owned_.data();
+  return pixels + stored * stride;
 }
 
 void Dib::PixelAt(const uint8_t* row, int x, RgbQuad& pixel) const {
@@ -82,6 +86,33 @@ void Dib::PixelAt(const uint8_t* row, int x, RgbQuad& pixel) const {
       pixel = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
       return;
   }
+}
+
+std::optional<Dib> Dib::Converted(int bitCount) const {
+  if (bitCount != 24 && bitCount != 32) return std::nullopt;
+  std::optional<Dib> copy = Create(Width(), Height(), bitCount);
+  if (!copy) return std::nullopt;
+  copy->header_.biXPelsPerMeter = header_.biXPelsPerMeter;
+  copy->header_.biYPelsPerMeter = header_.biYPelsPerMeter;
+  ReadRows(bitCount, copy->owned_);
+  copy->pixels_ = copy->owned_.data();
+  return copy;
+}
+
+bool Dib::FillWhite() {
+  if (owned_.empty() || (BitCount() != 24 && BitCount() != 32)) return false;
+  std::fill(owned_.begin(), owned_.end(), uint8_t{0xFF});
+  return true;
+}
+
+bool Dib::StretchHalftone(const Dib& source, int left, int top, int width, int height) {
+  if (owned_.empty() || BitCount() != 24 || source.BitCount() != 24 || width <= 0 || height <= 0) return false;
+  const ptrdiff_t sourceStride = static_cast<ptrdiff_t>(Stride(source.Width(), 24));
+  const ConstBgr24View from{source.Row(0), source.Width(), source.Height(), source.TopDown() ? sourceStride : -sourceStride};
+  const ptrdiff_t stride = static_cast<ptrdiff_t>(Stride(Width(), 24));
+  const Bgr24View to{const_cast<uint8_t*>(Row(0)), Width(), Height(), TopDown() ? stride : -stride};
+  return StretchPixelsClipped(from, 0, 0, source.Width(), source.Height(), to, {left, top, width, height},
+                              StretchFilter::Halftone);
 }
 
 bool Dib::ReadRows(int bitCount, std::vector<uint8_t>& out) const {

@@ -1,8 +1,7 @@
 // The band-by-band printing exports: open a job, feed its page as RGB, RGBA or bitmap bands, and
 // close it. Each runs the shared job bodies with the Vok pro profile.
-#include <array>
-
 #include "DuviduApi.h"
+#include "frame/BitmapView.h"
 #include "frame/ExportFrame.h"
 #include "frame/JobProfile.h"
 #include "job/ApiJob.h"
@@ -10,21 +9,6 @@
 
 namespace duviduapi {
 namespace {
-
-std::optional<platform::Dib> ViewOf(const DuviduBitmap* bitmap) {
-  if (bitmap == nullptr) return std::nullopt;
-  const DuviduBitmapInfoHeader& h = bitmap->header;
-  const platform::BitmapInfoHeader header{h.biSize,          h.biWidth,         h.biHeight,
-                                          h.biPlanes,        h.biBitCount,      h.biCompression,
-                                          h.biSizeImage,     h.biXPelsPerMeter, h.biYPelsPerMeter,
-                                          h.biClrUsed,       h.biClrImportant};
-  std::array<platform::RgbQuad, platform::kDibColourTableSize> colours;
-  for (size_t i = 0; i < colours.size(); ++i) {
-    const DuviduRgbQuad& c = bitmap->colours[i];
-    colours[i] = {c.blue, c.green, c.red, c.reserved};
-  }
-  return platform::Dib::View(header, colours.data(), static_cast<const uint8_t*>(bitmap->pixels));
-}
 
 std::u16string_view NameOf(const char16_t* text) { return text != nullptr ? std::u16string_view(text) : u""; }
 

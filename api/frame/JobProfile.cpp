@@ -1,5 +1,9 @@
 #include "frame/JobProfile.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 #include "DuviduPrintOption.h"
 #include "frame/ImgProcModule.h"
 #include "options/FixedText.h"
@@ -34,6 +38,26 @@ void FillParams(const void* option, bool fileOutput, ZkImgProcessDescriptor& des
   params = printoptions::FillDriverParams(record, fileOutput);
 }
 
+template <size_t N>
+bool SetField(char (&field)[N], const std::string& text) {
+  if (text.size() >= N) return false;
+  std::fill(std::begin(field), std::end(field), '\0');
+  std::copy(text.begin(), text.end(), field);
+  return true;
+}
+
+bool SetTransferPass(void* option, uint8_t layer, const std::string* fileName, const std::string* transFile) {
+  PrintOption& record = *static_cast<PrintOption*>(option);
+  if ((fileName != nullptr && fileName->size() >= sizeof record.szFileName) ||
+      (transFile != nullptr && transFile->size() >= sizeof record.szTransFile)) {
+    return false;
+  }
+  record.byTransLayer = layer;
+  if (fileName != nullptr) SetField(record.szFileName, *fileName);
+  if (transFile != nullptr) SetField(record.szTransFile, *transFile);
+  return true;
+}
+
 void* LoadedModule() { return ImgProcModule(); }
 
 }  // namespace
@@ -46,6 +70,8 @@ const apijob::JobProfile& VokProJobProfile() {
       DescribeJob,
       FillParams,
       3,
+      sizeof(PrintOption),
+      SetTransferPass,
   };
   return profile;
 }

@@ -232,6 +232,46 @@ DUVIDU_API int32_t DuviduProcessImage_RGBA(ApiJobHandle* job, DuviduBandSize siz
 DUVIDU_API int32_t DuviduProcessBitmap(ApiJobHandle* job, const DuviduBitmap* bitmap, int32_t firstLine);
 DUVIDU_API int32_t DuviduClosePrinter(ApiJobHandle* job);
 
+/* Whole pictures as one job. The picture is stretched (halftone: each page pixel the average of
+ * the picture pixels that fall into it) over the placement, page pixels at 600 dpi with both ends
+ * included, and fed in bands of 600 lines from max(top, 0) up to min(bottom, page height), that
+ * line excluded; the rest of each band is white. A picture wholly outside the page gives an empty
+ * job. Results: 0, the codes of DuviduOpenPrinter, the band calls and DuviduClosePrinter (the
+ * close's code when every earlier step succeeded), and the codes below. */
+typedef struct DuviduPlacement {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+} DuviduPlacement;
+DUVIDU_STATIC_ASSERT(sizeof(DuviduPlacement) == 16, "placement size");
+
+#define DUVIDU_E_PRINTBITMAP_NOT_BITMAP (-1901)
+#define DUVIDU_E_PRINTBITMAP_NO_BAND (-1903)
+DUVIDU_API int32_t DuviduPrintBitmap(const char16_t* printer, PrintOption option, DuviduPlacement placement,
+                                     const DuviduBitmap* bitmap);
+
+/* A PNG file (".png" in any letter case, PNG signature). Pictures without alpha print in one pass
+ * (byTransLayer 0); pictures with alpha (an alpha channel or a tRNS chunk) print their alpha into
+ * a temporary transfer file beside szFileName (or in the temporary folder), then their colours
+ * with it (byTransLayer 2); the temporary file is always removed. replaceWhite: pure white
+ * becomes 254 (pictures of 24 bits or with alpha only). Pictures above 2^28 pixels are refused. */
+#define DUVIDU_E_PRINTFILE_NOT_PNG (-2001)
+#define DUVIDU_E_PRINTFILE_UNREADABLE (-2002)
+#define DUVIDU_E_PRINTFILE_NOT_SPLIT (-2003)
+#define DUVIDU_E_PRINTFILE_NO_WHITE_REPLACEMENT (-2004)
+DUVIDU_API int32_t DuviduPrintFile(const char16_t* printer, PrintOption option, DuviduPlacement placement,
+                                   const char16_t* png, int32_t replaceWhite);
+
+/* Saved print files sent to a printer (a spooler printer, or an address reached on port 48000).
+ * DuviduPrintData sends the file unchanged as the document `documentName` (null or empty:
+ * "Zub DATA"). DuviduPrintData_AJD sends an adjustment data file with the file-name, computer and
+ * option records (none for option 0) inserted behind its first record 0x22 and zeros up to whole
+ * units of 10240 bytes. Results: 0, or the failure code less 1800 (-1801 the file cannot be read;
+ * -1802 .. -1809 the channel's). A failed job is cancelled: nothing of it reaches the printer. */
+DUVIDU_API int32_t DuviduPrintData(const char16_t* printer, const char16_t* file, const char16_t* documentName);
+DUVIDU_API int32_t DuviduPrintData_AJD(const char16_t* printer, const char16_t* file, uint8_t option);
+
 /* The print-settings dialog: shows the record in a modal dialog owned by `owner` (null, or a
  * window handle the library's dialog layer gave out in this process) and writes the edited values
  * into it when the user presses OK; the file name, job name, transfer file and reserved words are

@@ -120,11 +120,14 @@ TEST(DemoProgram, NamesTheFolderWithoutSettingFiles) {
   EXPECT_FALSE(std::filesystem::exists(empty.path / "job.zkxp"));
 }
 
-// The figure of one row of the table of both views: printer first, library second.
-std::pair<uint64_t, uint64_t> ViewsRow(const std::string& out, const std::string& row) {
+// The figures of the printer's reading of the job it received: pages, page headers, records, bytes.
+std::vector<uint64_t> ReceivedFigures(const std::string& out) {
   std::smatch match;
-  if (!std::regex_search(out, match, std::regex("\n  " + row + " +([0-9]+) +([0-9]+)\n"))) return {0, 1};
-  return {std::stoull(match[1]), std::stoull(match[2])};
+  if (!std::regex_search(out, match,
+                         std::regex("\n  pages ([0-9]+), page headers ([0-9]+), records ([0-9]+), bytes ([0-9]+) "))) {
+    return {};
+  }
+  return {std::stoull(match[1]), std::stoull(match[2]), std::stoull(match[3]), std::stoull(match[4])};
 }
 
 TEST(DemoProgram, PrintsTheJobAndThePrinterReceivesAllOfIt) {
@@ -135,21 +138,27 @@ TEST(DemoProgram, PrintsTheJobAndThePrinterReceivesAllOfIt) {
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_EQ(run.err, "");
 
-  const auto fileSize = std::filesystem::file_size(output);
+  EXPECT_GT(std::filesystem::file_size(output), 0u);
   EXPECT_GT(std::filesystem::file_size(scratch.path / "job.png"), 0u);
-  EXPECT_EQ(ViewsRow(run.out, "pages"), std::make_pair(uint64_t{1}, uint64_t{1}));
-  EXPECT_EQ(ViewsRow(run.out, "page headers"), std::make_pair(uint64_t{2}, uint64_t{2}));
-  EXPECT_EQ(ViewsRow(run.out, "bytes"), std::make_pair(uint64_t{fileSize}, uint64_t{fileSize}));
-  const auto records = ViewsRow(run.out, "records");
-  EXPECT_EQ(records.first, records.second);
-  EXPECT_GT(records.first, 1000u);
-  EXPECT_NE(run.out.find("printed as a RAW job through the local spooler on \"Duvidu Demo Printer\""),
-            std::string::npos);
+  // The picture file printed through the API library is gone again.
+  EXPECT_FALSE(std::filesystem::exists(scratch.path / "job.picture.png"));
+  EXPECT_NE(run.out.find("printed the picture as a PNG file through the API library (DuviduPrintFile) on \"Duvidu "
+                         "Demo Printer\""),
+            std::string::npos)
+      << run.out;
+  // One page of one plane group (the default record prints white and colour in one pass), read
+  // whole by the printer.
+  const std::vector<uint64_t> received = ReceivedFigures(run.out);
+  ASSERT_EQ(received.size(), 4u) << run.out;
+  EXPECT_EQ(received[0], 1u);
+  EXPECT_EQ(received[1], 1u);
+  EXPECT_GT(received[2], 1000u);
+  EXPECT_EQ(received[3] % 10240, 0u);
+  EXPECT_EQ(run.out.find("could not read"), std::string::npos);
 
   // The status after the job is indented JSON of a ready printer that counted the page.
   EXPECT_NE(run.out.find("\n    \"total_prints\": 1,\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"ready\": true"), std::string::npos);
-  EXPECT_EQ(run.out.find("differs"), std::string::npos);
   // The API library's status texts on the standard output, the page counted there too.
   EXPECT_NE(run.out.find("status text of the printer after the job (DuviduGetStatus):\n\"Printer Status\",00000005\n"),
             std::string::npos)

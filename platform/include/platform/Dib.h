@@ -65,6 +65,20 @@ class Dib {
   // Row y counted from the top of the picture.
   const uint8_t* Row(int y) const;
 
+  // An owned copy of the picture at 24 or 32 bits, as ReadRows gives it; empty for another count.
+  std::optional<Dib> Converted(int bitCount) const;
+
+  // Every pixel of an owned bitmap of 24 or 32 bits made white (all bytes 255); false otherwise.
+  bool FillWhite();
+
+  // Stretches the whole 24-bit source over the rectangle of `width` x `height` pixels whose
+  // top-left corner is (left, top) of this owned 24-bit bitmap (counted from its top row; the
+  // rectangle may reach outside it), in halftone mode: each pixel is the rounded average of the
+  // source pixels that fall into it, and only the pixels inside this bitmap are computed. So a
+  // band gets exactly its rows of one whole stretch. False, with nothing written, when either is
+  // not 24 bits, this bitmap is not owned, or the rectangle is empty.
+  bool StretchHalftone(const Dib& source, int left, int top, int width, int height);
+
   // The whole picture as a bottom-up bitmap of `bitCount` (24 or 32) bits, rows padded to 4 bytes:
   // palette pixels through the colour table, 16-bit pixels as 5-5-5, the alpha byte dropped for
   // 24 bits and zero where the source has none. False for another bit count.

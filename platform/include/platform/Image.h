@@ -45,4 +45,20 @@ enum class StretchFilter {
 bool StretchPixels(const ConstBgr24View& source, int x, int y, int width, int height, const Bgr24View& destination,
                    StretchFilter filter);
 
+// A destination rectangle placed in a view: its top-left corner at (left, top) of the view, which
+// may lie outside it.
+struct StretchTarget {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Stretches the source rectangle over the target rectangle, computing and writing only the target
+// pixels that lie inside the view: each equals the pixel at the same place of a whole stretch into
+// a picture of the target's size. True, with nothing written, when the target misses the view;
+// false for an empty rectangle, view or target.
+bool StretchPixelsClipped(const ConstBgr24View& source, int x, int y, int width, int height, const Bgr24View& view,
+                          const StretchTarget& target, StretchFilter filter);
+
 }  // namespace platform

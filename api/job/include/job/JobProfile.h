@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
 
 #include "lumimgproc.h"
@@ -46,6 +47,12 @@ struct JobProfile {
                      ZkImgProcessParams& params);
   // Temporary streams 1..count a job keeps (at most 3).
   int tempStreamCount = 3;
+  // The record's size in bytes.
+  size_t optionSize = 0;
+  // Sets the record's transfer layer (0 print, 1 make a transfer file, 2 print with a mask) and,
+  // where given, its output file and mask file names. False when a name does not fit its field.
+  bool (*setTransferPass)(void* option, uint8_t layer, const std::string* fileName,
+                          const std::string* transFile) = nullptr;
 };
 
 }  // namespace apijob

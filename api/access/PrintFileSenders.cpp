@@ -1,0 +1,162 @@
+#include "access/PrintFileSenders.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "access/JobChannel.h"
+#include "platform/TextConversion.h"
+
+namespace printeraccess {
+namespace {
+
+constexpr uint8_t kJobNameRecordHead[4] = {0x23, 0x23, 0x00, 0x22};
+constexpr size_t kRecordHeadSize = 8;
+constexpr size_t kDocumentNameLimit = 259;
+
+using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+FileHandle OpenForReading(std::u16string_view path) {
+  const std::string name = platform::Utf16ToUtf8Lossy(path);
+  return FileHandle(std::fopen(name.c_str(), "rb"), std::fclose);
+}
+
+// Where the frames go, counted from the block's start: behind the first 0x22 record whose 8-byte
+// head lies whole inside the block. A record cut by the block's end is not found.
+std::optional<uint64_t> InsertionPointIn(const uint8_t* block, size_t length) {
+  if (length < kRecordHeadSize) return std::nullopt;
+  for (size_t i = 0; i + kRecordHeadSize <= length; ++i) {
+    if (std::equal(std::begin(kJobNameRecordHead), std::end(kJobNameRecordHead), block + i)) {
+      const uint64_t payload = (uint64_t{block[i + 7]} + 3) & ~uint64_t{3};
+      return i + kRecordHeadSize + payload;
+    }
+  }
+  return std::nullopt;
+}
+
+// Ends a sender's job: closed after success, aborted after a failure so that nothing of a cut job
+// is delivered.
+int32_t Finish(JobChannelHolder& holder, int32_t result) {
+  if (result < 0) {
+    AbortJobPort(holder);
+    return result;
+  }
+  return CloseJobPort(holder);
+}
+
+StreamWriter ChannelWriter(JobChannelHolder& holder) {
+  return [&holder](const uint8_t* bytes, size_t length) { return WriteJobPort(holder.get(), bytes, length); };
+}
+
+}  // namespace
+
+std::u16string PrintFileDocumentName(std::u16string_view path) {
+  const size_t slash = path.rfind(u'/');
+  std::u16string_view name = slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+  if (const size_t dot = name.rfind(u'.'); dot != std::u16string_view::npos) name = name.substr(0, dot);
+  return std::u16string(name.substr(0, kDocumentNameLimit));
+}
+
+int32_t StreamPrintFileWithFrames(std::FILE* file, const FrameList& frames, const StreamWriter& write) {
+  std::vector<uint8_t> block(kPrintFileBlockSize);
+  // The output runs ahead of the file by what is carried: the bytes pushed out of the last block
+  // written (at first nothing; the frames join once their place is reached).
+  std::vector<uint8_t> carried;
+  std::vector<uint8_t> out;
+  std::optional<uint64_t> insertion;  // absolute stream position of the frames
+  bool inserted = false;
+  uint64_t position = 0;
+  for (;;) {
+    const size_t read = std::fread(block.data(), 1, block.size(), file);
+    if (read == 0) {
+      if (std::ferror(file)) return kSendFileNotOpened;
+      break;
+    }
+    if (!insertion) {
+      if (const auto point = InsertionPointIn(block.data(), read)) insertion = position + *point;
+    }
+    out.assign(carried.begin(), carried.end());
+    if (insertion && !inserted && *insertion <= position + read) {
+      const auto at = static_cast<ptrdiff_t>(*insertion - position);
+      out.insert(out.end(), block.begin(), block.begin() + at);
+      out.insert(out.end(), frames.begin(), frames.end());
+      out.insert(out.end(), block.begin() + at, block.begin() + static_cast<ptrdiff_t>(read));
+      inserted = true;
+    } else {
+      out.insert(out.end(), block.begin(), block.begin() + static_cast<ptrdiff_t>(read));
+    }
+    carried.assign(out.begin() + static_cast<ptrdiff_t>(read), out.end());
+    if (const int32_t written = write(out.data(), read); written < 0) return written;
+    position += read;
+    if (read < block.size()) {
+      if (std::ferror(file)) return kSendFileNotOpened;
+      if (std::feof(file)) break;
+    }
+  }
+  // Frames whose place lies beyond the file's end (or that found none) are carried into the tail.
+  const bool placed = insertion.has_value();
+  if (!inserted) carried.insert(carried.end(), frames.begin(), frames.end());
+  const uint64_t pad = (kPrintFileTailUnit - position % kPrintFileTailUnit) % kPrintFileTailUnit;
+  const bool carriesData = std::any_of(carried.begin(), carried.end(), [](uint8_t b) { return b != 0; });
+  uint64_t tail = 0;
+  if (placed && carriesData) {
+    tail = pad < carried.size() ? 2 * kPrintFileTailUnit : pad + kPrintFileTailUnit;
+  } else if (pad != 0) {
+    tail = pad + kPrintFileTailUnit;
+  }
+  if (tail == 0) return 0;
+  std::vector<uint8_t> bytes(static_cast<size_t>(tail), 0);
+  std::copy(carried.begin(), carried.end(), bytes.begin());
+  return write(bytes.data(), bytes.size());
+}
+
+int32_t SpoolFile(std::u16string_view printerName, std::u16string_view path, std::u16string_view documentName,
+                  platform::Spooler& spooler) {
+  JobChannelHolder holder;
+  const int32_t opened = OpenSpoolJobPort(holder, printerName, documentName, spooler);
+  if (opened < 0) return Finish(holder, opened);
+  const FileHandle file = OpenForReading(path);
+  if (!file) return Finish(holder, kSendFileNotOpened);
+  std::vector<uint8_t> block(kPrintFileBlockSize);
+  for (;;) {
+    const size_t read = std::fread(block.data(), 1, block.size(), file.get());
+    if (read > 0) {
+      if (const int32_t written = WriteJobPort(holder.get(), block.data(), read); written < 0) {
+        return Finish(holder, written);
+      }
+    }
+    if (read < block.size()) {
+      if (std::ferror(file.get())) return Finish(holder, kSendFileNotOpened);
+      break;
+    }
+  }
+  return Finish(holder, 0);
+}
+
+int32_t SendPrintFile(std::u16string_view printerName, std::u16string_view path, uint8_t option,
+                      platform::Spooler& spooler) {
+  JobChannelHolder holder;
+  const int32_t opened = OpenSpoolJobPort(holder, printerName, PrintFileDocumentName(path), spooler);
+  if (opened < 0) return Finish(holder, opened);
+  const FileHandle file = OpenForReading(path);
+  if (!file) return Finish(holder, kSendFileNotOpened);
+  FrameList frames;
+  AppendFileNameFrame(frames, path);
+  AppendHostInfoFrame(frames);
+  AppendOptionFrame(frames, option);
+  return Finish(holder, StreamPrintFileWithFrames(file.get(), frames, ChannelWriter(holder)));
+}
+
+int32_t SendResourceJob(std::u16string_view printerName, int resourceId, const ResourceLookup& lookup,
+                        platform::Spooler& spooler) {
+  JobChannelHolder holder;
+  const int32_t opened = OpenSpoolJobPort(holder, printerName, kResourceDocumentName, spooler);
+  if (opened < 0) return Finish(holder, opened);
+  const std::optional<std::span<const uint8_t>> resource = lookup ? lookup(resourceId) : std::nullopt;
+  if (!resource) return Finish(holder, kResourceMissing);
+  if (resource->empty()) return Finish(holder, kResourceEmpty);
+  const int32_t written = WriteJobPort(holder.get(), resource->data(), resource->size());
+  return Finish(holder, written);
+}
+
+}  // namespace printeraccess

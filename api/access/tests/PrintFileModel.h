@@ -1,0 +1,62 @@
+// A plain model of the stream SendPrintFile sends, for comparing the sender's output with.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "access/JobFrames.h"
+#include "access/PrintFileSenders.h"
+
+namespace printeraccess_test {
+
+using Bytes = std::vector<uint8_t>;
+
+// The stream as the sender must make it, written plainly: the first record head found whole in a
+// block of 40960 bytes gives the insertion point; the file with the frames inserted there (or
+// after its end) is sent for the file's length, and what is left over starts the tail.
+inline Bytes Model(const Bytes& file, const printeraccess::FrameList& frames) {
+  std::optional<size_t> insertion;
+  for (size_t start = 0; start < file.size() && !insertion; start += printeraccess::kPrintFileBlockSize) {
+    const size_t end = std::min(file.size(), start + printeraccess::kPrintFileBlockSize);
+    for (size_t i = start; i + 8 <= end; ++i) {
+      if (file[i] == '#' && file[i + 1] == '#' && file[i + 2] == 0 && file[i + 3] == 0x22) {
+        insertion = i + 8 + ((file[i + 7] + 3u) & ~3u);
+        break;
+      }
+    }
+  }
+  const size_t at = insertion ? std::min(*insertion, file.size()) : file.size();
+  Bytes stream(file.begin(), file.begin() + static_cast<ptrdiff_t>(at));
+  stream.insert(stream.end(), frames.begin(), frames.end());
+  stream.insert(stream.end(), file.begin() + static_cast<ptrdiff_t>(at), file.end());
+  Bytes sent(stream.begin(), stream.begin() + static_cast<ptrdiff_t>(file.size()));
+  const Bytes carried(stream.begin() + static_cast<ptrdiff_t>(file.size()), stream.end());
+  const uint64_t pad = (printeraccess::kPrintFileTailUnit - file.size() % printeraccess::kPrintFileTailUnit) % printeraccess::kPrintFileTailUnit;
+  const bool data = std::any_of(carried.begin(), carried.end(), [](uint8_t b) { return b != 0; });
+  uint64_t tail = 0;
+  if (insertion && data) {
+    tail = pad < carried.size() ? 2 * printeraccess::kPrintFileTailUnit : pad + printeraccess::kPrintFileTailUnit;
+  } else if (pad != 0) {
+    tail = pad + printeraccess::kPrintFileTailUnit;
+  }
+  if (tail > 0) {
+    Bytes bytes(tail, 0);
+    std::copy(carried.begin(), carried.end(), bytes.begin());
+    sent.insert(sent.end(), bytes.begin(), bytes.end());
+  }
+  return sent;
+}
+
+// The memory sizes of the host frame (bytes 60-65 of it) zeroed: the available memory changes
+// between two reads.
+inline Bytes MaskedHostMemory(Bytes stream) {
+  const uint8_t head[8] = {'#', '#', 0, 0x75, 0, 0, 0, 64};
+  auto found = std::search(stream.begin(), stream.end(), std::begin(head), std::end(head));
+  if (found != stream.end() && stream.end() - found >= 66) std::fill(found + 60, found + 66, 0);
+  return stream;
+}
+
+}  // namespace printeraccess_test

@@ -1,0 +1,147 @@
+#include "job/PrintPicture.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "BitmapHelpers.h"
+#include "job/TempStreams.h"
+
+namespace apijob {
+namespace {
+
+// The picture as 24-bit pixels, the form the band stretch reads: the bitmap itself when it has
+// them, else a converted copy kept in `converted`.
+const platform::Dib* SourceOf24Bits(const platform::Dib& bitmap, std::optional<platform::Dib>& converted) {
+  if (bitmap.BitCount() == 24) return &bitmap;
+  converted = bitmap.Converted(24);
+  return converted ? &*converted : nullptr;
+}
+
+// Feeds the placed picture band by band into an open job; the first failing code, else 0.
+int32_t FeedBands(const JobProfile& profile, ApiJobHandle* handle, const Placement& placement,
+                  const platform::Dib& source) {
+  const int64_t first = std::max<int64_t>(placement.top, 0);
+  const int64_t end = std::min<int64_t>(placement.bottom, handle->pageHeight);
+  const int64_t width = int64_t{placement.right} - placement.left + 1;
+  const int64_t height = int64_t{placement.bottom} - placement.top + 1;
+  constexpr int64_t kMaxSize = std::numeric_limits<int>::max();
+  const bool drawn = width > 0 && width <= kMaxSize && height > 0 && height <= kMaxSize;
+  std::optional<platform::Dib> band;
+  for (int64_t y = first; y < end; y += kBandLines) {
+    const int lines = static_cast<int>(std::min<int64_t>(kBandLines, end - y));
+    if (!band || band->Height() != lines) {
+      band.reset();
+      try {
+        band = platform::Dib::Create(handle->pageWidth, lines, 24);
+      } catch (const std::bad_alloc&) {
+        band.reset();
+      }
+      if (!band) return kPrintBitmapNoBand;
+    }
+    band->FillWhite();
+    // A placement whose top lies more than the int range above the band cannot reach it.
+    const int64_t top = int64_t{placement.top} - y;
+    if (drawn && top >= -kMaxSize) {
+      band->StretchHalftone(source, placement.left, static_cast<int>(top), static_cast<int>(width),
+                            static_cast<int>(height));
+    }
+    const int32_t result = ProcessBitmapImpl(profile, handle, band, static_cast<int32_t>(y));
+    if (result < 0) return result;
+  }
+  return 0;
+}
+
+// Removes the temporary transfer file when the print is over, whatever happened.
+class TempFileRemover {
+ public:
+  explicit TempFileRemover(std::string path) : path_(std::move(path)) {}
+  ~TempFileRemover() { ::unlink(path_.c_str()); }
+  TempFileRemover(const TempFileRemover&) = delete;
+  TempFileRemover& operator=(const TempFileRemover&) = delete;
+
+ private:
+  std::string path_;
+};
+
+std::vector<uint8_t> CopyOf(const JobProfile& profile, const void* option) {
+  const auto* bytes = static_cast<const uint8_t*>(option);
+  return std::vector<uint8_t>(bytes, bytes + profile.optionSize);
+}
+
+}  // namespace
+
+int32_t PrintBitmapImpl(const JobProfile& profile, std::u16string_view printerName, const void* option,
+                        const Placement& placement, const std::optional<platform::Dib>& bitmap,
+                        platform::Spooler& spooler) {
+  if (!bitmap) return kPrintBitmapNotBitmap;
+  std::optional<platform::Dib> converted;
+  const platform::Dib* source = nullptr;
+  try {
+    source = SourceOf24Bits(*bitmap, converted);
+  } catch (const std::bad_alloc&) {
+    source = nullptr;
+  }
+  if (source == nullptr) return kPrintBitmapNoBand;
+
+  ApiJobHandle* handle = nullptr;
+  const int32_t opened = OpenPrinterImpl(profile, &handle, printerName, option, spooler);
+  if (opened < 0) return opened;
+  int32_t result = 0;
+  try {
+    result = FeedBands(profile, handle, placement, *source);
+  } catch (const std::bad_alloc&) {
+    result = kPrintBitmapNoBand;
+  }
+  // A job delivered at close (the TCP form) fails there, so the close's code counts when every
+  // earlier step succeeded.
+  const int32_t closed = ClosePrinterImpl(profile, handle);
+  return result < 0 ? result : closed;
+}
+
+int32_t PrintFileImpl(const JobProfile& profile, std::u16string_view printerName, const void* option,
+                      const Placement& placement, std::u16string_view pngName, int32_t replaceWhite,
+                      platform::Spooler& spooler) {
+  if (!api::IsPngFile(pngName)) return kPrintFileNotPng;
+  std::optional<platform::Dib> picture = api::ReadPngFile(pngName);
+  if (!picture) return kPrintFileUnreadable;
+
+  if (api::GetBitmapBitsPerPixel(picture) != 32) {
+    if (replaceWhite != 0 && !api::ReplacePureWhite(*picture)) return kPrintFileNoWhiteReplacement;
+    std::vector<uint8_t> record = CopyOf(profile, option);
+    profile.setTransferPass(record.data(), 0, nullptr, nullptr);
+    const int32_t result = PrintBitmapImpl(profile, printerName, record.data(), placement, picture, spooler);
+    return result < 0 ? result : 0;
+  }
+
+  std::optional<platform::Dib> colour;
+  std::optional<platform::Dib> alpha;
+  if (!api::SplitRgbaBitmap(*picture, colour, alpha)) return kPrintFileNotSplit;
+  picture.reset();
+  if (replaceWhite != 0 && !api::ReplacePureWhite(*colour)) return kPrintFileNoWhiteReplacement;
+
+  JobSetup setup;
+  profile.describeJob(option, setup);
+  std::string transferName;
+  int fd = -1;
+  if (const int32_t made = MakeTempFileName(setup.fileName, transferName, fd); made < 0) return made;
+  ::close(fd);
+  TempFileRemover remover(transferName);
+
+  std::vector<uint8_t> first = CopyOf(profile, option);
+  if (!profile.setTransferPass(first.data(), 1, &transferName, nullptr)) return kTempFolderUnusable;
+  const int32_t masked = PrintBitmapImpl(profile, printerName, first.data(), placement, alpha, spooler);
+  if (masked < 0) return masked;
+
+  std::vector<uint8_t> second = CopyOf(profile, option);
+  if (!profile.setTransferPass(second.data(), 2, nullptr, &transferName)) return kTempFolderUnusable;
+  const int32_t printed = PrintBitmapImpl(profile, printerName, second.data(), placement, colour, spooler);
+  return printed < 0 ? printed : 0;
+}
+
+}  // namespace apijob
