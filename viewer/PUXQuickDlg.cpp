@@ -8,6 +8,7 @@
 #include "DetailDlg.h"
 #include "InfoRows.h"
 #include "JobInfoText.h"
+#include "Printer.h"
 #include "ViewerApp.h"
 #include "ViewerIds.h"
 #include "ViewerTexts.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr uintptr_t kLayoutTimer = 1;
 constexpr uintptr_t kSendTimer = 2;
+constexpr unsigned kSendDelay = 50;  // ms the Send button stays disabled after a send
 constexpr unsigned kLayoutDelay = 100;
 
 // The longest dropped name the dialog takes.
@@ -347,6 +349,7 @@ void CPUXQuickDlg::OnCommand(int id, int code) {
   switch (id) {
     case kBrowseButton: OnBrowse(); break;
     case kDetailsButton: OnDetails(); break;
+    case kSendButton: OnSend(); break;
     case kChangeButton: OnChangeColour(); break;
     case kWhiteDataCheck: OnWhiteData(); break;
     case kRadioC:
@@ -371,6 +374,28 @@ void CPUXQuickDlg::OnBrowse() {
   }
   UpdateData(false);
   Invalidate(true);
+}
+
+void CPUXQuickDlg::OnSend() {
+  if (!reader_) return;
+  if (reader_->colorInkAmount == 0 && reader_->whiteInkAmount == 0) {
+    ShowViewerError(this, kStrBlankFile, 0);
+    return;
+  }
+  CPrinter printer(this);
+  const int r = printer.SelectPrinter(rollFlag_, reader_->isZkx2);
+  if (r == kStrCloseButton) return;  // the user cancelled the selection
+  if (r != 0) {
+    if (r > 0) ShowViewerError(this, static_cast<uint32_t>(r), 0);
+    return;
+  }
+  SetSendText(kStrSending);
+  int code = 0;
+  const int e = printer.SendFile(rollFlag_, std::u16string_view(reader_->filePath), code);
+  if (e != 0) ShowViewerError(this, static_cast<uint32_t>(e), code);
+  SetSendText(kStrSendToPrinter);
+  if (ui::Window* send = Item(kSendButton)) send->Enable(false);
+  SetTimer(kSendTimer, kSendDelay);
 }
 
 void CPUXQuickDlg::OnDetails() {

@@ -119,6 +119,7 @@ class CPUXQuickDlg : public ui::Dialog {
  private:
   void OnBrowse();
   void OnDetails();
+  void OnSend();
   void OnChangeColour();
   void OnLayerChanged();
   void OnWhiteData();

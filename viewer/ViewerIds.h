@@ -8,6 +8,7 @@ namespace viewer {
 inline constexpr int kAboutTemplate = 101;
 inline constexpr int kMainTemplate = 102;
 inline constexpr int kDetailTemplate = 104;
+inline constexpr int kPrinterTemplate = 103;
 
 // Pictures.
 inline constexpr int kProgramIcon = 100;
@@ -62,6 +63,7 @@ inline constexpr int kPrintValue = 4042;
 inline constexpr int kSeparator4 = 4043;
 inline constexpr int kSendButton = 4044;
 inline constexpr int kBrowseButton = 4045;
+inline constexpr int kPrinterList = 4067;
 inline constexpr int kRadioC = 4046;
 inline constexpr int kRadioM = 4047;
 inline constexpr int kRadioY = 4048;
@@ -158,6 +160,12 @@ enum StringId : int {
   kStrMemoryError = 572,
   kStrDataError = 574,
   kStrBlankFile = 575,
+  kStrTooManyPrinters = 567,
+  kStrPrinterNotFound = 568,
+  kStrCommunicationError = 569,
+  kStrSelectPrinter = 576,
+  kStrPrinterNotSelected = 577,
+  kStrNotSupported = 600,
   kStrModeLabel = 578,
   kStrNormal = 579,
   kStrEcoMode = 580,

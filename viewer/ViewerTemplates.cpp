@@ -1,5 +1,5 @@
-// The viewer library's dialog templates: the About box (101), the main dialog (102) and the
-// details dialog (104).
+// The viewer library's dialog templates: the About box (101), the main dialog (102), the
+// details dialog (104) and the printer selection (103).
 // Their texts are defaults only: the dialogs replace every caption and label from the string
 // table when they open.
 #include <array>
@@ -129,7 +129,22 @@ constexpr ui::DialogTemplate kMain{
     .controls = kMainControls,
 };
 
-constexpr std::array<const ui::DialogTemplate*, 3> kTemplates = {&kAbout, &kMain, &kDetail};
+// The printer selection: the matching printers in a list, OK takes the selected one.
+constexpr std::array kPrinterControls = {
+    ControlTemplate{kPrinterList, ControlKind::ListBox, WS_BORDER | WS_TABSTOP, u"", 7, 7, 219, 69},
+    ControlTemplate{IDOK, ControlKind::Button, BS_DEFPUSHBUTTON | WS_TABSTOP, u"OK", 96, 88, 50, 14},
+};
+
+constexpr ui::DialogTemplate kPrinter{
+    .id = kPrinterTemplate,
+    .cx = 233,
+    .cy = 111,
+    .caption = u"Select Printer",
+    .style = WS_SYSMENU,
+    .controls = kPrinterControls,
+};
+
+constexpr std::array<const ui::DialogTemplate*, 4> kTemplates = {&kAbout, &kMain, &kDetail, &kPrinter};
 
 }  // namespace
 
