@@ -1,7 +1,7 @@
+#include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "FileBytes.h"
 #include "ImageDecoders.h"
 #include "platform/Image.h"
 #include "platform/PngWriter.h"
@@ -51,15 +51,11 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, uint64_t maxP
 }
 
 std::optional<Image> Image::Load(const std::filesystem::path& path, uint64_t maxPixels) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
+  if (!bytes) {
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    return std::nullopt;
-  }
-  return Decode(bytes, maxPixels);
+  return Decode(*bytes, maxPixels);
 }
 
 void Image::SetResolution(double horizontal, double vertical) {

@@ -3,8 +3,8 @@
 #include <png.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "FileBytes.h"
 
 namespace platform {
 namespace {
@@ -180,15 +180,11 @@ std::optional<DecodedPng> ReadPng(std::span<const uint8_t> bytes, uint64_t maxPi
 }
 
 std::optional<DecodedPng> ReadPngFile(const std::filesystem::path& path, uint64_t maxPixels) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
+  if (!bytes) {
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    return std::nullopt;
-  }
-  return ReadPng(bytes, maxPixels);
+  return ReadPng(*bytes, maxPixels);
 }
 
 }  // namespace platform
