@@ -31,11 +31,11 @@ function record(time, level, kind, code) {
 
 const levels = ['unknown0', 'fatal_error', 'middle_error', 'warning', 'event1', 'event2', 'unknown6', 'unknown7'];
 
-// The LogEntry objects the records of `specs` ([time, level, kind, code]) stand for.
-function entriesOf(specs) {
+// The LogEntry objects the records of `rows` ([time, level, kind, code]) stand for.
+function entriesOf(rows) {
   let previous = 0;
   let index = 0;
-  return specs.map(([time, level, kind, code]) => {
+  return rows.map(([time, level, kind, code]) => {
     index = time === previous ? index + 1 : 0;
     previous = time;
     return {

@@ -40,9 +40,9 @@ BENCHMARK(BM_Crc16Table)->Unit(benchmark::kMillisecond);
 void BM_CheckFirmwareFile16MB(benchmark::State& state) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("lumfwup-bench-" + std::to_string(::getpid()) + ".qwf");
-  qwf::Spec spec;
-  spec.partSizes.assign(7, (16u << 20) / 7);
-  const auto bytes = qwf::Build(spec);
+  qwf::Content content;
+  content.partSizes.assign(7, (16u << 20) / 7);
+  const auto bytes = qwf::Build(content);
   qwf::WriteFile(path, bytes);
   for (auto _ : state) {
     const firmware::FileCheck check = firmware::CheckFirmwareFile(path.string());

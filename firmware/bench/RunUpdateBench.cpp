@@ -28,11 +28,11 @@ void BM_RunUpdateSevenParts16MB(benchmark::State& state) {
   }
   config.WriteFile("printers.conf",
                    "[Vok Press]\ndriver = Quorvel Vok pro\nport = socket://" + address.ToText() + ":9100\n");
-  qwf::Spec spec;
-  spec.partSizes.assign(7, (16u << 20) / 7);
+  qwf::Content content;
+  content.partSizes.assign(7, (16u << 20) / 7);
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("lumfwup-bench-" + std::to_string(::getpid()) + ".qwf");
-  qwf::WriteFile(path, qwf::Build(spec));
+  qwf::WriteFile(path, qwf::Build(content));
 
   firmware::CZubFirmUpApp app;
   kit::SetProgramTexts(firmware::Resources(), 1033, firmware::kMessageTitle);

@@ -43,7 +43,7 @@ bool ParseNumber(const std::string& text, uint32_t& value, uint32_t limit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qwf::Spec spec;
+  qwf::Content content;
   qwf::Defect defect = qwf::Defect::None;
   uint32_t partSize = qwf::kDefaultPartSize;
   std::string output;
@@ -54,23 +54,23 @@ int main(int argc, char** argv) {
       Usage(stdout);
       return 0;
     } else if (option == "--roll") {
-      spec.roll = true;
+      content.roll = true;
     } else if (option == "--eight-parts") {
-      spec.layout = qwf::kEightPartLayout;
+      content.layout = qwf::kEightPartLayout;
     } else if (option == "--version" && hasValue) {
       uint32_t version = 0;
       if (!ParseVersion(argv[++i], version)) {
         std::fprintf(stderr, "make-qwf: %s is not a version X.YY.ZZZZ\n", argv[i]);
         return 2;
       }
-      spec.versions = {version};
+      content.versions = {version};
     } else if (option == "--part-size" && hasValue) {
       if (!ParseNumber(argv[++i], partSize, 64u * 1024 * 1024)) {
         std::fprintf(stderr, "make-qwf: %s is not a part size of at most 64 MiB\n", argv[i]);
         return 2;
       }
     } else if (option == "--seed" && hasValue) {
-      if (!ParseNumber(argv[++i], spec.seed, 0xFFFFFFFFu)) {
+      if (!ParseNumber(argv[++i], content.seed, 0xFFFFFFFFu)) {
         std::fprintf(stderr, "make-qwf: %s is not a seed\n", argv[i]);
         return 2;
       }
@@ -92,9 +92,9 @@ int main(int argc, char** argv) {
     Usage(stderr);
     return 2;
   }
-  spec.partSizes.assign(spec.layout.size(), partSize);
+  content.partSizes.assign(content.layout.size(), partSize);
   try {
-    qwf::WriteFile(output, qwf::Build(spec, defect));
+    qwf::WriteFile(output, qwf::Build(content, defect));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make-qwf: %s\n", error.what());
     return 1;

@@ -66,8 +66,8 @@ void ForgeSelfCoveringCrc(std::vector<uint8_t>& bytes, uint32_t begin, uint32_t 
   throw std::logic_error("no two bytes give the data area its CRC");
 }
 
-uint32_t SizeOfRow(const Spec& spec, size_t row) {
-  return row < spec.partSizes.size() ? spec.partSizes[row] : kDefaultPartSize;
+uint32_t SizeOfRow(const Content& content, size_t row) {
+  return row < content.partSizes.size() ? content.partSizes[row] : kDefaultPartSize;
 }
 
 }  // namespace
@@ -103,33 +103,33 @@ uint16_t Crc16(std::span<const uint8_t> bytes) {
   return static_cast<uint16_t>(reg ^ 0xFFFF);
 }
 
-PartPlace PlaceOfPart(const Spec& spec, size_t row) {
+PartPlace PlaceOfPart(const Content& content, size_t row) {
   uint32_t offset = kHeaderSize;
-  for (size_t r = 0; r < row; ++r) offset += SizeOfRow(spec, r);
-  return {offset, SizeOfRow(spec, row)};
+  for (size_t r = 0; r < row; ++r) offset += SizeOfRow(content, r);
+  return {offset, SizeOfRow(content, row)};
 }
 
-std::vector<uint8_t> Build(const Spec& spec, Defect defect) {
-  const size_t rows = spec.layout.size();
-  const PartPlace end = PlaceOfPart(spec, rows);
+std::vector<uint8_t> Build(const Content& content, Defect defect) {
+  const size_t rows = content.layout.size();
+  const PartPlace end = PlaceOfPart(content, rows);
   const uint32_t size = end.offset;
   std::vector<uint8_t> bytes(size, 0);
 
-  std::string header(spec.roll ? "Vok-2f Firmware component." : "Vok-2a Firmware component.");
+  std::string header(content.roll ? "Vok-2f Firmware component." : "Vok-2a Firmware component.");
   if (defect == Defect::HeaderCase) {
     for (char& c : header) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
   }
   std::copy(header.begin(), header.end(), bytes.begin());
   bytes[kMarkerByte] = defect == Defect::MarkerSwapped ? 0x00 : 0x04;
   bytes[kMarkerByte + 1] = defect == Defect::MarkerSwapped ? 0x04 : 0x00;
-  const std::string_view code = spec.secondModelCode || defect == Defect::SecondModelCode ? "VTRN452K" : "VTRN451K";
+  const std::string_view code = content.secondModelCode || defect == Defect::SecondModelCode ? "VTRN452K" : "VTRN451K";
   for (size_t i = 0; i < code.size(); ++i) bytes[kModelCodeByte + i] = static_cast<uint8_t>(~code[i]);
 
-  uint32_t state = spec.seed * 2654435761u + 1;
+  uint32_t state = content.seed * 2654435761u + 1;
   for (size_t row = 0; row < rows; ++row) {
-    const LayoutRow& layout = spec.layout[row];
-    const PartPlace place = PlaceOfPart(spec, row);
-    PutWord(bytes, layout.versionWord, row < spec.versions.size() ? spec.versions[row] : DefaultVersion(row));
+    const LayoutRow& layout = content.layout[row];
+    const PartPlace place = PlaceOfPart(content, row);
+    PutWord(bytes, layout.versionWord, row < content.versions.size() ? content.versions[row] : DefaultVersion(row));
     PutWord(bytes, layout.offsetWord, place.offset);
     const bool past = defect == Defect::PartPastEnd && row + 1 == rows;
     PutWord(bytes, layout.lengthWord, place.length + (past ? 16 : 0));
@@ -143,12 +143,12 @@ std::vector<uint8_t> Build(const Spec& spec, Defect defect) {
 
   uint64_t offset = kHeaderSize;
   uint64_t length = size - kHeaderSize;
-  if (spec.area == DataArea::AllButLastByte) {
+  if (content.area == DataArea::AllButLastByte) {
     offset = 0;
     length = size - 1;
-  } else if (spec.area == DataArea::Custom) {
-    offset = spec.dataOffset;
-    length = spec.dataLength;
+  } else if (content.area == DataArea::Custom) {
+    offset = content.dataOffset;
+    length = content.dataLength;
   }
   if (defect == Defect::LengthEqualsSize) {
     offset = 0;
@@ -167,7 +167,7 @@ std::vector<uint8_t> Build(const Spec& spec, Defect defect) {
     }
     if (coversCheck) {
       ForgeSelfCoveringCrc(bytes, static_cast<uint32_t>(offset), static_cast<uint32_t>(areaEnd),
-                           static_cast<uint16_t>(0x5A00 | (spec.seed & 0xFF)));
+                           static_cast<uint16_t>(0x5A00 | (content.seed & 0xFF)));
     } else {
       const uint16_t crc = Crc16(std::span(bytes).subspan(offset, length));
       bytes[kCheckByte] = static_cast<uint8_t>(crc >> 8);

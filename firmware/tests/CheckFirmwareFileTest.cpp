@@ -35,30 +35,30 @@ class FirmwareFileTest : public ::testing::Test {
 
 struct Case {
   const char* name;
-  qwf::Spec spec;
+  qwf::Content content;
   qwf::Defect defect;
   bool accepted;
   bool roll;
 };
 
-qwf::Spec Custom(uint32_t offset, uint32_t length) {
-  qwf::Spec spec;
-  spec.area = qwf::DataArea::Custom;
-  spec.dataOffset = offset;
-  spec.dataLength = length;
-  return spec;
+qwf::Content Custom(uint32_t offset, uint32_t length) {
+  qwf::Content content;
+  content.area = qwf::DataArea::Custom;
+  content.dataOffset = offset;
+  content.dataLength = length;
+  return content;
 }
 
 TEST_F(FirmwareFileTest, CheckOfValidAndBrokenFiles) {
-  qwf::Spec roll;
+  qwf::Content roll;
   roll.roll = true;
-  qwf::Spec secondCodeRoll = roll;
+  qwf::Content secondCodeRoll = roll;
   secondCodeRoll.secondModelCode = true;
-  qwf::Spec allButLast;
+  qwf::Content allButLast;
   allButLast.area = qwf::DataArea::AllButLastByte;
-  qwf::Spec eight;
+  qwf::Content eight;
   eight.layout = qwf::kEightPartLayout;
-  qwf::Spec large;
+  qwf::Content large;
   large.partSizes.assign(7, 100000);
   const Case cases[] = {
       {"standard", {}, qwf::Defect::None, true, false},
@@ -82,7 +82,7 @@ TEST_F(FirmwareFileTest, CheckOfValidAndBrokenFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const firmware::FileCheck check = firmware::CheckFirmwareFile(Write("case.qwf", qwf::Build(c.spec, c.defect)));
+    const firmware::FileCheck check = firmware::CheckFirmwareFile(Write("case.qwf", qwf::Build(c.content, c.defect)));
     EXPECT_EQ(check.accepted, c.accepted);
     if (c.accepted || c.roll) {
       ASSERT_TRUE(check.roll.has_value());
@@ -130,17 +130,17 @@ TEST_F(FirmwareFileTest, WordsPastTheEndReadZeroAndShortReadsKeepWhatWasRead) {
 }
 
 TEST_F(FirmwareFileTest, PartsLieWhereTheTableSays) {
-  qwf::Spec spec;
-  spec.partSizes = {10, 20, 30, 40, 50, 60, 70};
-  const auto bytes = qwf::Build(spec);
+  qwf::Content content;
+  content.partSizes = {10, 20, 30, 40, 50, 60, 70};
+  const auto bytes = qwf::Build(content);
   const firmware::FirmwareFile file(Write("parts.qwf", bytes));
   for (size_t row = 0; row < firmware::kPartCount; ++row) {
     const auto& part = firmware::kFirmwareParts[row];
     const uint32_t offset = file.ReadWord(part.offsetWord);
     const uint32_t length = file.ReadWord(part.lengthWord);
     EXPECT_EQ(part.partId, qwf::kSevenPartLayout[row].partId);
-    EXPECT_EQ(offset, qwf::PlaceOfPart(spec, row).offset);
-    EXPECT_EQ(length, spec.partSizes[row]);
+    EXPECT_EQ(offset, qwf::PlaceOfPart(content, row).offset);
+    EXPECT_EQ(length, content.partSizes[row]);
     std::vector<uint8_t> read(length);
     ASSERT_TRUE(file.ReadBytes(offset, read));
     EXPECT_EQ(read, std::vector<uint8_t>(bytes.begin() + offset, bytes.begin() + offset + length));

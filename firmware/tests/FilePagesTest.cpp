@@ -108,7 +108,7 @@ TEST_F(FilePages, AValidFileOpensThePrecautionsPageAndBackReturns) {
 
 TEST_F(FilePages, DemonstrationWalkReadsTheFileAsUsual) {
   app_.SetDemoMode();
-  qwf::Spec roll;
+  qwf::Content roll;
   roll.roll = true;
   const std::u16string path = File("roll.qwf", roll);
   driver_.RunSheet(Sheet(), [&](Driver& d) {

@@ -213,7 +213,7 @@ TEST_F(PrinterSide, CompareVersionsFlagsStrictlyNewerPartsOnly) {
 
 TEST_F(PrinterSide, ModelCheckTakesTheFirstEightCharactersAndTheEquipment) {
   File("standard.qwf");
-  qwf::Spec rollSpec;
+  qwf::Content rollSpec;
   rollSpec.roll = true;
   File("roll.qwf", rollSpec);
   Sheet().SetPrinterName(u"Vok Press");
@@ -365,7 +365,7 @@ TEST_F(PrinterSide, OnlyTheBottleNewerSendsPartEightWithTheMainVersion) {
 }
 
 TEST_F(PrinterSide, RollQueueListedOnlyForARollFileAndItsModelCheck) {
-  qwf::Spec rollSpec;
+  qwf::Content rollSpec;
   rollSpec.roll = true;
   const std::u16string path = File("roll.qwf", rollSpec);
   SetIdentity("VTRN452K0000000001", 0);

@@ -38,9 +38,9 @@ class SheetFixture : public ::testing::Test {
   }
 
   // A fixture file in the test's folder; its path as the user would type it.
-  std::u16string File(const std::string& name, const qwf::Spec& spec = {}, qwf::Defect defect = qwf::Defect::None) {
+  std::u16string File(const std::string& name, const qwf::Content& content = {}, qwf::Defect defect = qwf::Defect::None) {
     const std::filesystem::path path = folder_ / name;
-    qwf::WriteFile(path, qwf::Build(spec, defect));
+    qwf::WriteFile(path, qwf::Build(content, defect));
     const std::string text = path.string();
     return std::u16string(text.begin(), text.end());
   }

@@ -174,7 +174,7 @@ TEST_F(WizardSheet, FinishMessageAndCancelButton) {
 }
 
 TEST_F(WizardSheet, TheCheckStoresThePathAndTheKindOfFile) {
-  qwf::Spec roll;
+  qwf::Content roll;
   roll.roll = true;
   const std::u16string rollFile = File("roll.qwf", roll);
   EXPECT_TRUE(Sheet().CheckFirmwareFile(rollFile));

@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct PngSpec {
-  PngSpec(int type, int depth, std::vector<std::vector<uint8_t>> pictureRows, std::vector<png_color> colours = {},
+struct PngContent {
+  PngContent(int type, int depth, std::vector<std::vector<uint8_t>> pictureRows, std::vector<png_color> colours = {},
           std::vector<png_byte> coloursAlpha = {}, std::optional<png_color_16> key = std::nullopt)
       : colourType(type), bitDepth(depth), rows(std::move(pictureRows)), palette(std::move(colours)),
         paletteAlpha(std::move(coloursAlpha)), keyColour(key) {}
@@ -34,7 +34,7 @@ struct PngSpec {
   std::optional<png_color_16> keyColour;  // tRNS of a grey or colour picture
 };
 
-bool WritePng(const fs::path& path, int width, const PngSpec& spec) {
+bool WritePng(const fs::path& path, int width, const PngContent& content) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -45,15 +45,15 @@ bool WritePng(const fs::path& path, int width, const PngSpec& spec) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(spec.rows.size()), spec.bitDepth,
-               spec.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (!spec.palette.empty()) png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
-  if (!spec.paletteAlpha.empty()) {
-    png_set_tRNS(png, info, spec.paletteAlpha.data(), static_cast<int>(spec.paletteAlpha.size()), nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(content.rows.size()), content.bitDepth,
+               content.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (!content.palette.empty()) png_set_PLTE(png, info, content.palette.data(), static_cast<int>(content.palette.size()));
+  if (!content.paletteAlpha.empty()) {
+    png_set_tRNS(png, info, content.paletteAlpha.data(), static_cast<int>(content.paletteAlpha.size()), nullptr);
   }
-  if (spec.keyColour) png_set_tRNS(png, info, nullptr, 0, &*spec.keyColour);
+  if (content.keyColour) png_set_tRNS(png, info, nullptr, 0, &*content.keyColour);
   std::vector<png_bytep> rows;
-  for (const auto& row : spec.rows) rows.push_back(const_cast<png_bytep>(row.data()));
+  for (const auto& row : content.rows) rows.push_back(const_cast<png_bytep>(row.data()));
   png_set_rows(png, info, rows.data());
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -68,8 +68,8 @@ class BitmapHelpers : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  std::u16string Written(const std::string& name, int width, const PngSpec& spec) {
-    EXPECT_TRUE(WritePng(folder_ / name, width, spec));
+  std::u16string Written(const std::string& name, int width, const PngContent& content) {
+    EXPECT_TRUE(WritePng(folder_ / name, width, content));
     return platform::Utf8ToUtf16Lossy((folder_ / name).string());
   }
 
@@ -96,7 +96,7 @@ TEST_F(BitmapHelpers, ReadsEachKindOfPngIntoTheBitmapItsDecisionsGive) {
   greyKey.gray = 0x40;
   struct Case {
     const char* name;
-    PngSpec spec;
+    PngContent content;
     int bitCount;
     std::vector<int> topLeft, bottomRight;
   };
@@ -120,7 +120,7 @@ TEST_F(BitmapHelpers, ReadsEachKindOfPngIntoTheBitmapItsDecisionsGive) {
   int index = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::u16string name = Written("picture" + std::to_string(index++) + ".png", 2, c.spec);
+    const std::u16string name = Written("picture" + std::to_string(index++) + ".png", 2, c.content);
     EXPECT_TRUE(IsPngFile(name));
     const std::optional<platform::Dib> bitmap = ReadPngFile(name);
     ASSERT_TRUE(bitmap.has_value());
@@ -143,7 +143,7 @@ TEST_F(BitmapHelpers, StoresTheBottomRowFirst) {
 }
 
 TEST_F(BitmapHelpers, NamesSignaturesAndDamagedFiles) {
-  const PngSpec rgb{PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3}}};
+  const PngContent rgb{PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3}}};
   EXPECT_TRUE(IsPngFile(Written("CAPITALS.PNG", 1, rgb)));
   EXPECT_TRUE(IsPngFile(Written("mixed.pNg", 1, rgb)));
   EXPECT_FALSE(IsPngFile(Written("noextension", 1, rgb)));

@@ -35,10 +35,10 @@ inline constexpr std::array<LayoutRow, 8> kEightPartLayout{{
 enum class DataArea {
   Parts,           // from the first part's byte to the last part's end
   AllButLastByte,  // byte 0 up to the file's last byte, left out
-  Custom,          // Spec::dataOffset and Spec::dataLength
+  Custom,          // Content::dataOffset and Content::dataLength
 };
 
-struct Spec {
+struct Content {
   bool roll = false;              // "Vok-2f" in place of "Vok-2a"
   bool secondModelCode = false;   // "VTRN452K" in place of "VTRN451K"
   std::span<const LayoutRow> layout = kSevenPartLayout;
@@ -76,14 +76,14 @@ std::optional<Defect> DefectFromName(std::string_view name);
 // The size of the header block; the first part starts there.
 inline constexpr uint32_t kHeaderSize = 1024;
 
-std::vector<uint8_t> Build(const Spec& spec, Defect defect = Defect::None);
+std::vector<uint8_t> Build(const Content& content, Defect defect = Defect::None);
 
 // Where row `row`'s bytes lie in a file that Build made without a defect.
 struct PartPlace {
   uint32_t offset;
   uint32_t length;
 };
-PartPlace PlaceOfPart(const Spec& spec, size_t row);
+PartPlace PlaceOfPart(const Content& content, size_t row);
 
 // CRC-16/GENIBUS computed bit by bit.
 uint16_t Crc16(std::span<const uint8_t> bytes);
