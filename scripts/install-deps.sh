@@ -10,6 +10,7 @@ packages=(
   libjpeg62-turbo-dev libexif-dev libgif-dev libtiff-dev
   cups-daemon cups cups-client libcups2-dev
   qt6-base-dev fonts-dejavu-core
+  libfontconfig-dev python3-fonttools
 )
 # The fuzz preset (scripts/fuzz.sh) also needs clang and its sanitizer and libFuzzer run-times,
 # which --no-install-recommends leaves out; only `install-deps.sh --fuzz` installs them.
