@@ -56,11 +56,11 @@ typedef int (*YqPrinterCallback)(int modelIndex, const char16_t* name, int portC
 ORMAGIX_API int YqCheckStatus(void);
 
 /* The installed TrueType font families of the library's list, each once, in a fixed order.
- * 0 when every family was passed, YQ_E_FONTS_STOPPED otherwise. */
+ * 0 when every family was passed, YQ_E_FONTS_STOPPED otherwise (also for a null callback). */
 ORMAGIX_API int YqEnumFonts(YqFontCallback callback);
 
 /* The installed printers of the family that are ready. 0 after the last printer, or one of the
- * YQ_E_PRINTERS_ codes. */
+ * YQ_E_PRINTERS_ codes (YQ_E_PRINTERS_NOT_LISTED for a null callback). */
 ORMAGIX_API int YqEnumPrinters(YqPrinterCallback callback);
 
 /* 1 when the file's owner may not write it, 0 when they may, -1 when it cannot be examined. */

@@ -1,4 +1,5 @@
-// The two scalers on small pictures whose results are computed by hand. Every byte of a pixel is
+// The two scalers on small pictures whose results are computed by hand, and the layouts the flag
+// operations accept. Every byte of a pixel is
 // scaled alike, so the pictures carry a value in blue and fixed values in the other bytes.
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST(Resample, BilinearRefusesBuffersThatDoNotSuit) {
   EXPECT_FALSE(ormagix::BilinearResample(Picture(2, 2, {0, 1, 2, 3}), sixteenBits));
 }
 
-TEST(Resample, FlagOperationsRefuseLayoutsThatDoNotSuit) {
+TEST(FlagOperations, RefuseLayoutsThatDoNotSuit) {
   struct Case {
     int bytesPerPixel;
     int bits;
