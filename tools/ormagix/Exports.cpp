@@ -2,7 +2,10 @@
 // escape.
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "FamilyPrinters.h"
 #include "FontFamilies.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "ImageBuffer.h"
 #include "ImageHelpers.h"
