@@ -14,9 +14,7 @@
 
 namespace zokununi {
 
-// {6D6ABF26-9F38-11D1-882A-00C04FB961EC}
-inline constexpr driver::CLSID CLSID_OEMRENDER = {0x6D6ABF26, 0x9F38, 0x11D1,
-                                                  {0x88, 0x2A, 0x00, 0xC0, 0x4F, 0xB9, 0x61, 0xEC}};
+using driver::CLSID_OEMRENDER;
 
 inline constexpr uint32_t kOemDriverVersion = 0x10000;
 inline constexpr uint32_t kOemSignature = 0x4D534654;

@@ -18,9 +18,6 @@ using namespace driver;
 namespace {
 
 inline constexpr char kPluginFileName[] = "libDuviduUni.so";
-// {6D6ABF26-9F38-11D1-882A-00C04FB961EC}: the rendering plug-in's class.
-inline constexpr CLSID kRenderPluginClsid = {0x6D6ABF26, 0x9F38, 0x11D1,
-                                             {0x88, 0x2A, 0x00, 0xC0, 0x4F, 0xB9, 0x61, 0xEC}};
 // Pages wider than this are refused (the band header's width is a 32-bit signed number, and a
 // band of 600 lines must stay allocatable).
 inline constexpr uint32_t kMaxWidth = 65536;
@@ -140,7 +137,7 @@ class LoadedPlugin {
     auto getClassObject = reinterpret_cast<PFN_DllGetClassObject>(::dlsym(library_, kDllGetClassObjectName));
     if (getClassObject == nullptr) return path + " has no " + kDllGetClassObjectName;
     void* factory = nullptr;
-    if (FAILED(getClassObject(kRenderPluginClsid, IID_IClassFactory, &factory)) || factory == nullptr) {
+    if (FAILED(getClassObject(CLSID_OEMRENDER, IID_IClassFactory, &factory)) || factory == nullptr) {
       return path + " offers no class factory of the rendering plug-in";
     }
     auto* classFactory = static_cast<IClassFactory*>(factory);

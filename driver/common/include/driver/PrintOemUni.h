@@ -17,6 +17,10 @@ namespace driver {
 inline constexpr IID IID_IPrintOemUni2 = {0xB91220AC, 0x15CC, 0x4E7A,
                                           {0xA2, 0x1E, 0x95, 0x91, 0xF3, 0x4D, 0x6F, 0x6C}};
 
+// {6D6ABF26-9F38-11D1-882A-00C04FB961EC}: the rendering plug-in's class.
+inline constexpr CLSID CLSID_OEMRENDER = {0x6D6ABF26, 0x9F38, 0x11D1,
+                                          {0x88, 0x2A, 0x00, 0xC0, 0x4F, 0xB9, 0x61, 0xEC}};
+
 // The printer handle of a device: what the plug-in's WritePrinter sends goes to the printer
 // through it.
 class IPrinterHandle {
