@@ -91,11 +91,14 @@ TEST_F(RasterHost, MissingTransferFileFailsWithItsMessage) {
   settings_.devmode.iTransMode = 2;
   const std::string missing = (dir_.Tmp() / "absent.zktr").string();
   std::memcpy(settings_.devmode.szTransFile, missing.c_str(), missing.size() + 1);
-  const auto result = Run({Picture(64, 64, 0)});
+  // Three bands: the first fails, the other two are not sent, the page end finds nothing open.
+  const auto result = Run({Picture(64, 1300, 0), Picture(64, 64, 0)});
   EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.pagesRead, 1u);
   EXPECT_EQ(result.pagesPrinted, 0u);
   EXPECT_FALSE(result.error.empty());
   EXPECT_EQ(lines_, (std::vector<std::string>{"ZKTR file is not found.(-496)"}));
+  EXPECT_TRUE(job_.empty());
 }
 
 TEST_F(RasterHost, RefusedBytesShowTheSpoolerError) {
