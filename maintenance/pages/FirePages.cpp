@@ -298,13 +298,13 @@ void CFire6Page::OnCommand(int id, int code) {
 }
 
 void CFire6Page::OnYes() {
-  sheet_.PostMessage(ui::PSM_SETWIZBUTTONS, kBackAndNext);
+  sheet_.PostMessage(ui::PSM_SETWIZBUTTONS, 0, kBackAndNext);
   ShowItem(*this, kReadjustButton, false);
   ShowItem(*this, kFire6Click, true);
 }
 
 void CFire6Page::OnNo() {
-  sheet_.PostMessage(ui::PSM_SETWIZBUTTONS, ui::PSWIZB_BACK);
+  sheet_.PostMessage(ui::PSM_SETWIZBUTTONS, 0, ui::PSWIZB_BACK);
   ShowItem(*this, kReadjustButton, true);
   ShowItem(*this, kFire6Click, false);
 }
