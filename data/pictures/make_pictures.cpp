@@ -15,7 +15,11 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+// The pictures of the firing adjustment and white/colour alignment pages (their own file).
+std::vector<std::pair<std::string, std::function<QImage()>>> FiringAndAlignmentPictures();
 
 namespace {
 
@@ -282,7 +286,9 @@ int main(int argc, char** argv) {
       {"icon-transparency-16.png", [] { return TransparencyIcon(16); }},
       {"icon-transparency-32.png", [] { return TransparencyIcon(32); }},
   };
-  for (const Picture& picture : pictures) {
+  std::vector<Picture> all = pictures;
+  for (auto& [file, draw] : FiringAndAlignmentPictures()) all.push_back({file, draw});
+  for (const Picture& picture : all) {
     const QString path = out.filePath(QString::fromStdString(picture.file));
     QImage image = picture.draw();
     // Bitmaps are opaque 24-bit pictures; icons keep their transparency.

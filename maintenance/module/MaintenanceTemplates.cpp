@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "FiringAlignmentTemplates.h"
 #include "maintenance/PageTable.h"
 #include "maintenance/ResourceIds.h"
 #include "ui/DialogTemplate.h"
@@ -188,6 +189,9 @@ constexpr bool HasProcedureTemplate(int id) {
   for (const ui::DialogTemplate& page : kProcedureTemplates) {
     if (page.id == id) return true;
   }
+  for (const ui::DialogTemplate& page : firing_alignment_templates::kTemplates) {
+    if (page.id == id) return true;
+  }
   return false;
 }
 
@@ -213,13 +217,14 @@ constexpr auto MakeBlankPages(std::index_sequence<I...>) {
 }
 constexpr auto kBlankPages = MakeBlankPages(std::make_index_sequence<kBlankCount>());
 
-template <size_t... I, size_t... J>
-constexpr auto AllTemplates(std::index_sequence<I...>, std::index_sequence<J...>) {
-  return std::array<const ui::DialogTemplate*, 2 + sizeof...(I) + sizeof...(J)>{&kAbout, &kMainPage, &kProcedureTemplates[J]...,
-                                                                                 &kBlankPages[I]...};
+template <size_t... I, size_t... J, size_t... K>
+constexpr auto AllTemplates(std::index_sequence<I...>, std::index_sequence<J...>, std::index_sequence<K...>) {
+  return std::array<const ui::DialogTemplate*, 2 + sizeof...(I) + sizeof...(J) + sizeof...(K)>{
+      &kAbout, &kMainPage, &kProcedureTemplates[J]..., &firing_alignment_templates::kTemplates[K]..., &kBlankPages[I]...};
 }
 constexpr auto kTemplates = AllTemplates(std::make_index_sequence<kBlankPages.size()>(),
-                                         std::make_index_sequence<kProcedureTemplates.size()>());
+                                         std::make_index_sequence<kProcedureTemplates.size()>(),
+                                         std::make_index_sequence<firing_alignment_templates::kTemplates.size()>());
 
 }  // namespace
 
