@@ -110,6 +110,10 @@ class CWukeSheet : public ui::PropertySheet {
   int32_t SetLocalTime(uint32_t time);
   int32_t FetchCirculationSchedule();
   int32_t SetCirculationSchedule(uint32_t count, const uint32_t* times, const uint32_t* longFlags);
+  // Sends the program's check-pattern job of type "ZKP" `resourceId` unchanged to the printer as
+  // the document "resource": 0 when handed over (and in demonstration mode, sending nothing), -1
+  // when the program has no such job, -3 when it is empty, else the job channel's code.
+  int32_t SendTestPattern(uint16_t resourceId);
 
   // Shows the message of a printer operation's code (nothing for 0), the code in parentheses.
   static void ShowPrinterError(int32_t code);
