@@ -18,7 +18,11 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+// The pictures of the firing adjustment and white/colour alignment pages (their own file).
+std::vector<std::pair<std::string, std::function<QImage()>>> FiringAndAlignmentPictures();
 
 namespace {
 
@@ -412,7 +416,9 @@ int main(int argc, char** argv) {
       {"bitmap-272.png", [] { return PrintExample(1, 4, false); }},
       {"bitmap-273.png", [] { return PrintExample(1, -4, false); }},
   };
-  for (const Picture& picture : pictures) {
+  std::vector<Picture> all = pictures;
+  for (auto& [file, draw] : FiringAndAlignmentPictures()) all.push_back({file, draw});
+  for (const Picture& picture : all) {
     const QString path = out.filePath(QString::fromStdString(picture.file));
     QImage image = picture.draw();
     // Bitmaps are opaque 24-bit pictures; icons keep their transparency.

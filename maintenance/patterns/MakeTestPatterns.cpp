@@ -4,10 +4,12 @@
 // lettering is a built-in pixel font) and drawn band by band; the lines above it go as blank bands.
 // The job clock and the host facts are fixed, so two runs write equal bytes.
 //
-// Usage: make-test-patterns <output folder>   writes zkp-<id>.bin for every job of the table.
+// Usage: make-test-patterns <output folder> [id ...]   writes zkp-<id>.bin for every job of the
+// table, or for the ids given.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -134,10 +136,12 @@ int MakeJob(const PatternJob& job, std::vector<uint8_t>& result) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make-test-patterns <output folder>\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: make-test-patterns <output folder> [id ...]\n");
     return 2;
   }
+  std::vector<int> wanted;
+  for (int i = 2; i < argc; ++i) wanted.push_back(std::atoi(argv[i]));
   platform::TestClock clock;
   clock.unixSeconds = [] { return kJobTime; };
   clock.nowLocal = [] { return platform::LocalTime{2026, 1, 1, 0, 0, 0, 0, 4}; };
@@ -147,6 +151,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   for (const PatternJob& job : maintenance::patterns::AllPatternJobs()) {
+    if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), job.id) == wanted.end()) continue;
     std::vector<uint8_t> bytes;
     if (MakeJob(job, bytes) != 0) return 1;
     const std::filesystem::path path = folder / ("zkp-" + std::to_string(job.id) + ".bin");
