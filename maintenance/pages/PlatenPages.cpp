@@ -126,7 +126,7 @@ intptr_t CImpactPicturePage::OnWizardNext() {
     }
   }
   if (setup_.pattern != 0) {
-    if (const int32_t code = sheet_.SendTestPattern(setup_.pattern); code != 0) {
+    if (const int32_t code = sheet_.SendTestPattern(static_cast<uint16_t>(setup_.pattern)); code != 0) {
       CWukeSheet::ShowPrinterError(code);
       return -1;
     }
