@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "FiringAlignmentTemplates.h"
 #include "maintenance/PageTable.h"
 #include "maintenance/ResourceIds.h"
 #include "ui/DialogTemplate.h"
@@ -379,6 +380,9 @@ constexpr bool HasProcedureTemplate(int id) {
   for (const ui::DialogTemplate& page : kProcedureTemplates) {
     if (page.id == id) return true;
   }
+  for (const ui::DialogTemplate& page : firing_alignment_templates::kTemplates) {
+    if (page.id == id) return true;
+  }
   for (const ui::DialogTemplate& page : kPlatenAndHeadTemplates) {
     if (page.id == id) return true;
   }
@@ -407,15 +411,17 @@ constexpr auto MakeBlankPages(std::index_sequence<I...>) {
 }
 constexpr auto kBlankPages = MakeBlankPages(std::make_index_sequence<kBlankCount>());
 
-template <size_t... I, size_t... J, size_t... K, size_t... L>
+template <size_t... I, size_t... J, size_t... K, size_t... L, size_t... M>
 constexpr auto AllTemplates(std::index_sequence<I...>, std::index_sequence<J...>, std::index_sequence<K...>,
-                            std::index_sequence<L...>) {
-  return std::array<const ui::DialogTemplate*, 2 + sizeof...(I) + sizeof...(J) + sizeof...(K) + sizeof...(L)>{
-      &kAbout, &kMainPage, &kProcedureTemplates[J]..., &kBlankPages[I]..., &kPlatenAndHeadTemplates[K]...,
-      &kExamTemplates[L]...};
+                            std::index_sequence<L...>, std::index_sequence<M...>) {
+  return std::array<const ui::DialogTemplate*,
+                    2 + sizeof...(I) + sizeof...(J) + sizeof...(K) + sizeof...(L) + sizeof...(M)>{
+      &kAbout, &kMainPage, &kProcedureTemplates[J]..., &firing_alignment_templates::kTemplates[K]...,
+      &kBlankPages[I]..., &kPlatenAndHeadTemplates[L]..., &kExamTemplates[M]...};
 }
 constexpr auto kTemplates = AllTemplates(std::make_index_sequence<kBlankPages.size()>(),
                                          std::make_index_sequence<kProcedureTemplates.size()>(),
+                                         std::make_index_sequence<firing_alignment_templates::kTemplates.size()>(),
                                          std::make_index_sequence<kPlatenAndHeadTemplates.size()>(),
                                          std::make_index_sequence<kExamTemplates.size()>());
 

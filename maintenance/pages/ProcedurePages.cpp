@@ -1,6 +1,7 @@
 #include "maintenance/ProcedurePages.h"
 
 #include "kit/UiTexts.h"
+#include "maintenance/FiringAlignmentPages.h"
 #include "maintenance/IpPages.h"
 #include "maintenance/LogPages.h"
 #include "maintenance/PlatenPages.h"
@@ -15,6 +16,7 @@
 namespace maintenance {
 
 std::unique_ptr<ui::PropertyPage> MakeProcedurePage(CWukeSheet& sheet, int templateId) {
+  if (auto page = MakeFiringAlignmentPage(sheet, templateId)) return page;
   switch (templateId) {
     case kIpMethodTemplate: return std::make_unique<CIp3Page>(sheet);
     case kIpSettingsTemplate: return std::make_unique<CIp1Page>(sheet);

@@ -117,7 +117,8 @@ TEST_F(MainPage, NextChecksSupportAndOpensTheProceduresFirstPage) {
     d.Select(kPrinterList, kPress);
     Next(d);
     EXPECT_EQ(sheet_->GetActivePage()->TemplateId(), 129);
-    EXPECT_EQ(sheet_->GetReturnPage(), kMainPageTemplate);
+    // The firing procedure's first step takes the return page (102) on activation.
+    EXPECT_EQ(sheet_->GetReturnPage(), -1);
     EXPECT_EQ(sheet_->GetPrinterName(), u"Vok Press");
     EXPECT_EQ(sheet_->GetPrinterModelBits(), 0x20000004u);
     EXPECT_EQ(sheet_->GetModelChoice(), 1);

@@ -63,6 +63,7 @@ class SheetFixture : public ::testing::Test {
   ui::test::Driver driver_;
   platform::TestConfigDirectory config_;
   platform::Ipv4Address address_ = platform::UniqueLoopbackAddress();
+  // The printer also takes raw jobs on port 9100, the port of its spooler queue.
   printer_sim::PrinterSimulator simulator_{{.address = address_, .rawJobPort = 9100}};
   CWukeToolApp app_{LumcareVariant()};
   std::unique_ptr<CWukeSheet> sheet_;
