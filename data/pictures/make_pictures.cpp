@@ -4,6 +4,7 @@
 //
 // Usage: make_pictures <output folder>
 #include <QColor>
+#include <QFont>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,7 +13,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -256,6 +259,122 @@ QImage FirmwareIcon(int size) {
   return image;
 }
 
+// The platen-feeding pictures: the paper on the platen (portrait and landscape), the printer's
+// panel showing the feeding pattern with its Print button, and print examples whose patches band
+// less the nearer their number is to the smoothest one.
+const QColor kPageGround(236, 240, 246);
+
+// The platen from above, the paper taped on its front centre; the front is at the bottom.
+QImage PlatenPaper(bool landscape) {
+  QImage image = Canvas(216, 176, kPageGround);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF platen(38, 14, 140, 140);
+  p.setPen(QPen(kSteel, 2));
+  p.setBrush(QColor(50, 50, 55));
+  p.drawRoundedRect(platen, 6, 6);
+  const QSizeF paper = landscape ? QSizeF(110, 84) : QSizeF(84, 110);
+  const QRectF sheet(platen.center().x() - paper.width() / 2, platen.bottom() - paper.height() - 8, paper.width(),
+                     paper.height());
+  p.setPen(QPen(QColor(180, 180, 180), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(sheet);
+  // Tape across the four corners.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(230, 200, 120, 220));
+  for (QPointF corner : {sheet.topLeft(), sheet.topRight(), sheet.bottomLeft(), sheet.bottomRight()}) {
+    p.save();
+    p.translate(corner);
+    p.rotate(corner == sheet.topLeft() || corner == sheet.bottomRight() ? -45 : 45);
+    p.drawRect(QRectF(-10, -3.5, 20, 7));
+    p.restore();
+  }
+  // The arrow to the front of the printer.
+  p.setPen(QPen(kMagenta, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(108, 158), QPointF(108, 172));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kMagenta);
+  p.drawPolygon(QPolygonF({QPointF(101, 166), QPointF(108, 175), QPointF(115, 166)}));
+  return image;
+}
+
+// The printer's panel: its display shows the pattern's name, a finger presses Print.
+QImage PanelPrint(const char* patternName) {
+  QImage image = Canvas(216, 176, kPageGround);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::white, 2));
+  p.setBrush(kSteel);
+  p.drawRoundedRect(QRectF(10, 20, 196, 130), 8, 8);
+  p.setPen(QPen(QColor(20, 60, 30), 1));
+  p.setBrush(QColor(170, 220, 160));
+  p.drawRect(QRectF(24, 34, 168, 40));
+  QFont font("DejaVu Sans");
+  font.setPixelSize(13);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(QColor(20, 50, 25));
+  p.drawText(QRectF(24, 34, 168, 40), Qt::AlignCenter, QString::fromLatin1(patternName));
+  // Three buttons; the green one is Print.
+  const QColor buttons[] = {QColor(200, 200, 200), QColor(200, 200, 200), QColor(40, 170, 70)};
+  for (int i = 0; i < 3; ++i) {
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(buttons[i]);
+    p.drawEllipse(QPointF(50 + i * 58, 110), 16, 16);
+  }
+  font.setPixelSize(10);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(146, 128, 56, 16), Qt::AlignCenter, "PRINT");
+  // The finger coming down on Print.
+  p.setPen(QPen(kNavy, 2));
+  p.setBrush(QColor(240, 200, 170));
+  p.drawRoundedRect(QRectF(158, 60, 16, 42), 8, 8);
+  p.drawRoundedRect(QRectF(152, 88, 30, 40), 10, 10);
+  return image;
+}
+
+// One printed patch: grey bands whose contrast grows with `banding` (0 is smooth).
+void Patch(QPainter& p, QRectF box, int banding) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(110, 110, 120));
+  p.drawRect(box);
+  const int strength = std::min(banding, 6) * 22;
+  for (double y = box.top() + 3; y < box.bottom() && strength > 0; y += 6) {
+    p.setBrush(QColor(std::min(255, 110 + strength), std::min(255, 110 + strength), std::min(255, 120 + strength)));
+    p.drawRect(QRectF(box.left(), y, box.width(), 1.5));
+  }
+}
+
+// Patches numbered from +`range` down to -`range`, the smoothest at `best` circled in red when
+// `circled`; `best` outside the range leaves every patch banded.
+QImage PrintExample(int range, int best, bool circled) {
+  QImage image = Canvas(210, 126, Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const int count = 2 * range + 1;
+  const double width = 200.0 / count;
+  QFont font("DejaVu Sans");
+  font.setPixelSize(range > 3 ? 9 : 12);
+  p.setFont(font);
+  for (int i = 0; i < count; ++i) {
+    const int number = range - i;
+    const QRectF box(5 + i * width + 1, 22, width - 2, 88);
+    Patch(p, box, std::abs(number - best) + (best > range || best < -range ? 2 : 0));
+    p.setPen(kBlack);
+    // Narrow patches take their numbers on two staggered rows.
+    const double labelTop = range > 3 && i % 2 == 1 ? 11 : 2;
+    p.drawText(QRectF(box.left() - 5, labelTop, box.width() + 10, 10), Qt::AlignCenter,
+               number > 0 ? QString("+%1").arg(number) : QString::number(number));
+    if (number == best && circled) {
+      p.setPen(QPen(QColor(230, 0, 0), 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(box.adjusted(-3, -3, 3, 3));
+    }
+  }
+  return image;
+}
+
 struct Picture {
   std::string file;
   std::function<QImage()> draw;
@@ -285,6 +404,17 @@ int main(int argc, char** argv) {
       {"icon-128-32.png", [] { return FirmwareIcon(32); }},
       {"icon-transparency-16.png", [] { return TransparencyIcon(16); }},
       {"icon-transparency-32.png", [] { return TransparencyIcon(32); }},
+      // Platen feeding.
+      {"bitmap-268.png", [] { return PlatenPaper(false); }},
+      {"bitmap-298.png", [] { return PlatenPaper(true); }},
+      {"bitmap-269.png", [] { return PanelPrint("FEEDING PATTERN(1)"); }},
+      {"bitmap-299.png", [] { return PanelPrint("FEEDING PATTERN(2)"); }},
+      {"bitmap-270.png", [] { return PrintExample(10, 4, true); }},
+      {"bitmap-271.png", [] { return PrintExample(10, -5, true); }},
+      {"bitmap-274.png", [] { return PrintExample(1, 0, true); }},
+      {"bitmap-276.png", [] { return PrintExample(1, 1, true); }},
+      {"bitmap-272.png", [] { return PrintExample(1, 4, false); }},
+      {"bitmap-273.png", [] { return PrintExample(1, -4, false); }},
   };
   std::vector<Picture> all = pictures;
   for (auto& [file, draw] : FiringAndAlignmentPictures()) all.push_back({file, draw});

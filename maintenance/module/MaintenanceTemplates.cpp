@@ -1,5 +1,6 @@
 // The maintenance program's dialog templates: the About box, the main page, the pages of the IP
-// address, log, clock and circulation-schedule procedures, and a blank page for each page of the
+// address, log, clock, circulation-schedule, platen-feeding and head-replacement procedures with the
+// platen feeding's example dialogs, and a blank page for each page of the
 // sheet that a procedure of its own fills in later.
 #include <array>
 #include <span>
@@ -177,6 +178,196 @@ constexpr std::array kSchedule2Controls = {
     StaticText(kScheduleWarning, 100, 150, 223, 40),
 };
 
+// Platen feeding: the pre-check, the pages of instructions with their picture on the right, the
+// pattern-number and belt-pitch lists, and the print-example dialogs.
+constexpr ControlTemplate PushButton(int id, int x, int y, int cx, int cy) {
+  return ControlTemplate{id, ControlKind::Button, BS_PUSHBUTTON | WS_TABSTOP, u"", x, y, cx, cy};
+}
+constexpr ControlTemplate DropList(int id, int x, int y, int cx) {
+  return ControlTemplate{id, ControlKind::ComboBox, CBS_DROPDOWNLIST | WS_TABSTOP, u"", x, y, cx, 150};
+}
+constexpr ControlTemplate PagePicture() {
+  return ControlTemplate{kImpactPicture, ControlKind::Picture, SS_BITMAP, u"", 200, 36, 123, 100};
+}
+constexpr ControlTemplate ExamPicture(int index, int x, int y, int bitmap) {
+  return ControlTemplate{kExamFirstPicture + index, ControlKind::Picture, SS_BITMAP, u"", x, y, 120, 72, bitmap};
+}
+constexpr ControlTemplate Label(std::u16string_view text, int x, int y, int cx) {
+  return ControlTemplate{-1, ControlKind::Static, SS_LEFT, text, x, y, cx, 10};
+}
+
+constexpr std::array kPreCheckControls = {
+    StaticText(kPreCheckStep, 7, 7, 60, 10),
+    StaticText(kPreCheckTitle, 7, 22, 316, 10),
+    StaticText(kPreCheckText, 7, 38, 316, 64),
+    ControlTemplate{kPreCheckBox, ControlKind::Button, BS_AUTOCHECKBOX | BS_MULTILINE | WS_TABSTOP | WS_GROUP, u"",
+                    20, 110, 296, 20},
+};
+constexpr std::array kImpact1Controls = {
+    StaticText(kImpact1Step, 7, 7, 60, 10),     StaticText(kImpact1Title, 7, 22, 316, 10),
+    StaticText(kImpact1Text, 7, 36, 188, 64),   StaticText(kImpact1Click, 7, 104, 188, 18),
+    StaticText(kImpact1Note, 7, 126, 188, 48),  StaticText(kImpact1AutoErase, 7, 178, 316, 18),
+    PagePicture(),
+};
+constexpr std::array kImpact2Controls = {
+    StaticText(kImpact1Step, 7, 7, 60, 10),   StaticText(kImpact2Title, 7, 22, 316, 10),
+    StaticText(kImpact2Text, 7, 36, 188, 64), StaticText(kImpact2Click, 7, 106, 188, 12),
+    PagePicture(),
+};
+constexpr std::array kImpact4Controls = {
+    StaticText(kImpact4Step, 7, 7, 60, 10),   StaticText(kImpact4Title, 7, 22, 316, 10),
+    StaticText(kImpact4Text, 7, 36, 188, 64), StaticText(kImpact4Click, 7, 106, 188, 12),
+    PagePicture(),
+};
+constexpr std::array kImpact6Controls = {
+    StaticText(kImpact6Step, 7, 7, 60, 10),     StaticText(kImpact6Title, 7, 22, 316, 10),
+    StaticText(kImpact6Text, 7, 36, 188, 64),   StaticText(kImpact6Click, 7, 104, 188, 18),
+    StaticText(kImpact6Note, 7, 126, 188, 48),  StaticText(kImpact6AutoErase, 7, 178, 316, 18),
+    PagePicture(),
+};
+constexpr std::array kImpact7Controls = {
+    StaticText(kImpact7Step, 7, 7, 60, 10),   StaticText(kImpact7Title, 7, 22, 316, 10),
+    StaticText(kImpact7Text, 7, 36, 188, 64), StaticText(kImpact7Click, 7, 106, 188, 12),
+    PagePicture(),
+};
+constexpr std::array kImpact9Controls = {
+    StaticText(kImpact9Step, 7, 7, 60, 10),   StaticText(kImpact9Title, 7, 22, 316, 10),
+    StaticText(kImpact9Text, 7, 36, 188, 64), StaticText(kImpact9Click, 7, 104, 188, 18),
+    StaticText(kImpact9Note, 7, 126, 188, 48), PagePicture(),
+};
+constexpr std::array kImpact10Controls = {
+    StaticText(kImpact10Step, 7, 7, 60, 10),   StaticText(kImpact10Title, 7, 22, 316, 10),
+    StaticText(kImpact10Text, 7, 36, 188, 64), StaticText(kImpact10Click, 7, 106, 188, 12),
+    PagePicture(),
+};
+constexpr std::array kImpact3Controls = {
+    StaticText(kImpact3Step, 7, 7, 60, 10),
+    StaticText(kImpact3Title, 7, 22, 316, 10),
+    StaticText(kImpact3Text, 7, 36, 316, 18),
+    ControlTemplate{kImpact3FwdLabel, ControlKind::Static, SS_LEFT, u"FWD", 30, 66, 30, 10},
+    DropList(kImpact3Fwd, 62, 64, 50),
+    ControlTemplate{kImpact3RvsLabel, ControlKind::Static, SS_LEFT, u"RVS", 30, 86, 30, 10},
+    DropList(kImpact3Rvs, 62, 84, 50),
+    PushButton(kImpactExampleButton, 190, 64, 120, 14),
+    StaticText(kImpact3Click, 7, 116, 316, 10),
+};
+constexpr std::array kImpact5Controls = {
+    StaticText(kImpact5Step, 7, 7, 60, 10),
+    StaticText(kImpact5Title, 7, 22, 316, 10),
+    StaticText(kImpact5Question, 7, 36, 316, 12),
+    RadioButton(kImpactYesRadio, WS_GROUP | WS_TABSTOP, 20, 54, 32, 12),
+    RadioButton(kImpactNoRadio, 0, 70, 54, 32, 12),
+    PushButton(kImpactExampleButton, 190, 53, 120, 14),
+    StaticText(kImpact5Click, 20, 76, 296, 10),
+    PushButton(kImpactReadjustButton, 20, 74, 80, 14),
+    StaticText(kImpact5Hint, 7, 94, 316, 20),
+    StaticText(kImpact5Restart, 7, 132, 316, 10),
+    PushButton(kImpactReturnButton, 20, 148, 100, 14),
+};
+constexpr std::array kImpact8Controls = {
+    StaticText(kImpact8Step, 7, 7, 60, 10),
+    StaticText(kImpact8Title, 7, 22, 316, 10),
+    StaticText(kImpact8Text, 7, 36, 316, 18),
+    StaticText(kPitch1Label, 30, 64, 22, 10),     DropList(kPitch1List, 55, 62, 50),
+    StaticText(kPitch1Label + 1, 30, 82, 22, 10), DropList(kPitch2List, 55, 80, 50),
+    StaticText(kPitch1Label + 2, 30, 100, 22, 10), DropList(kPitch3List, 55, 98, 50),
+    StaticText(kPitch1Label + 3, 30, 118, 22, 10), DropList(kPitch4List, 55, 116, 50),
+    PushButton(kImpactExampleButton, 190, 62, 120, 14),
+};
+constexpr std::array kImpact11Controls = {
+    StaticText(kImpact11Step, 7, 7, 60, 10),
+    StaticText(kImpact11Title, 7, 22, 316, 10),
+    StaticText(kImpact11Text, 7, 36, 316, 18),
+    StaticText(kPitch5Label, 30, 64, 22, 10),     DropList(kPitch5List, 55, 62, 50),
+    StaticText(kPitch5Label + 1, 30, 82, 22, 10), DropList(kPitch6List, 55, 80, 50),
+    StaticText(kPitch5Label + 2, 30, 100, 22, 10), DropList(kPitch7List, 55, 98, 50),
+    StaticText(kPitch5Label + 3, 30, 118, 22, 10), DropList(kPitch8List, 55, 116, 50),
+    PushButton(kImpactExampleButton, 190, 62, 120, 14),
+};
+
+constexpr ControlTemplate CloseButton(int x, int y) {
+  return ControlTemplate{IDOK, ControlKind::Button, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, u"Close", x, y, 50, 14};
+}
+constexpr std::array kExam1Controls = {
+    StaticText(kExam1Text, 7, 7, 300, 10),
+    Label(u"FWD:", 7, 24, 30),  ExamPicture(0, 38, 24, kExampleFwdBitmap),
+    Label(u"RVS:", 164, 24, 30), ExamPicture(1, 195, 24, kExampleRvsBitmap),
+    CloseButton(136, 104),
+};
+constexpr std::array kExam2Controls = {
+    StaticText(kExam2Good, 7, 7, 150, 10),
+    StaticText(kExam2GoodText, 7, 19, 308, 10),
+    Label(u"FWD:", 7, 32, 30),   ExamPicture(0, 38, 32, kGoodFwdBitmap),
+    Label(u"RVS:", 164, 32, 30), ExamPicture(1, 195, 32, kGoodRvsBitmap),
+    StaticText(kExam2Bad, 7, 112, 150, 10),
+    StaticText(kExam2BadText, 7, 124, 308, 10),
+    Label(u"FWD:", 7, 137, 30),   ExamPicture(2, 38, 137, kBadFwdBitmap),
+    Label(u"RVS:", 164, 137, 30), ExamPicture(3, 195, 137, kBadRvsBitmap),
+    CloseButton(136, 216),
+};
+constexpr std::array kExam3Controls = {
+    StaticText(kExam3Text, 7, 7, 300, 10),
+    ExamPicture(0, 98, 24, kExampleFwdBitmap),
+    CloseButton(133, 104),
+};
+constexpr std::array kExam4Controls = {
+    StaticText(kExam4Text, 7, 7, 300, 10),
+    ExamPicture(0, 98, 24, kExampleRvsBitmap),
+    CloseButton(133, 104),
+};
+constexpr ui::DialogTemplate ExamTemplate(int id, int cy, std::span<const ControlTemplate> controls) {
+  return ui::DialogTemplate{.id = id, .cx = 322, .cy = cy, .caption = u"Print example", .style = WS_SYSMENU,
+                            .controls = controls};
+}
+constexpr std::array kExamTemplates = {
+    ExamTemplate(kImpactExam1Template, 124, kExam1Controls),
+    ExamTemplate(kImpactExam2Template, 236, kExam2Controls),
+    ExamTemplate(kImpactExam3Template, 124, kExam3Controls),
+    ExamTemplate(kImpactExam4Template, 124, kExam4Controls),
+};
+
+// Head replacement: the replaced head, its serial number and V-rating, the two lists.
+constexpr std::array kVRating1Controls = {
+    StaticText(kVRating1Step, 7, 7, 60, 10),
+    StaticText(kVRating1Title, 7, 22, 316, 10),
+    StaticText(kVRating1Text, 7, 38, 316, 10),
+    RadioButton(kVRatingColourRadio, WS_GROUP | WS_TABSTOP, 20, 56, 64, 12),
+    RadioButton(kVRatingWhiteRadio, 0, 20, 74, 64, 12),
+    StaticText(kVRatingColourState, 100, 58, 80, 10),
+    StaticText(kVRatingWhiteState, 100, 76, 80, 10),
+};
+constexpr std::array kVRating2Controls = {
+    StaticText(kVRating2Step, 7, 7, 60, 10),
+    StaticText(kVRating2Title, 7, 22, 316, 10),
+    StaticText(kVRating2Text, 7, 36, 316, 42),
+    StaticText(kHeadLabel, 20, 88, 80, 10),
+    StaticText(kHeadName, 105, 88, 120, 10),
+    StaticText(kSerialLabel, 20, 106, 80, 10),
+    ControlTemplate{kSerialEdit, ControlKind::Edit, WS_TABSTOP | WS_GROUP, u"", 105, 104, 80, 13},
+    StaticText(kVRatingLabel, 20, 124, 80, 10),
+    DropList(kVRatingList, 105, 122, 50),
+};
+constexpr std::array kNewVRating1Controls = {
+    StaticText(kNewVRatingStep, 7, 7, 60, 10),
+    StaticText(kNewVRatingColourLabel, 20, 40, 80, 10),
+    DropList(kNewVRatingColourList, 105, 38, 50),
+    StaticText(kNewVRatingColourNote, 165, 40, 100, 10),
+    StaticText(kNewVRatingWhiteLabel, 20, 60, 80, 10),
+    DropList(kNewVRatingWhiteList, 105, 58, 50),
+    StaticText(kNewVRatingWhiteNote, 165, 60, 100, 10),
+};
+
+constexpr std::array kPlatenAndHeadTemplates = {
+    PageTemplate(kImpactPreCheckTemplate, kPreCheckControls), PageTemplate(kImpact1Template, kImpact1Controls),
+    PageTemplate(kImpact2Template, kImpact2Controls),         PageTemplate(kImpact3Template, kImpact3Controls),
+    PageTemplate(kImpact4Template, kImpact4Controls),         PageTemplate(kImpact5Template, kImpact5Controls),
+    PageTemplate(kImpact6Template, kImpact6Controls),         PageTemplate(kImpact7Template, kImpact7Controls),
+    PageTemplate(kImpact8Template, kImpact8Controls),         PageTemplate(kImpact9Template, kImpact9Controls),
+    PageTemplate(kImpact10Template, kImpact10Controls),       PageTemplate(kImpact11Template, kImpact11Controls),
+    PageTemplate(kVRating1Template, kVRating1Controls),       PageTemplate(kVRating2Template, kVRating2Controls),
+    PageTemplate(kNewVRating1Template, kNewVRating1Controls),
+};
+
 constexpr std::array kProcedureTemplates = {
     PageTemplate(kIpMethodTemplate, kIpMethodControls),       PageTemplate(kIpSettingsTemplate, kIpSettingsControls),
     PageTemplate(kIpHostTemplate, kIpHostControls),           PageTemplate(kIpDoneTemplate, kIpDoneControls),
@@ -190,6 +381,9 @@ constexpr bool HasProcedureTemplate(int id) {
     if (page.id == id) return true;
   }
   for (const ui::DialogTemplate& page : firing_alignment_templates::kTemplates) {
+    if (page.id == id) return true;
+  }
+  for (const ui::DialogTemplate& page : kPlatenAndHeadTemplates) {
     if (page.id == id) return true;
   }
   return false;
@@ -217,14 +411,19 @@ constexpr auto MakeBlankPages(std::index_sequence<I...>) {
 }
 constexpr auto kBlankPages = MakeBlankPages(std::make_index_sequence<kBlankCount>());
 
-template <size_t... I, size_t... J, size_t... K>
-constexpr auto AllTemplates(std::index_sequence<I...>, std::index_sequence<J...>, std::index_sequence<K...>) {
-  return std::array<const ui::DialogTemplate*, 2 + sizeof...(I) + sizeof...(J) + sizeof...(K)>{
-      &kAbout, &kMainPage, &kProcedureTemplates[J]..., &firing_alignment_templates::kTemplates[K]..., &kBlankPages[I]...};
+template <size_t... I, size_t... J, size_t... K, size_t... L, size_t... M>
+constexpr auto AllTemplates(std::index_sequence<I...>, std::index_sequence<J...>, std::index_sequence<K...>,
+                            std::index_sequence<L...>, std::index_sequence<M...>) {
+  return std::array<const ui::DialogTemplate*,
+                    2 + sizeof...(I) + sizeof...(J) + sizeof...(K) + sizeof...(L) + sizeof...(M)>{
+      &kAbout, &kMainPage, &kProcedureTemplates[J]..., &firing_alignment_templates::kTemplates[K]...,
+      &kBlankPages[I]..., &kPlatenAndHeadTemplates[L]..., &kExamTemplates[M]...};
 }
 constexpr auto kTemplates = AllTemplates(std::make_index_sequence<kBlankPages.size()>(),
                                          std::make_index_sequence<kProcedureTemplates.size()>(),
-                                         std::make_index_sequence<firing_alignment_templates::kTemplates.size()>());
+                                         std::make_index_sequence<firing_alignment_templates::kTemplates.size()>(),
+                                         std::make_index_sequence<kPlatenAndHeadTemplates.size()>(),
+                                         std::make_index_sequence<kExamTemplates.size()>());
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 #include "maintenance/FiringAlignmentPages.h"
 #include "maintenance/IpPages.h"
 #include "maintenance/LogPages.h"
+#include "maintenance/PlatenPages.h"
 #include "maintenance/ResourceIds.h"
 #include "maintenance/TimePages.h"
+#include "maintenance/VRatingPages.h"
 #include "maintenance/Variant.h"
 #include "maintenance/WukeSheet.h"
 #include "ui/Controls.h"
@@ -25,6 +27,23 @@ std::unique_ptr<ui::PropertyPage> MakeProcedurePage(CWukeSheet& sheet, int templ
     case kClockTemplate: return std::make_unique<CLocalTimeSetting1Page>(sheet);
     case kSchedule1Template: return std::make_unique<CCirculationSchedule1Page>(sheet);
     case kSchedule2Template: return std::make_unique<CCirculationSchedule2Page>(sheet);
+    // Platen feeding.
+    case kImpactPreCheckTemplate: return std::make_unique<CImpactPreCheckPage>(sheet);
+    case kImpact1Template: return std::make_unique<CImpact1Page>(sheet);
+    case kImpact2Template: return std::make_unique<CImpact2Page>(sheet);
+    case kImpact3Template: return std::make_unique<CImpact3Page>(sheet);
+    case kImpact4Template: return std::make_unique<CImpact4Page>(sheet);
+    case kImpact5Template: return std::make_unique<CImpact5Page>(sheet);
+    case kImpact6Template: return std::make_unique<CImpact6Page>(sheet);
+    case kImpact7Template: return std::make_unique<CImpact7Page>(sheet);
+    case kImpact8Template: return std::make_unique<CImpact8Page>(sheet);
+    case kImpact9Template: return std::make_unique<CImpact9Page>(sheet);
+    case kImpact10Template: return std::make_unique<CImpact10Page>(sheet);
+    case kImpact11Template: return std::make_unique<CImpact11Page>(sheet);
+    // Head replacement.
+    case kVRating1Template: return std::make_unique<CVRating1Page>(sheet);
+    case kVRating2Template: return std::make_unique<CVRating2Page>(sheet);
+    case kNewVRating1Template: return std::make_unique<CNewVRating1Page>(sheet);
     default: return std::make_unique<PlaceholderPage>(*sheet.GetVariant().module(), templateId);
   }
 }

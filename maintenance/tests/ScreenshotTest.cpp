@@ -1,6 +1,8 @@
 // Screenshots of the main page (with printers, and in demonstration mode), of the About box and of
-// every page of the IP address, log, clock and schedule procedures: each decodes as a PNG of the
-// window's size and is not of one colour; the clock and schedule warnings are painted red.
+// every page of the IP address, log, clock, schedule, platen-feeding and head-replacement
+// procedures and of the platen feeding's example dialogs: each decodes as a PNG of the window's
+// size and is not of one colour; the clock and schedule warnings are painted red, and picture
+// rectangles show their bitmaps.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -156,6 +159,112 @@ TEST_F(ProcedureScreenshots, ClockAndSchedulePagesWithTheirWarningsInRed) {
     ShowButtons(d);
     Shoot("lumcare-schedule-2");
     ExpectRedWarning(d, kScheduleWarning, "lumcare-schedule-2-page");
+  });
+}
+
+}  // namespace
+}  // namespace maintenance
+
+namespace maintenance {
+namespace {
+
+using ui::test::Driver;
+
+// The picture's rectangle in a screenshot of `window` holds more than one colour.
+void ExpectPictureShown(const std::filesystem::path& file, const ui::Rect& rect) {
+  QImage image;
+  ASSERT_TRUE(image.load(QString::fromStdString(file.string()), "PNG")) << file;
+  ASSERT_GT(rect.right - rect.left, 10) << file;
+  ASSERT_GT(rect.bottom - rect.top, 10) << file;
+  const QRgb first = image.pixel(rect.left + 1, rect.top + 1);
+  bool varied = false;
+  for (int y = rect.top; y < std::min(rect.bottom, image.height()) && !varied; ++y) {
+    for (int x = rect.left; x < std::min(rect.right, image.width()) && !varied; ++x) varied = image.pixel(x, y) != first;
+  }
+  EXPECT_TRUE(varied) << file << ": the picture's rectangle is of one colour";
+}
+
+class PlatenAndHeadScreenshots : public testing::ProcedureFixture {
+ protected:
+  std::filesystem::path Shoot(const std::string& name) {
+    const auto file = Driver::Screenshot(*sheet_, name);
+    ExpectPicture(file, *sheet_);
+    return file;
+  }
+  // The page of `templateId` made active, its buttons shown, shot; its picture checked.
+  void ShootPage(Driver& d, int templateId, const std::string& name, bool picture) {
+    ASSERT_TRUE(sheet_->SetActivePage(sheet_->PageIndexOfTemplate(templateId)));
+    ShowButtons(d);
+    const auto file = Shoot(name);
+    if (picture) {
+      // The page's client rectangle inside the sheet's screenshot.
+      const QPoint origin = d.Current().Widget()->mapTo(sheet_->Widget(), QPoint(0, 0));
+      ui::Rect rect = d.Geometry(kImpactPicture);
+      rect.left += origin.x();
+      rect.right += origin.x();
+      rect.top += origin.y();
+      rect.bottom += origin.y();
+      ExpectPictureShown(file, rect);
+    }
+  }
+};
+
+TEST_F(PlatenAndHeadScreenshots, EveryPlatenFeedingPageAndExampleDialog) {
+  app_.EnableDemoMode();
+  const struct {
+    int templateId;
+    const char* name;
+  } examples[] = {{kImpactExam1Template, "lumcare-platen-example-1"},
+                  {kImpactExam2Template, "lumcare-platen-example-2"},
+                  {kImpactExam3Template, "lumcare-platen-example-3"},
+                  {kImpactExam4Template, "lumcare-platen-example-4"}};
+  for (const auto& example : examples) {
+    driver_.OnModal(example.templateId, [&example](Driver& d) {
+      const auto file = Driver::Screenshot(d.Current(), example.name);
+      ExpectPicture(file, d.Current());
+      for (int picture = kExamFirstPicture; d.Exists(picture); ++picture) ExpectPictureShown(file, d.Geometry(picture));
+      d.Click(ui::IDOK);
+    });
+  }
+  driver_.RunSheet(*sheet_, [&](Driver& d) {
+    EnterFromMainPage(d, kPlatenRadio);
+    ShowButtons(d);
+    Shoot("lumcare-platen-1-precheck");
+    const struct {
+      int templateId;
+      const char* name;
+      bool picture;
+    } pages[] = {
+        {kImpact1Template, "lumcare-platen-2", true},    {kImpact2Template, "lumcare-platen-3", true},
+        {kImpact3Template, "lumcare-platen-4", false},   {kImpact4Template, "lumcare-platen-5", true},
+        {kImpact5Template, "lumcare-platen-6", false},   {kImpact6Template, "lumcare-platen-7", true},
+        {kImpact7Template, "lumcare-platen-8", true},    {kImpact8Template, "lumcare-platen-9", false},
+        {kImpact9Template, "lumcare-platen-10", true},   {kImpact10Template, "lumcare-platen-11", true},
+        {kImpact11Template, "lumcare-platen-12", false},
+    };
+    for (const auto& page : pages) ShootPage(d, page.templateId, page.name, page.picture);
+    ASSERT_TRUE(sheet_->SetActivePage(sheet_->PageIndexOfTemplate(kImpact5Template)));
+    ShowButtons(d);
+    d.Click(kImpactNoRadio);
+    Shoot("lumcare-platen-6-no");
+    for (int page : {kImpact3Template, kImpact5Template, kImpact8Template, kImpact11Template}) {
+      ASSERT_TRUE(sheet_->SetActivePage(sheet_->PageIndexOfTemplate(page)));
+      d.Click(kImpactExampleButton);
+    }
+  });
+  EXPECT_TRUE(driver_.UnexpectedDialogs().empty());
+}
+
+TEST_F(PlatenAndHeadScreenshots, EveryHeadReplacementPage) {
+  app_.EnableDemoMode();
+  driver_.RunSheet(*sheet_, [&](Driver& d) {
+    EnterFromMainPage(d, kHeadReplacementRadio);
+    ShowButtons(d);
+    Shoot("lumcare-head-1");
+    Next(d);
+    ShowButtons(d);
+    Shoot("lumcare-head-2");
+    ShootPage(d, kNewVRating1Template, "lumcare-head-lists", false);
   });
 }
 
