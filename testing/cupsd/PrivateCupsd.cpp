@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -111,6 +112,28 @@ uint32_t SubmitHeldJob(std::string_view queue, std::span<const uint8_t> bytes) {
   const uint32_t jobId = id != nullptr ? static_cast<uint32_t>(ippGetInteger(id, 0)) : 0;
   ippDelete(response);
   return jobId;
+}
+
+namespace {
+
+std::filesystem::path RunDirectory() {
+  std::ifstream in(DUVIDU_TEST_CUPSD_STATE "/rundir");
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+}  // namespace
+
+std::filesystem::path FilterDataDirectory() { return RunDirectory() / "data"; }
+
+std::filesystem::path FilterSanitizerDirectory() { return RunDirectory() / "sanitizer"; }
+
+std::optional<std::string> FilterSetupProblem() {
+  std::ifstream in(DUVIDU_TEST_CUPSD_STATE "/filter-problem");
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text;
 }
 
 }  // namespace cupsd_test
