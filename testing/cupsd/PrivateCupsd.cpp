@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace cupsd_test {
@@ -128,6 +129,19 @@ std::filesystem::path RunDirectory() {
 std::filesystem::path FilterDataDirectory() { return RunDirectory() / "data"; }
 
 std::filesystem::path FilterSanitizerDirectory() { return RunDirectory() / "sanitizer"; }
+
+std::filesystem::path FilterTemporaryDirectory() { return RunDirectory() / "spool" / "tmp"; }
+
+std::string ErrorLogText() {
+  std::ifstream in(DUVIDU_TEST_CUPSD_STATE "/log/error_log");
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool ReloadPrivateCupsd() {
+  std::ifstream in(DUVIDU_TEST_CUPSD_STATE "/cupsd.process");
+  pid_t pid = 0;
+  return (in >> pid) && pid > 0 && ::kill(pid, SIGHUP) == 0;
+}
 
 std::optional<std::string> FilterSetupProblem() {
   std::ifstream in(DUVIDU_TEST_CUPSD_STATE "/filter-problem");
