@@ -39,7 +39,7 @@ std::string ReadText(const std::string& path) {
 }
 
 // The program's exit status and its output.
-std::pair<int, std::string> Run(const std::string& command) {
+std::pair<int, std::string> RunCommand(const std::string& command) {
   FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return {-1, ""};
   std::string output;
@@ -53,7 +53,7 @@ TEST(DriverDescription, CupstestppdPassesBothVariants) {
   for (const Variant& v : Variants()) {
     SCOPED_TRACE(v.name);
     // The filter is checked where cupsd will find it: the installed one is not installed here.
-    const auto [status, output] = Run("cupstestppd -I filters '" + v.directory + "/Duvidu.ppd'");
+    const auto [status, output] = RunCommand("cupstestppd -I filters '" + v.directory + "/Duvidu.ppd'");
     EXPECT_EQ(status, 0) << output;
   }
 }

@@ -49,7 +49,7 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::seconds lim
 }
 
 // Runs a program with the test's environment; its exit status and standard output.
-std::pair<int, std::string> Run(const std::vector<std::string>& args) {
+std::pair<int, std::string> RunProgram(const std::vector<std::string>& args) {
   int out[2];
   if (::pipe(out) != 0) return {-1, ""};
   posix_spawn_file_actions_t actions;
@@ -187,7 +187,7 @@ class RasterFilterCups : public ::testing::Test {
     std::vector<std::string> args = {"lp", "-d", queue_};
     args.insert(args.end(), options.begin(), options.end());
     args.push_back(file.string());
-    const auto [status, output] = Run(args);
+    const auto [status, output] = RunProgram(args);
     EXPECT_EQ(status, 0) << output;
     const size_t at = output.find(queue_ + "-");
     if (at == std::string::npos) return 0;
@@ -245,7 +245,7 @@ TEST_F(RasterFilterCups, APictureWithTitleCopiesInkAndPlaten) {
 
 TEST_F(RasterFilterCups, ATwoPagePdfPrintsItsFirstPageWithTheDefaults) {
   // The queue's default platen is the small one, so that the job stays small.
-  ASSERT_EQ(Run({"lpadmin", "-p", queue_, "-o", "PageSize=P2x2"}).first, 0);
+  ASSERT_EQ(RunProgram({"lpadmin", "-p", queue_, "-o", "PageSize=P2x2"}).first, 0);
   const fs::path pdf = fs::path(std::getenv("DUVIDU_SOURCE_DIR")) / "driver/filter/cups/tests/cups/two-pages.pdf";
   const int job = Lp(pdf, {});
   ASSERT_GT(job, 0);
@@ -301,7 +301,7 @@ TEST_F(RasterFilterCups, AMissingTransferFileStopsTheJobAndTellsTheMessenger) {
 TEST_F(RasterFilterCups, ACancelWhileThePrinterStallsLeavesNoTemporaryFile) {
   simulator_->Update([](printer_sim::PrinterState& state) { state.rawJobsStalled = true; });
   // A large noisy page, so that its stream fills the pipe and the socket while the printer stalls.
-  ASSERT_EQ(Run({"lpadmin", "-p", queue_, "-o", "PageSize=P7x8"}).first, 0);
+  ASSERT_EQ(RunProgram({"lpadmin", "-p", queue_, "-o", "PageSize=P7x8"}).first, 0);
   const int job = Lp(WritePicture(folder_), {});
   ASSERT_GT(job, 0);
   const fs::path temporary = cupsd_test::FilterTemporaryDirectory();
