@@ -3,6 +3,8 @@
 #include <cups/cups.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -137,10 +139,29 @@ std::string ErrorLogText() {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+namespace {
+
+size_t CountOf(const std::string& text, std::string_view what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
+}  // namespace
+
 bool ReloadPrivateCupsd() {
+  constexpr std::string_view kReloaded = "Full reload complete.";
   std::ifstream in(DUVIDU_TEST_CUPSD_STATE "/cupsd.process");
   pid_t pid = 0;
-  return (in >> pid) && pid > 0 && ::kill(pid, SIGHUP) == 0;
+  const size_t before = CountOf(ErrorLogText(), kReloaded);
+  if (!(in >> pid) || pid <= 0 || ::kill(pid, SIGHUP) != 0) return false;
+  // cupsd logs each reload it finishes; the bound only ends a test that would otherwise hang.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < limit) {
+    if (CountOf(ErrorLogText(), kReloaded) > before) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
 }
 
 std::optional<std::string> FilterSetupProblem() {

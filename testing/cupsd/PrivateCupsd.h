@@ -48,7 +48,8 @@ std::filesystem::path FilterSanitizerDirectory();
 std::filesystem::path FilterTemporaryDirectory();
 // The private cupsd's error log (LogLevel debug) as it stands.
 std::string ErrorLogText();
-// Sends the private cupsd SIGHUP, which makes it reload its configuration and queues.
+// Sends the private cupsd SIGHUP, which makes it reload its configuration and queues, and waits
+// until it has logged the reload as complete.
 bool ReloadPrivateCupsd();
 // Why cupsd would refuse the filter or its user could not run it; nothing when all is well.
 std::optional<std::string> FilterSetupProblem();

@@ -98,6 +98,7 @@ Browsing No
 BrowseLocalProtocols none
 WebInterface No
 LogLevel debug
+MaxLogSize 0
 PreserveJobHistory Yes
 DirtyCleanInterval 0
 MaxJobs 0

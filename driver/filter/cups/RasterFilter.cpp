@@ -31,9 +31,10 @@ int RunFilterJob(cups_raster_t* raster, const FilterArguments& arguments, const 
   settings.title = arguments.title;
   settings.copies = arguments.copies;
   bool reported = false;
+  // After a cancel the failures that follow from it (writes refused) are no news to anyone.
   settings.report = [&](std::string_view line) {
     reported = true;
-    context.log("ERROR: " + std::string(line));
+    if (!context.stopRequested || !context.stopRequested()) context.log("ERROR: " + std::string(line));
   };
   settings.stopRequested = context.stopRequested;
 

@@ -39,6 +39,7 @@ size_t TakeLength(Cursor& in) {
 ssize_t ReadRaster(void* context, unsigned char* buffer, size_t bytes) {
   auto* in = static_cast<Cursor*>(context);
   const size_t n = bytes < in->size ? bytes : in->size;
+  if (n == 0) return 0;
   std::memcpy(buffer, in->data, n);
   in->data += n;
   in->size -= n;

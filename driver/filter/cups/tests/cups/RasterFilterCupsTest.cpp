@@ -268,10 +268,6 @@ TEST_F(RasterFilterCups, TheStoredDeviceModeUnlessTheJobChoosesAndItSurvivesARel
   EXPECT_EQ(PrintedJob(chosen, 1).reader->saturation, 9);
 
   ASSERT_TRUE(cupsd_test::ReloadPrivateCupsd());
-  // The reload is done once the scheduler has logged it and answers again.
-  ASSERT_TRUE(Eventually([&] {
-    return cupsd_test::ErrorLogText().find("due to SIGHUP") != std::string::npos && spooler_.OpenPrinter(queue_);
-  }));
   EXPECT_EQ(LoadDevMode().privateData.iSaturation, 17);
 }
 
