@@ -142,11 +142,22 @@ std::string PpdText(const std::vector<Platen>& platens, const std::string& filte
   return out.str();
 }
 
+// Written under a new name and renamed over the file, so that a reader never sees half a file.
 bool Save(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out.flush()) {
-    std::cerr << "make_driver_description: cannot write " << file << "\n";
+  const std::filesystem::path fresh = file.string() + ".new";
+  {
+    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) {
+      std::cerr << "make_driver_description: cannot write " << fresh << "\n";
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(fresh, file, error);
+  if (error) {
+    std::cerr << "make_driver_description: cannot replace " << file << ": " << error.message() << "\n";
+    std::filesystem::remove(fresh, error);
     return false;
   }
   return true;

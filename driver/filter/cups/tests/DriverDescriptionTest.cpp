@@ -52,8 +52,10 @@ std::pair<int, std::string> RunCommand(const std::string& command) {
 TEST(DriverDescription, CupstestppdPassesBothVariants) {
   for (const Variant& v : Variants()) {
     SCOPED_TRACE(v.name);
-    // The filter is checked where cupsd will find it: the installed one is not installed here.
-    const auto [status, output] = RunCommand("cupstestppd -I filters '" + v.directory + "/Duvidu.ppd'");
+    // The shipped description names the filter of CUPS's filter folder, where it is not installed
+    // here; the tests' variant names the built filter, which must be there.
+    const std::string ignore = v.filter.starts_with("/") ? "" : "-I filters ";
+    const auto [status, output] = RunCommand("cupstestppd " + ignore + "'" + v.directory + "/Duvidu.ppd'");
     EXPECT_EQ(status, 0) << output;
   }
 }
