@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cups/raster.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <thread>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +184,65 @@ TEST_F(FilterProgram, PrintsTheFirstPageOfARasterFile) {
   EXPECT_EQ(reader.inkSet, 16);
   EXPECT_EQ(reader.saturation, 12);
   EXPECT_STREQ(reader.platenName, "2x2");
+}
+
+TEST_F(FilterProgram, ACancelDuringABlockedWriteEndsTheJobQuietlyWithoutTemporaryFiles) {
+  // A noisy page, whose stream cannot fit the small pipe that nobody reads.
+  const fs::path file = folder_ / "noise.ras";
+  {
+    cups_page_header2_t header = Page(1200, 1200, "P2x2");
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    cups_raster_t* raster = cupsRasterOpen(fd, CUPS_RASTER_WRITE);
+    cupsRasterWriteHeader2(raster, &header);
+    std::vector<uint8_t> row(header.cupsBytesPerLine);
+    uint32_t seed = 1;
+    for (unsigned y = 0; y < header.cupsHeight; ++y) {
+      for (uint8_t& v : row) v = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+      cupsRasterWritePixels(raster, row.data(), header.cupsBytesPerLine);
+    }
+    cupsRasterClose(raster);
+    ::close(fd);
+  }
+  int out[2];
+  ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+  const int capacity = ::fcntl(out[1], F_SETPIPE_SZ, 4096);
+  ASSERT_GT(capacity, 0);
+  const fs::path err = folder_ / "stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> all = {DUVIDU_FILTER_PROGRAM, "8", "user", "noise", "1", "", file.string()};
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  ASSERT_EQ(::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+
+  // Blocked: the filter waits in a write to its standard output while the job's temporary files
+  // exist. The bound only ends a test that would otherwise hang.
+  const fs::path syscall = "/proc/" + std::to_string(pid) + "/syscall";
+  auto blocked = [&] {
+    std::istringstream call(ReadText(syscall));
+    long number = -1;
+    std::string fd;
+    call >> number >> fd;
+    return number == SYS_write && fd == "0x1" && TemporaryFiles() > 0;
+  };
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!blocked() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(blocked());
+
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ::close(out[0]);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadText(err), "");  // neither an error nor a page
+  EXPECT_EQ(TemporaryFiles(), 0u);
 }
 
 }  // namespace
