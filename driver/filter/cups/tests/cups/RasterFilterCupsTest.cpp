@@ -151,8 +151,9 @@ class RasterFilterCups : public ::testing::Test {
   void SetUp() override {
     auto problem = cupsd_test::UsePrivateCupsd();
     ASSERT_FALSE(problem) << *problem;
-    auto setup = cupsd_test::FilterSetupProblem();
-    ASSERT_FALSE(setup) << *setup;
+    // A build tree that cupsd (as root) would refuse to run the filter from, or that its user lp
+    // cannot reach, is a matter of the machine: the tests say what is wrong and do not run.
+    if (auto setup = cupsd_test::FilterSetupProblem()) GTEST_SKIP() << *setup;
     ::setenv("DUVIDU_DRIVER_DIR", DUVIDU_FILTER_TEST_DRIVER_DIR, 1);
     folder_ = fs::temp_directory_path() / cupsd_test::UniqueQueueName("duvidu-filter-test");
     fs::create_directories(folder_);
