@@ -7,8 +7,14 @@ find_package(Cups REQUIRED)
 set(DUVIDU_CUPSD_STATE ${CMAKE_BINARY_DIR}/testing/cupsd-state)
 set(DUVIDU_CUPSD_SCRIPT ${PROJECT_SOURCE_DIR}/testing/cupsd/cupsd-fixture.sh)
 
+# The raster filter's test driver directory and the filter (driver/filter/cups), which the
+# private cupsd passes to the filters it runs.
+set(DUVIDU_FILTER_TEST_DRIVER_DIR ${CMAKE_BINARY_DIR}/testing/filter-drivers)
+set(DUVIDU_FILTER_PROGRAM ${CMAKE_BINARY_DIR}/driver/filter/cups/duvidu-raster-filter)
+
 add_test(NAME cupsd_start COMMAND ${DUVIDU_CUPSD_SCRIPT} start ${DUVIDU_CUPSD_STATE})
-set_tests_properties(cupsd_start PROPERTIES FIXTURES_SETUP duvidu_cupsd)
+set_tests_properties(cupsd_start PROPERTIES FIXTURES_SETUP duvidu_cupsd
+  ENVIRONMENT "DUVIDU_FILTER_DRIVER_DIR=${DUVIDU_FILTER_TEST_DRIVER_DIR};DUVIDU_FILTER_PROGRAM=${DUVIDU_FILTER_PROGRAM}")
 add_test(NAME cupsd_stop COMMAND ${DUVIDU_CUPSD_SCRIPT} stop ${DUVIDU_CUPSD_STATE})
 set_tests_properties(cupsd_stop PROPERTIES FIXTURES_CLEANUP duvidu_cupsd)
 

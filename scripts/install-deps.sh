@@ -9,6 +9,7 @@ packages=(
   liblcms2-dev
   libjpeg62-turbo-dev libexif-dev libgif-dev libtiff-dev
   cups-daemon cups cups-client libcups2-dev
+  cups-filters cups-filters-core-drivers ghostscript poppler-utils
   qt6-base-dev fonts-dejavu-core
   libfontconfig-dev python3-fonttools
 )

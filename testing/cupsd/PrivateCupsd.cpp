@@ -3,9 +3,13 @@
 #include <cups/cups.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace cupsd_test {
@@ -111,6 +115,60 @@ uint32_t SubmitHeldJob(std::string_view queue, std::span<const uint8_t> bytes) {
   const uint32_t jobId = id != nullptr ? static_cast<uint32_t>(ippGetInteger(id, 0)) : 0;
   ippDelete(response);
   return jobId;
+}
+
+namespace {
+
+std::filesystem::path RunDirectory() {
+  std::ifstream in(DUVIDU_TEST_CUPSD_STATE "/rundir");
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+}  // namespace
+
+std::filesystem::path FilterDataDirectory() { return RunDirectory() / "data"; }
+
+std::filesystem::path FilterSanitizerDirectory() { return RunDirectory() / "sanitizer"; }
+
+std::filesystem::path FilterTemporaryDirectory() { return RunDirectory() / "spool" / "tmp"; }
+
+std::string ErrorLogText() {
+  std::ifstream in(DUVIDU_TEST_CUPSD_STATE "/log/error_log");
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+namespace {
+
+size_t CountOf(const std::string& text, std::string_view what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+  return count;
+}
+
+}  // namespace
+
+bool ReloadPrivateCupsd() {
+  constexpr std::string_view kReloaded = "Full reload complete.";
+  std::ifstream in(DUVIDU_TEST_CUPSD_STATE "/cupsd.process");
+  pid_t pid = 0;
+  const size_t before = CountOf(ErrorLogText(), kReloaded);
+  if (!(in >> pid) || pid <= 0 || ::kill(pid, SIGHUP) != 0) return false;
+  // cupsd logs each reload it finishes; the bound only ends a test that would otherwise hang.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < limit) {
+    if (CountOf(ErrorLogText(), kReloaded) > before) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+std::optional<std::string> FilterSetupProblem() {
+  std::ifstream in(DUVIDU_TEST_CUPSD_STATE "/filter-problem");
+  if (!in) return std::nullopt;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text;
 }
 
 }  // namespace cupsd_test

@@ -40,4 +40,18 @@ std::vector<std::string> QueueAttributeNames(std::string_view queue, std::string
 // A RAW job created held; its id, or 0.
 uint32_t SubmitHeldJob(std::string_view queue, std::span<const uint8_t> bytes);
 
+// What the private cupsd hands to the raster filter (testing/cupsd/cupsd-fixture.sh): its data
+// folder (DUVIDU_DATA_DIR) and the folder its sanitizer reports go to.
+std::filesystem::path FilterDataDirectory();
+std::filesystem::path FilterSanitizerDirectory();
+// The scheduler's folder for temporary files (the filters' TMPDIR).
+std::filesystem::path FilterTemporaryDirectory();
+// The private cupsd's error log (LogLevel debug) as it stands.
+std::string ErrorLogText();
+// Sends the private cupsd SIGHUP, which makes it reload its configuration and queues, and waits
+// until it has logged the reload as complete.
+bool ReloadPrivateCupsd();
+// Why cupsd would refuse the filter or its user could not run it; nothing when all is well.
+std::optional<std::string> FilterSetupProblem();
+
 }  // namespace cupsd_test

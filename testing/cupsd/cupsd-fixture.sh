@@ -8,6 +8,15 @@
 # socket path stays short and the lp user, which runs the back ends when cupsd runs as root, can
 # open a spool file by its path. STATE_DIR/server holds the socket path, STATE_DIR/rundir that
 # directory. The machine's own cupsd and its files are never touched.
+#
+# When DUVIDU_FILTER_DRIVER_DIR names the raster filter's test driver directory (and
+# DUVIDU_FILTER_PROGRAM the filter), cups-files.conf passes the filter its driver, data and
+# configuration folders, the spooler and the sanitizer options with SetEnv. The filter's
+# sanitizer reports go to RUNDIR/sanitizer, its data folder is RUNDIR/data. Running as root,
+# cupsd accepts the filter only when it and its folder belong to root and are not group- or
+# world-writable, and runs it as lp, which must reach and read the filter, the driver directory
+# and the libraries, and write the sanitizer folder: STATE_DIR/filter-problem explains a build
+# tree that fails these, and is absent when all is well.
 set -euo pipefail
 
 action=${1:?start, stop or restart}
@@ -68,12 +77,28 @@ PageLog $state/log/page_log
 FileDevice No
 Printcap $state/printcap
 CONF
+  if [ -n "${DUVIDU_FILTER_DRIVER_DIR:-}" ]; then
+    mkdir -p "$run/data" "$run/sanitizer" "$state/config"
+    chmod 0755 "$run/data" "$state/config"
+    chmod 0700 "$run/sanitizer"
+    if [ "$(id -u)" -eq 0 ]; then chown lp:lp "$run/sanitizer"; fi
+    cat >>"$conf/cups-files.conf" <<CONF
+SetEnv DUVIDU_DRIVER_DIR $DUVIDU_FILTER_DRIVER_DIR
+SetEnv DUVIDU_DATA_DIR $run/data
+SetEnv DUVIDU_CONFIG_DIR $state/config
+SetEnv DUVIDU_SPOOLER cups
+SetEnv CUPS_SERVER $run/cupsd.sock
+SetEnv ASAN_OPTIONS log_path=$run/sanitizer/filter:detect_leaks=1
+SetEnv UBSAN_OPTIONS log_path=$run/sanitizer/filter:print_stacktrace=1
+CONF
+  fi
   cat >"$conf/cupsd.conf" <<CONF
 Listen $run/cupsd.sock
 Browsing No
 BrowseLocalProtocols none
 WebInterface No
 LogLevel debug
+MaxLogSize 0
 PreserveJobHistory Yes
 DirtyCleanInterval 0
 MaxJobs 0
@@ -98,6 +123,37 @@ DefaultPolicy open
 CONF
   chmod 0755 "$conf"
   chmod 0644 "$conf/cupsd.conf" "$conf/cups-files.conf"
+}
+
+# Writes STATE_DIR/filter-problem when cupsd, running as root, would refuse the filter or its
+# user lp could not run it; removes it otherwise.
+check_filter_access() {
+  local problem=$state/filter-problem run=$1 filter=${DUVIDU_FILTER_PROGRAM:-} path
+  rm -f "$problem"
+  [ -n "${DUVIDU_FILTER_DRIVER_DIR:-}" ] && [ -n "$filter" ] || return 0
+  {
+    if [ ! -f "$filter" ]; then
+      echo "the filter $filter is not built"
+    elif [ "$(id -u)" -eq 0 ]; then
+      for path in "$filter" "$(dirname "$filter")"; do
+        if [ "$(stat -L -c %u "$path")" != 0 ] || [ $((0$(stat -L -c %a "$path") & 022)) -ne 0 ]; then
+          echo "cupsd runs as root and refuses a filter unless the filter and its folder belong to root and are not"
+          echo "group- or world-writable: $path is $(stat -L -c '%U %A' "$path")"
+        fi
+      done
+      for path in "$filter" "$DUVIDU_FILTER_DRIVER_DIR"; do
+        if ! runuser -u lp -- test -x "$path"; then
+          echo "cupsd runs filters as lp, which cannot reach $path: every folder above it needs search"
+          echo "permission for others (chmod o+x), e.g. $(dirname "$path")"
+        fi
+      done
+      for path in "$DUVIDU_FILTER_DRIVER_DIR"/*; do
+        if ! runuser -u lp -- test -r "$path"; then echo "the user lp cannot read $path"; fi
+      done
+      if ! runuser -u lp -- test -w "$run/sanitizer"; then echo "the user lp cannot write $run/sanitizer"; fi
+    fi
+  } >"$problem.tmp"
+  if [ -s "$problem.tmp" ]; then mv "$problem.tmp" "$problem"; else rm -f "$problem.tmp"; fi
 }
 
 start_cupsd() {
@@ -152,6 +208,7 @@ case $action in
     chmod 0711 "$run"
     echo "$run" >"$state/rundir"
     write_config "$run"
+    check_filter_access "$run"
     mirror_server_bin
     start_cupsd || { remove_rundir; exit 1; }
     ;;
