@@ -20,9 +20,22 @@
 
 namespace driver_test {
 
-// Keeps what was spooled; the copy count and failing writes are the test's to choose.
-class CoreDriverDouble : public driver::IPrintOemDriverUni {
+// Keeps what was spooled; the copy count and failing writes are the test's to choose. It lives
+// as long as the test keeps it: its reference count only counts.
+class CoreDriverDouble final : public driver::IPrintOemDriverUni {
  public:
+  driver::HRESULT QueryInterface(driver::REFIID iid, void** object) override {
+    if (driver::IsEqualGUID(iid, driver::IID_IUnknown) || driver::IsEqualGUID(iid, driver::IID_IPrintOemDriverUni)) {
+      *object = static_cast<driver::IPrintOemDriverUni*>(this);
+      AddRef();
+      return driver::S_OK;
+    }
+    *object = nullptr;
+    return driver::E_NOINTERFACE;
+  }
+  driver::ULONG AddRef() override { return ++references; }
+  driver::ULONG Release() override { return --references; }
+
   driver::HRESULT DrvWriteSpoolBuf(driver::PDEVOBJ, const void* buffer, uint32_t size,
                                    uint32_t* written) override {
     calls.push_back(size);
@@ -48,6 +61,7 @@ class CoreDriverDouble : public driver::IPrintOemDriverUni {
   std::function<bool(size_t call)> failWhen;  // 1-based number of the write
   std::optional<int32_t> copies = 1;          // none: the request fails
   std::vector<uint32_t> asked;                // standard variables asked for
+  driver::ULONG references = 1;               // the test's own reference
 };
 
 class ScopedEnv {
