@@ -211,7 +211,9 @@ TEST_P(SpoolerBackEnd, DefaultJobOptionsAreStoredReplacedAndCheckedForm) {
   EXPECT_EQ(Open(name)->DefaultJobOption("PageSize"), "2x2");
   ASSERT_TRUE(printer->SetDefaultJobOption("PageSize", "16x18"));
   EXPECT_EQ(Open(name)->DefaultJobOption("PageSize"), "16x18");
-  if (!IsCups()) EXPECT_EQ(Open(name)->PrinterData("PageSize"), "16x18") << "the local spooler keeps it as printer data";
+  if (!IsCups()) {
+    EXPECT_EQ(Open(name)->PrinterData("PageSize"), "16x18") << "the local spooler keeps it as printer data";
+  }
 
   const std::string tooLong(256, 'x');
   const std::pair<std::string_view, std::string_view> refused[] = {
