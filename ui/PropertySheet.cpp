@@ -63,14 +63,6 @@ bool PropertyPage::OnWizardFinish() { return true; }
 bool PropertyPage::OnKillActive() { return true; }
 bool PropertyPage::OnApply() { return true; }
 
-void PropertyPage::SetModified(bool changed) {
-  if (sheet_ == nullptr) return;
-  const int index = sheet_->GetPageIndex(*this);
-  if (index < 0) return;
-  sheet_->state_->modified[static_cast<size_t>(index)] = changed;
-  sheet_->UpdateApplyButton();
-}
-
 // A page never ends itself: Enter and Escape on a page act on the sheet.
 void PropertyPage::OnOK() {}
 void PropertyPage::OnCancel() {
@@ -100,6 +92,14 @@ struct PropertySheet::State {
   QPushButton* apply = nullptr;
   std::vector<std::pair<unsigned, std::u16string>> systemMenu;  // command 0: a separator
 };
+
+void PropertyPage::SetModified(bool changed) {
+  if (sheet_ == nullptr) return;
+  const int index = sheet_->GetPageIndex(*this);
+  if (index < 0) return;
+  sheet_->state_->modified[static_cast<size_t>(index)] = changed;
+  sheet_->UpdateApplyButton();
+}
 
 PropertySheet::PropertySheet(std::u16string caption, Window* owner) : state_(std::make_unique<State>()) {
   state_->caption = std::move(caption);
@@ -332,10 +332,13 @@ bool PropertySheet::Apply() {
     SwitchTo(static_cast<int>(i));
     return false;
   }
+  if (!OnApplied()) return false;
   std::fill(s.modified.begin(), s.modified.end(), false);
   UpdateApplyButton();
   return true;
 }
+
+bool PropertySheet::OnApplied() { return true; }
 
 void PropertySheet::UpdateApplyButton() {
   State& s = *state_;

@@ -78,7 +78,7 @@ TreeItem TreeView::GetChildItem(TreeItem item) const {
 }
 
 TreeItem TreeView::GetNextSiblingItem(TreeItem item) const {
-  const QTreeWidgetItem* found = Find(item);
+  QTreeWidgetItem* found = Find(item);
   const QTreeWidget* tree = Tree(*this);
   if (found == nullptr || tree == nullptr) return kTreeRoot;
   if (const QTreeWidgetItem* parent = found->parent()) {

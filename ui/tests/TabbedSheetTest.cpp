@@ -127,6 +127,43 @@ TEST_F(TabbedSheetTest, ApplyAndOkRunTheShownPagesAndApplyFollowsTheChanges) {
   EXPECT_EQ(log, (std::vector<std::string>{"kill 0", "apply 0", "apply 1"}));
 }
 
+// A sheet that is told once every page applied, and may keep itself open.
+class AppliedSheet : public ui::PropertySheet {
+ public:
+  AppliedSheet(std::vector<std::string>& log) : PropertySheet(u"Sample properties"), log_(log) {}
+  bool accept = true;
+  bool OnApplied() override {
+    log_.push_back("applied");
+    return accept;
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(TabbedSheetApplied, TheSheetHearsOfApplyAfterEveryPageAndMayStayOpen) {
+  Driver driver;
+  std::vector<std::string> log;
+  TabPage first(kWizardPageFirst, 0, log), second(kTreePageId, 1, log);
+  AppliedSheet sheet(log);
+  sheet.AddPage(first);
+  sheet.AddPage(second);
+  const int code = driver.RunSheet(sheet, [&](Driver& d) {
+    sheet.SetActivePage(1);
+    first.SetModified();
+    log.clear();
+    sheet.accept = false;
+    d.ClickSheetButton(ui::IDOK);
+    EXPECT_EQ(log, (std::vector<std::string>{"kill 1", "apply 0", "apply 1", "applied"}));
+    EXPECT_TRUE(sheet.Widget()->findChild<QPushButton*>("ID_APPLY_NOW")->isEnabled()) << "not applied: still changed";
+    sheet.accept = true;
+    log.clear();
+    d.ClickSheetButton(ui::IDOK);
+  });
+  EXPECT_EQ(code, ui::IDOK);
+  EXPECT_EQ(log, (std::vector<std::string>{"kill 1", "apply 0", "apply 1", "applied"}));
+}
+
 TEST_F(TabbedSheetTest, CancelEndsWithoutApplying) {
   const int code = driver.RunSheet(sheet, [&](Driver& d) {
     pages[0]->SetModified();

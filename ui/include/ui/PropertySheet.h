@@ -76,6 +76,8 @@ class PropertySheet : public Window {
   bool Apply();
   // Repaints the sheet and every page; from another thread, post PSM_REPAINT.
   void Repaint();
+  // Runs at OK and Apply once every page has applied; false keeps the sheet open.
+  virtual bool OnApplied();
 
   // PSWIZB_BACK | PSWIZB_NEXT | PSWIZB_FINISH | PSWIZB_DISABLEDFINISH; the same as posting
   // PSM_SETWIZBUTTONS to the sheet.
