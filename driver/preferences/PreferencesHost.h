@@ -15,6 +15,7 @@
 #include "driver/StoredDevMode.h"
 #include "platform/Spooler.h"
 #include "ui/PropertySheet.h"
+#include "ui/TreeView.h"
 
 namespace preferences {
 
@@ -72,7 +73,7 @@ class PreferencesHost {
   void MakeCoreItems();
   intptr_t AddPluginSheet(const driver::COMPROPSHEETUI* sheet);
   std::u16string ItemText(const driver::OPTITEM& item) const;
-  void FillTree(class ui::TreeView& tree) const;
+  void FillTree(ui::TreeView& tree) const;
 
   std::string printerName_;
   Mode mode_;

@@ -164,6 +164,7 @@ class SettingsPageTest : public testing::Test {
   ~SettingsPageTest() override { plugin->Release(); }
 
   platform::TestConfigDirectory config;
+  RecordingService service;  // outlives the plug-in, which releases it last
   IPrintOemUI* plugin = NewPlugin();
   RecordingSheet sheet;
   OemPrivateDevmode dm{};
@@ -173,7 +174,6 @@ class SettingsPageTest : public testing::Test {
 
 TEST_F(SettingsPageTest, InitialisingAddsThePageWithItsItemAndStartsOnTheSecondStandardPage) {
   platform::Registry().SetDword("SOFTWARE\\Quorvel\\Duvidu Tools", "SetupLangID", 12);
-  RecordingService service;
   ASSERT_EQ(plugin->PublishDriverInterface(&service), S_OK);
   dm.dwPageState = 0x1003;
   dm.dwCallerFlags = 0x11;
@@ -235,8 +235,12 @@ TEST_F(SettingsPageTest, TheRingReturnsToItsFirstRecordAtTheHundredAndFirstSheet
     ASSERT_EQ(plugin->DocumentPropertySheets(&info, 0), S_OK);
     const auto* added = reinterpret_cast<const COMPROPSHEETUI*>(own.Calls()[1].lParam1);
     if (sheetNumber == 1) first = added->pOptItem;
-    if (sheetNumber > 1 && sheetNumber <= 100) EXPECT_EQ(added->pOptItem, previous + 1) << sheetNumber;
-    if (sheetNumber == 101) EXPECT_EQ(added->pOptItem, first);
+    if (sheetNumber > 1 && sheetNumber <= 100) {
+      EXPECT_EQ(added->pOptItem, previous + 1) << sheetNumber;
+    }
+    if (sheetNumber == 101) {
+      EXPECT_EQ(added->pOptItem, first);
+    }
     previous = added->pOptItem;
   }
 }

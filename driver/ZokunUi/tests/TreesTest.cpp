@@ -136,7 +136,9 @@ TEST_F(DocumentTreeTest, ApplyWritesResolutionFormAndColourManagementAndAnnounce
     EXPECT_EQ(core[4].Sel, 2);
     const std::vector<RecordingService::Announced> announced = {
         {DMPUB_PRINTQUALITY, c.resolution, 7}, {DMPUB_FORMNAME, 4, 0}, {DMPUB_ICMMETHOD, 2, 0}};
-    if (c.resolution == 0) EXPECT_EQ(service.announced, announced);
+    if (c.resolution == 0) {
+      EXPECT_EQ(service.announced, announced);
+    }
   }
 
   dm.dwCallerFlags = 0x5;

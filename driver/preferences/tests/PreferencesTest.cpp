@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "PreferencesHost.h"
 #include "platform/LocalSpooler.h"
@@ -98,7 +99,11 @@ TEST_F(PreferencesTest, ThePluginPageComesToTheFrontAndTheCoreTabShowsTheBanner)
     const auto shot = Driver::Screenshot(sheet, "preferences-banner");
     QImage image(QString::fromStdString(shot.string()));
     EXPECT_EQ(image.size(), sheet.Widget()->size());
-    EXPECT_NE(image.pixel(5, 5), image.pixel(image.width() - 5, image.height() - 5)) << "not of one colour";
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4) {
+      for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 10u) << "not of one colour";
   });
   EXPECT_EQ(code, ui::test::kScriptLeftDialogOpen);
 }
