@@ -14,8 +14,6 @@ inline constexpr int kOptionsLine = 8000;
 
 inline constexpr int kStrPreferencesTitle = 1;
 inline constexpr int kStrPropertiesTitle = 2;
-inline constexpr int kStrOptionsLabel = 3;
-inline constexpr int kStrOptionsNote = 4;
 inline constexpr int kStrStoreFailed = 5;
 
 }  // namespace preferences

@@ -20,10 +20,15 @@ constexpr std::array kOptionsControls = {
     ControlTemplate{kOptionsNote, ControlKind::Static, ui::SS_LEFT, u"The settings are kept with the printer.", 7, 332, 292, 10},
 };
 
+constexpr std::array kDeviceControls = {
+    ControlTemplate{kOptionsLabel, ControlKind::Static, ui::SS_LEFT, u"Options of the printer:", 7, 7, 292, 10},
+    kOptionsControls[1], kOptionsControls[2], kOptionsControls[3],
+};
+
 constexpr ui::DialogTemplate kCoreOptions{
     .id = kCoreOptionsPage, .cx = 306, .cy = 365, .caption = u"Options", .controls = kOptionsControls};
 constexpr ui::DialogTemplate kDeviceSettings{
-    .id = kDeviceSettingsPage, .cx = 306, .cy = 365, .caption = u"Device Settings", .controls = kOptionsControls};
+    .id = kDeviceSettingsPage, .cx = 306, .cy = 365, .caption = u"Device Settings", .controls = kDeviceControls};
 constexpr ui::DialogTemplate kPluginFrame{.id = kPluginPageFrame, .cx = 306, .cy = 365, .caption = u"", .controls = {}};
 
 constexpr const ui::DialogTemplate* kTemplates[] = {&kCoreOptions, &kDeviceSettings, &kPluginFrame};
