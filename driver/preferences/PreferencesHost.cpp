@@ -57,6 +57,16 @@ std::u16string Caption(int id, std::string_view printer) {
   return text;
 }
 
+// The PageSize keyword of a platen in the shipped printer description: "P" and the platen's name
+// without blanks ("7 x 8" gives "P7x8").
+std::string PageSizeKeyword(const PlatenEntry& platen) {
+  std::string keyword = "P";
+  for (char c : std::string_view(platen.name, strnlen(platen.name, sizeof platen.name))) {
+    if (c != ' ') keyword += c;
+  }
+  return keyword;
+}
+
 int QualityIndex(const StoredDevModeHead& head) {
   if (head.dmPrintQuality == 1200 && head.dmYResolution == 1200) return 2;
   if (head.dmPrintQuality == 1200 && head.dmYResolution == 600) return 1;
@@ -434,8 +444,7 @@ bool PreferencesHost::ApplyAndStore() {
   bool done = static_cast<bool>(SaveStoredDevMode(*printer_, stored));
   if (done) {
     if (const PlatenEntry* platen = FindPlaten(platens_, stored.head.iFormIndex + 200)) {
-      const std::string name(platen->name, strnlen(platen->name, sizeof platen->name));
-      done = static_cast<bool>(printer_->SetDefaultJobOption(kPageSizeOption, name));
+      done = static_cast<bool>(printer_->SetDefaultJobOption(kPageSizeOption, PageSizeKeyword(*platen)));
     }
   }
   if (!done) ui::MessageBox(sheet_.get(), HostString(kStrStoreFailed), sheet_->GetText(), ui::MB_OK | ui::MB_ICONERROR);

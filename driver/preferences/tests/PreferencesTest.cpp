@@ -29,7 +29,7 @@ using ui::test::Driver;
 
 constexpr const char* kPlatens =
     "Platens of the test\nNum:4\n200,14x16,1400,1600,0,0\n201,16x18,1600,1800,0,0\n202,2x2,200,200,0,0\n"
-    "203,10x12,1000,1200,0,0\n";
+    "203,10 x 12,1000,1200,0,0\n";
 
 // A test configuration with one local printer, and a driver directory of the test's own that
 // holds the built plug-in and a platen table.
@@ -125,6 +125,12 @@ TEST_F(PreferencesTest, ApplyStoresTheRecordAndTheQueuePageSize) {
     host.DevMode().privateData.iMask = 4;
     host.Sheet().GetActivePage()->SetModified();
     d.ClickSheetButton(ui::ID_APPLY_NOW);
+    EXPECT_EQ(Open()->DefaultJobOption("PageSize"), "P2x2") << "the printer description's keyword of the platen";
+    host.DevMode().privateData.iPlatenForm = 3;
+    d.ClickSheetButton(ui::ID_APPLY_NOW);
+    EXPECT_EQ(Open()->DefaultJobOption("PageSize"), "P10x12") << "without the blanks of the name";
+    host.DevMode().privateData.iPlatenForm = 2;
+    d.ClickSheetButton(ui::ID_APPLY_NOW);
   });
   EXPECT_EQ(code, ui::test::kScriptLeftDialogOpen);
   const driver::StoredDevModeHead& head = host.DevMode().head;
@@ -141,7 +147,7 @@ TEST_F(PreferencesTest, ApplyStoresTheRecordAndTheQueuePageSize) {
   EXPECT_EQ(stored.privateData.pDriverUi, 0u);
   EXPECT_EQ(stored.privateData.pCommonUiParam, 0u);
   EXPECT_NE(host.DevMode().privateData.pCommonUiParam, 0u) << "only the stored copy is cleared";
-  EXPECT_EQ(printer->DefaultJobOption("PageSize"), "2x2");
+  EXPECT_EQ(printer->DefaultJobOption("PageSize"), "P2x2") << "the printer description's keyword of the platen";
 }
 
 TEST_F(PreferencesTest, TheDevicePageListsTheVersionsAndKeepsItsValue) {
