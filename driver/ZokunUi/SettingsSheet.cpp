@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "OemUi.h"
+#include "SettingsPage.h"
 #include "SheetLink.h"
 #include "UiText.h"
 #include "ZokunUiIds.h"
@@ -46,15 +47,8 @@ SheetState& State() {
   return state;
 }
 
-// The settings page's window: template 101 made by this library's dialog layer inside the
-// host's page.
-class CSettingsPage : public ui::Dialog {
- public:
-  CSettingsPage() : Dialog(ZokunUiModule(), kSettingsPageTemplate) {}
-};
-
-void* CreateSettingsPage(void* parent, const ComPropSheetFunctions*, void*) {
-  auto page = std::make_unique<CSettingsPage>();
+void* CreateSettingsPage(void* parent, const ComPropSheetFunctions* functions, void* handle) {
+  auto page = std::make_unique<CSettingsPage>(functions, handle);
   if (parent == nullptr || !page->CreateModeless()) return nullptr;
   QWidget* widget = page->Widget();
   widget->setParent(static_cast<QWidget*>(parent), Qt::Widget);
@@ -169,6 +163,14 @@ bool IOemUI::AddSettingsPage(PROPSHEETUI_INFO& info) {
 }
 
 intptr_t SettingsPageCallback(CPSUICBPARAM* param) {
+  if (param != nullptr && param->Reason == CPSUICB_REASON_APPLYNOW) {
+    CSettingsPage* page = CSettingsPage::FromHostPage(param->hDlg);
+    return page != nullptr ? page->Apply() : CPSUICB_ACTION_NONE;
+  }
+  if (param != nullptr && param->Reason == CPSUICB_REASON_KILLACTIVE) {
+    if (CSettingsPage* page = CSettingsPage::FromHostPage(param->hDlg)) page->Leave();
+    return CPSUICB_ACTION_NONE;
+  }
   if (param == nullptr || param->Reason != CPSUICB_REASON_SETACTIVE) return CPSUICB_ACTION_NONE;
   auto* sheetParam = reinterpret_cast<OEMUIPSPARAM*>(param->UserData);
   if (sheetParam == nullptr || sheetParam->pOEMDM == nullptr) return CPSUICB_ACTION_NONE;
