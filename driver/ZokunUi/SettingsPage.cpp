@@ -21,6 +21,7 @@
 #include "options/PrintOptions.h"
 #include "platform/Directories.h"
 #include "ui/Controls.h"
+#include "ui/DialogTemplate.h"
 #include "ui/Messages.h"
 #include "ui/MouseTracking.h"
 #include "ui/Screen.h"
@@ -210,6 +211,14 @@ int CSettingsPage::InkSelection() const {
 }
 
 bool CSettingsPage::OnInitDialog() {
+  // Each control's widget is named by its id, so that the host's tools and tests can find it.
+  if (const ui::DialogTemplate* page = Template()) {
+    for (const ui::ControlTemplate& control : page->controls) {
+      if (Window* window = Item(control.id); window != nullptr && window->Widget() != nullptr) {
+        window->Widget()->setObjectName(QString("id%1").arg(control.id));
+      }
+    }
+  }
   if (sheet_ == nullptr || sheet_->call == nullptr) return true;
   auto* param = reinterpret_cast<driver::OEMUIPSPARAM*>(sheet_->call(sheetHandle_, driver::CPSFUNC_QUERY_DATABLOCK, 1, 0));
   if (param == nullptr || param->cbSize != sizeof(driver::OEMUIPSPARAM) || param->pOEMDM == nullptr) return true;
