@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -51,8 +52,9 @@ class Page {
     return widget;
   }
   void Click(int id) const {
+    // Near the left edge: a check box takes clicks only on its box and its text.
     QWidget* widget = W(id);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(std::min(8, widget->width() / 2), widget->height() / 2));
   }
   void Select(int id, int index) const {
     auto* combo = qobject_cast<QComboBox*>(W(id));
@@ -100,7 +102,7 @@ class Page {
   void ClickWithKeys(int id, Qt::KeyboardModifiers keys) const {
     QWidget* widget = W(id);
     QWidget* top = root_->window();
-    const QPoint at = widget->mapTo(top, widget->rect().center());
+    const QPoint at = widget->mapTo(top, QPoint(std::min(8, widget->width() / 2), widget->height() / 2));
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, keys, at);
     QCoreApplication::processEvents();
   }
@@ -318,7 +320,10 @@ const std::pair<size_t, size_t> kApplyFields[] = {
     {344, 4}, {340, 4}, {2508, 1},
     // The advanced words 4 to 20.
     {320, 4}, {300, 4}, {304, 4}, {316, 4}, {312, 4}, {308, 4}, {324, 4}, {328, 4}, {664, 4}, {288, 4},
-    {292, 4}, {272, 4}, {644, 4}, {648, 4}, {652, 4}, {672, 4}, {284, 4}};
+    {292, 4}, {272, 4}, {644, 4}, {648, 4}, {652, 4}, {672, 4}, {284, 4},
+    // Not the page's: the document tree's apply clears the sheet's scratch flags of the user's
+    // default settings (dwPageState, dwCallerFlags).
+    {736, 4}, {740, 4}};
 
 bool InApplyFields(size_t offset) {
   for (const auto& [start, width] : kApplyFields) {
@@ -357,7 +362,9 @@ TEST_F(SettingsPageTest, ApplyWritesExactlyTheListedFieldsAndRecomputesPassesAnd
     const auto* old = reinterpret_cast<const uint8_t*>(&before);
     const auto* now = reinterpret_cast<const uint8_t*>(&dm);
     for (size_t offset = 0; offset < sizeof dm; ++offset) {
-      if (old[offset] != now[offset]) EXPECT_TRUE(InApplyFields(offset)) << "offset " << offset;
+      if (old[offset] != now[offset]) {
+        EXPECT_TRUE(InApplyFields(offset)) << "offset " << offset;
+      }
     }
     EXPECT_EQ(dm.byInkVer, 0);
     EXPECT_EQ(dm.bEcoMode, 1);
@@ -550,8 +557,12 @@ TEST_F(SettingsPageTest, AdvancedEditsTheBlockThatApplyStores) {
       EXPECT_EQ(host.DevMode().privateData.bTransColor, expected);
     });
   }
-  // Without the library the button does nothing.
-  std::filesystem::remove(drivers / "liblumadvui.so");
+  // Without the library the button does nothing. A library once loaded stays in the process, so
+  // the sheet opens on a driver directory of its own that lacks it.
+  const std::filesystem::path bare = config.Path() / "bare";
+  std::filesystem::create_directories(bare);
+  std::filesystem::create_symlink(DUVIDU_PLUGIN_FILE, bare / "libDuviduUi.so");
+  ::setenv("DUVIDU_DRIVER_DIR", bare.c_str(), 1);
   Store(driver::StoredDevMode{});
   Run([&](Driver& d, Page& page, PreferencesHost& host) {
     page.Click(1067);
