@@ -332,6 +332,7 @@ void CSettingsPage::SetControls() {
     if (auto* trackbar = ItemAs<ui::Trackbar>(bar.id)) {
       trackbar->SetRange(bar.minimum, bar.maximum);
       trackbar->SetPageSize(bar.maximum - bar.minimum > 20 ? 10 : 1);
+      trackbar->SetTicFreq(bar.maximum - bar.minimum > 20 ? 5 : 1);
     }
   }
   if (dm.bInkVolumeLocked == 1) dm.iInkVolumeCut = 0;
