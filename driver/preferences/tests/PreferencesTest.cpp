@@ -3,6 +3,8 @@
 // page with its version lines and stored value, and the program's refusal of an unknown printer.
 #include <gtest/gtest.h>
 
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QTabBar>
@@ -120,27 +122,40 @@ TEST_F(PreferencesTest, ApplyStoresTheRecordAndTheQueuePageSize) {
   EXPECT_EQ(host.DevMode().privateData.iPlatenForm, 1) << "read back from the printer data";
   const int code = driver.RunSheet(host.Sheet(), [&](Driver& d) {
     ASSERT_TRUE(d.WaitFor([&] { return host.Sheet().GetActiveIndex() == 1; }, 3000));
+    // The settings page's platen list and mask track bar (widgets named by control id).
+    QWidget* page = host.Sheet().GetActivePage()->Widget();
+    auto* platens = page->findChild<QComboBox*>("id1006");
+    auto* mask = page->findChild<QAbstractSlider*>("id1050");
+    ASSERT_NE(platens, nullptr);
+    ASSERT_NE(mask, nullptr);
+    const auto choosePlaten = [&](int index) {
+      platens->setCurrentIndex(index);
+      emit platens->activated(index);
+    };
     host.DevMode().privateData.iResolution = 2;
-    host.DevMode().privateData.iPlatenForm = 2;
-    host.DevMode().privateData.iMask = 4;
+    choosePlaten(2);
+    mask->setValue(4);
     host.Sheet().GetActivePage()->SetModified();
     d.ClickSheetButton(ui::ID_APPLY_NOW);
     EXPECT_EQ(Open()->DefaultJobOption("PageSize"), "P2x2") << "the printer description's keyword of the platen";
-    host.DevMode().privateData.iPlatenForm = 3;
+    choosePlaten(3);
+    host.Sheet().GetActivePage()->SetModified();
     d.ClickSheetButton(ui::ID_APPLY_NOW);
     EXPECT_EQ(Open()->DefaultJobOption("PageSize"), "P10x12") << "without the blanks of the name";
-    host.DevMode().privateData.iPlatenForm = 2;
+    choosePlaten(2);
+    host.Sheet().GetActivePage()->SetModified();
     d.ClickSheetButton(ui::ID_APPLY_NOW);
   });
   EXPECT_EQ(code, ui::test::kScriptLeftDialogOpen);
+  // The settings page's Apply sets the resolution to 1200 x 600.
   const driver::StoredDevModeHead& head = host.DevMode().head;
   EXPECT_EQ(head.dmPrintQuality, 1200);
-  EXPECT_EQ(head.dmYResolution, 1200);
+  EXPECT_EQ(head.dmYResolution, 600);
 
   auto printer = Open();
   const driver::StoredDevMode stored = driver::LoadStoredDevMode(*printer);
   EXPECT_EQ(stored.head.dmPrintQuality, 1200);
-  EXPECT_EQ(stored.head.dmYResolution, 1200);
+  EXPECT_EQ(stored.head.dmYResolution, 600);
   EXPECT_EQ(stored.head.iFormIndex, 2) << "the form item takes iPlatenForm";
   EXPECT_EQ(stored.head.iColorManagement, 2);
   EXPECT_EQ(stored.privateData.iMask, 4);
