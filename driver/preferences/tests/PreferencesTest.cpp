@@ -127,9 +127,11 @@ TEST_F(PreferencesTest, ApplyStoresTheRecordAndTheQueuePageSize) {
     d.ClickSheetButton(ui::ID_APPLY_NOW);
     EXPECT_EQ(Open()->DefaultJobOption("PageSize"), "P2x2") << "the printer description's keyword of the platen";
     host.DevMode().privateData.iPlatenForm = 3;
+    host.Sheet().GetActivePage()->SetModified();
     d.ClickSheetButton(ui::ID_APPLY_NOW);
     EXPECT_EQ(Open()->DefaultJobOption("PageSize"), "P10x12") << "without the blanks of the name";
     host.DevMode().privateData.iPlatenForm = 2;
+    host.Sheet().GetActivePage()->SetModified();
     d.ClickSheetButton(ui::ID_APPLY_NOW);
   });
   EXPECT_EQ(code, ui::test::kScriptLeftDialogOpen);
