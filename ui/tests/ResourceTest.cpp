@@ -81,7 +81,11 @@ TEST(Resources, CommittedPicturesDecode) {
     const auto bitmap = ui::Bitmap::Decode(file);
     ASSERT_NE(bitmap, nullptr) << entry.path();
     const std::string name = entry.path().filename().string();
-    if (name.starts_with("bitmap-")) {
+    if (name == "bitmap-103.png") {
+      // The printer driver's banner.
+      EXPECT_EQ(bitmap->Width(), 559) << name;
+      EXPECT_EQ(bitmap->Height(), 121) << name;
+    } else if (name.starts_with("bitmap-")) {
       EXPECT_EQ(bitmap->Width(), 330) << name;
       EXPECT_EQ(bitmap->Height(), 42) << name;
     } else {
@@ -92,7 +96,7 @@ TEST(Resources, CommittedPicturesDecode) {
     }
     ++seen;
   }
-  EXPECT_EQ(seen, 10);
+  EXPECT_EQ(seen, 11);
   const std::array<uint8_t, 4> notAnImage = {1, 2, 3, 4};
   EXPECT_EQ(ui::Bitmap::Decode(notAnImage), nullptr);
   EXPECT_EQ(ui::Bitmap::Decode({}), nullptr);
