@@ -112,9 +112,9 @@ class Page {
   QWidget* root_;
 };
 
-class SettingsPageTest : public testing::Test {
+class MainSettingPage : public testing::Test {
  protected:
-  SettingsPageTest() {
+  MainSettingPage() {
     config.WriteFile("printers.conf", "[Press]\ndriver = Quorvel Vok pro\nport = socket://192.0.2.10:9100\n");
     drivers = config.Path() / "drivers";
     std::filesystem::create_directories(drivers);
@@ -123,7 +123,7 @@ class SettingsPageTest : public testing::Test {
     std::ofstream(drivers / "Duvidu.zkpi") << Platens(4);
     ::setenv("DUVIDU_DRIVER_DIR", drivers.c_str(), 1);
   }
-  ~SettingsPageTest() override {
+  ~MainSettingPage() override {
     for (const char* name : {"DUVIDU_DRIVER_DIR", "DUVIDU_UI_TEST_CLICKS", "DUVIDU_TEST_ENGINEERING_LOG",
                              "DUVIDU_TEST_ENGINEERING_ANSWER"}) {
       ::unsetenv(name);
@@ -161,7 +161,7 @@ class SettingsPageTest : public testing::Test {
   std::filesystem::path drivers;
 };
 
-TEST_F(SettingsPageTest, VisibilityAndEnablingFollowTheInkChoiceAndTheBoxes) {
+TEST_F(MainSettingPage, VisibilityAndEnablingFollowTheInkChoiceAndTheBoxes) {
   struct Row {
     int ink;
     bool white;       // highlight, mask, estimate, "2 Layer White"
@@ -219,7 +219,7 @@ TEST_F(SettingsPageTest, VisibilityAndEnablingFollowTheInkChoiceAndTheBoxes) {
   });
 }
 
-TEST_F(SettingsPageTest, HighlightCapRememberedValueAndBlackBackgroundMask) {
+TEST_F(MainSettingPage, HighlightCapRememberedValueAndBlackBackgroundMask) {
   driver::StoredDevMode settings;
   settings.privateData.iHighlight = 12;
   settings.privateData.iHighlightMemo = 12;
@@ -250,7 +250,7 @@ TEST_F(SettingsPageTest, HighlightCapRememberedValueAndBlackBackgroundMask) {
   });
 }
 
-TEST_F(SettingsPageTest, EstimateShowsTheTimeFactorAndTheWhiteness) {
+TEST_F(MainSettingPage, EstimateShowsTheTimeFactorAndTheWhiteness) {
   driver::StoredDevMode settings;
   settings.privateData.iMask = 0;  // read as 3
   Store(settings);
@@ -276,7 +276,7 @@ TEST_F(SettingsPageTest, EstimateShowsTheTimeFactorAndTheWhiteness) {
   });
 }
 
-TEST_F(SettingsPageTest, PlatenListTakesElevenEntriesAndSelectsTheFormOfTheTree) {
+TEST_F(MainSettingPage, PlatenListTakesElevenEntriesAndSelectsTheFormOfTheTree) {
   std::ofstream(drivers / "Duvidu.zkpi", std::ios::trunc) << Platens(12);
   driver::StoredDevMode settings;
   settings.head.iFormIndex = 7;
@@ -297,7 +297,7 @@ TEST_F(SettingsPageTest, PlatenListTakesElevenEntriesAndSelectsTheFormOfTheTree)
   });
 }
 
-TEST_F(SettingsPageTest, AMissingPlatenFileLeavesTheListEmptyAndTheRestWorks) {
+TEST_F(MainSettingPage, AMissingPlatenFileLeavesTheListEmptyAndTheRestWorks) {
   std::filesystem::remove(drivers / "Duvidu.zkpi");
   driver::StoredDevMode settings;
   settings.head.iFormIndex = 3;
@@ -332,7 +332,7 @@ bool InApplyFields(size_t offset) {
   return false;
 }
 
-TEST_F(SettingsPageTest, ApplyWritesExactlyTheListedFieldsAndRecomputesPassesAndWhiteness) {
+TEST_F(MainSettingPage, ApplyWritesExactlyTheListedFieldsAndRecomputesPassesAndWhiteness) {
   driver::StoredDevMode settings;
   settings.privateData.reserved660 = 0;
   settings.privateData.reserved668 = 0;
@@ -408,7 +408,7 @@ TEST_F(SettingsPageTest, ApplyWritesExactlyTheListedFieldsAndRecomputesPassesAnd
   EXPECT_EQ(stored.privateData.iDivideSpan, 33);
 }
 
-TEST_F(SettingsPageTest, DefaultRestoresEveryValueAndClearsTheOverrideBlock) {
+TEST_F(MainSettingPage, DefaultRestoresEveryValueAndClearsTheOverrideBlock) {
   driver::StoredDevMode settings;
   driver::OemPrivateDevmode& s = settings.privateData;
   s.bWhiteInkOnly = 1;
@@ -489,7 +489,7 @@ TEST_F(SettingsPageTest, DefaultRestoresEveryValueAndClearsTheOverrideBlock) {
   });
 }
 
-TEST_F(SettingsPageTest, TheMouseShowsTheHelpOfTheAreaUnderIt) {
+TEST_F(MainSettingPage, TheMouseShowsTheHelpOfTheAreaUnderIt) {
   // One control of each area, the area's number, and the heading it shows.
   struct Spot {
     int control;
@@ -542,7 +542,7 @@ TEST_F(SettingsPageTest, TheMouseShowsTheHelpOfTheAreaUnderIt) {
   });
 }
 
-TEST_F(SettingsPageTest, AdvancedEditsTheBlockThatApplyStores) {
+TEST_F(MainSettingPage, AdvancedEditsTheBlockThatApplyStores) {
   // The dialog checks "Transparent Color" (enabled only while white is used) and leaves with OK.
   ::setenv("DUVIDU_UI_TEST_CLICKS", "1002,1091", 1);
   for (const auto& [ink, expected] : {std::pair<int, int32_t>{0, 1}, {2, 0}}) {
@@ -572,7 +572,7 @@ TEST_F(SettingsPageTest, AdvancedEditsTheBlockThatApplyStores) {
   });
 }
 
-TEST_F(SettingsPageTest, ShiftControlDefaultCallsTheEngineeringLibraryOfTheDriverDirectory) {
+TEST_F(MainSettingPage, ShiftControlDefaultCallsTheEngineeringLibraryOfTheDriverDirectory) {
   const std::filesystem::path log = config.Path() / "engineering.log";
   ::setenv("DUVIDU_TEST_ENGINEERING_LOG", log.c_str(), 1);
   driver::StoredDevMode settings;
@@ -612,7 +612,7 @@ TEST_F(SettingsPageTest, ShiftControlDefaultCallsTheEngineeringLibraryOfTheDrive
   }
 }
 
-TEST_F(SettingsPageTest, ScreenshotAndTextsOfTheSheetOnMainSetting) {
+TEST_F(MainSettingPage, ScreenshotAndTextsOfTheSheetOnMainSetting) {
   Run([&](Driver& d, Page& page, PreferencesHost& host) {
     EXPECT_EQ(page.Text(1005), "Platen Size :");
     EXPECT_EQ(page.Text(1010), "Select Ink :");
