@@ -203,6 +203,25 @@ class CupsPrinter : public SpoolerPrinter {
     return SendAdministration(std::move(request));
   }
 
+  // A server-side default: cupsd adds "<option>=<value>" to every job of the queue that names no
+  // value of its own.
+  SpoolerStatus SetDefaultJobOption(std::string_view option, std::string_view value) override {
+    if (!IsValidPrinterDataName(option) || !IsValidDefaultJobOptionValue(value)) {
+      return SpoolerStatus::Refused(SpoolerError::Failed, kErrorInvalidParameter);
+    }
+    IppMessage request = NewModifyRequest(queue_);
+    ippAddString(request.get(), IPP_TAG_PRINTER, IPP_TAG_NAME, (std::string(option) + "-default").c_str(), nullptr,
+                 std::string(value).c_str());
+    return SendAdministration(std::move(request));
+  }
+
+  std::optional<std::string> DefaultJobOption(std::string_view option) override {
+    if (!IsValidPrinterDataName(option)) return std::nullopt;
+    IppOutcome outcome = GetQueueAttributes(queue_, true);
+    if (!outcome.Succeeded()) return std::nullopt;
+    return IppText(outcome.response.get(), (std::string(option) + "-default").c_str());
+  }
+
   SpoolerStatus SetPort(std::string_view portName) override {
     // A class prints through its members' ports; it has none of its own to move.
     if (queue_.isClass) return SpoolerStatus::Refused(SpoolerError::Failed, kErrorInvalidParameter);

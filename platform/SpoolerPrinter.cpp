@@ -12,6 +12,25 @@ bool IsValidPrinterDataName(std::string_view name) {
   return true;
 }
 
+bool IsValidDefaultJobOptionValue(std::string_view value) {
+  constexpr size_t kMaxValueBytes = 255;  // an IPP name value
+  if (value.empty() || value.size() > kMaxValueBytes || value.front() == ' ' || value.back() == ' ') return false;
+  for (char c : value) {
+    if (c < ' ' || c > '~') return false;
+  }
+  return true;
+}
+
+SpoolerStatus SpoolerPrinter::SetDefaultJobOption(std::string_view option, std::string_view value) {
+  constexpr uint32_t kTextType = 1;
+  if (!IsValidPrinterDataName(option) || !IsValidDefaultJobOptionValue(value)) {
+    return SpoolerStatus::Refused(SpoolerError::Failed, kErrorInvalidParameter);
+  }
+  return SetPrinterData(option, {kTextType, std::vector<uint8_t>(value.begin(), value.end())});
+}
+
+std::optional<std::string> SpoolerPrinter::DefaultJobOption(std::string_view option) { return PrinterData(option); }
+
 std::optional<std::string> SpoolerPrinter::PrinterData(std::string_view valueName) {
   constexpr uint32_t kTextType = 1;
   auto value = GetPrinterData(valueName);

@@ -27,6 +27,7 @@
 #include "ui/DialogTemplate.h"
 #include "ui/IpAddressCtrl.h"
 #include "ui/ListView.h"
+#include "ui/TreeView.h"
 #include "ui/Messages.h"
 
 namespace ui {
@@ -285,6 +286,7 @@ void MakeControls(Dialog& dialog, DialogWidget& widget, const DialogTemplate& di
       case ControlKind::Picture:
       case ControlKind::Icon: made.widget = MakeImageControl(dialog.GetModule(), control, widget, made.window); break;
       case ControlKind::ListView: made = {std::make_unique<ListView>(), MakeReportList(widget)}; break;
+      case ControlKind::TreeView: made = {std::make_unique<TreeView>(), MakeTreeView(widget)}; break;
       case ControlKind::IpAddress:
         made = {std::make_unique<IpAddressCtrl>(), MakeIpAddressWidget(dialog, widget, control.id)};
         break;

@@ -13,6 +13,7 @@ namespace ui {
 class Dialog;
 
 QWidget* MakeReportList(QWidget& parent);
+QWidget* MakeTreeView(QWidget& parent);
 // Notifies the dialog of every change of a field with EN_CHANGE.
 QWidget* MakeIpAddressWidget(Dialog& dialog, QWidget& parent, int id);
 // A combo box whose closed field and list items the dialog draws through OnDrawItem.

@@ -7,8 +7,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 #include "DialogText.h"
@@ -58,6 +60,8 @@ bool PropertyPage::OnSetActive() { return true; }
 intptr_t PropertyPage::OnWizardNext() { return 0; }
 intptr_t PropertyPage::OnWizardBack() { return 0; }
 bool PropertyPage::OnWizardFinish() { return true; }
+bool PropertyPage::OnKillActive() { return true; }
+bool PropertyPage::OnApply() { return true; }
 
 // A page never ends itself: Enter and Escape on a page act on the sheet.
 void PropertyPage::OnOK() {}
@@ -70,6 +74,7 @@ struct PropertySheet::State {
   Window* owner = nullptr;
   std::vector<PropertyPage*> pages;
   std::vector<bool> initialised;
+  std::vector<bool> modified;
   bool wizard = false;
   const Module* iconModule = nullptr;
   int iconId = 0;
@@ -81,8 +86,20 @@ struct PropertySheet::State {
   QPushButton* next = nullptr;
   QPushButton* finish = nullptr;
   QPushButton* cancel = nullptr;
+  // Tabbed sheets.
+  QTabBar* tabs = nullptr;
+  QPushButton* ok = nullptr;
+  QPushButton* apply = nullptr;
   std::vector<std::pair<unsigned, std::u16string>> systemMenu;  // command 0: a separator
 };
+
+void PropertyPage::SetModified(bool changed) {
+  if (sheet_ == nullptr) return;
+  const int index = sheet_->GetPageIndex(*this);
+  if (index < 0) return;
+  sheet_->state_->modified[static_cast<size_t>(index)] = changed;
+  sheet_->UpdateApplyButton();
+}
 
 PropertySheet::PropertySheet(std::u16string caption, Window* owner) : state_(std::make_unique<State>()) {
   state_->caption = std::move(caption);
@@ -97,6 +114,7 @@ void PropertySheet::AddPage(PropertyPage& page) {
   page.sheet_ = this;
   state_->pages.push_back(&page);
   state_->initialised.push_back(false);
+  state_->modified.push_back(false);
 }
 
 void PropertySheet::SetWizardMode() { state_->wizard = true; }
@@ -111,6 +129,13 @@ PropertyPage* PropertySheet::GetActivePage() const {
   return state_->active < 0 ? nullptr : state_->pages[static_cast<size_t>(state_->active)];
 }
 int PropertySheet::GetPageCount() const { return static_cast<int>(state_->pages.size()); }
+
+int PropertySheet::GetPageIndex(const PropertyPage& page) const {
+  for (size_t i = 0; i < state_->pages.size(); ++i) {
+    if (state_->pages[i] == &page) return static_cast<int>(i);
+  }
+  return -1;
+}
 
 namespace {
 
@@ -137,6 +162,12 @@ int PropertySheet::DoModal() {
   s.active = -1;
 
   auto* column = new QVBoxLayout(s.widget);
+  if (!s.wizard) {
+    s.tabs = new QTabBar(s.widget);
+    s.tabs->setObjectName("tabs");
+    s.tabs->setExpanding(false);
+    column->addWidget(s.tabs);
+  }
   s.pageArea = new QWidget(s.widget);
   column->addWidget(s.pageArea);
   auto* line = new QFrame(s.widget);
@@ -149,14 +180,22 @@ int PropertySheet::DoModal() {
   s.back = AddButton(*row, *s.widget, "ID_WIZBACK", QStringLiteral("< &Back"));
   s.next = AddButton(*row, *s.widget, "ID_WIZNEXT", QStringLiteral("&Next >"));
   s.finish = AddButton(*row, *s.widget, "ID_WIZFINISH", QStringLiteral("Finish"));
+  if (!s.wizard) s.ok = AddButton(*row, *s.widget, "IDOK", QStringLiteral("OK"));
   s.cancel = AddButton(*row, *s.widget, "IDCANCEL", QStringLiteral("Cancel"));
+  if (!s.wizard) s.apply = AddButton(*row, *s.widget, "ID_APPLY_NOW", QStringLiteral("&Apply"));
   column->addLayout(row);
+  s.finish->hide();
   if (!s.wizard) {
     s.back->hide();
     s.next->hide();
-    s.finish->setText(QStringLiteral("OK"));
-  } else {
-    s.finish->hide();
+    s.apply->setEnabled(false);
+    QObject::connect(s.ok, &QPushButton::clicked, s.widget, [this] {
+      if (Apply()) EndSheet(IDOK);
+    });
+    QObject::connect(s.apply, &QPushButton::clicked, s.widget, [this] { Apply(); });
+    QObject::connect(s.tabs, &QTabBar::currentChanged, s.widget, [this](int index) {
+      if (index != state_->active && !SwitchTo(index)) SyncTabs();
+    });
   }
   Attach(s.widget, 0);
   // The sheet's icon, big and small; without an icon resource the sheet keeps the default.
@@ -184,6 +223,10 @@ int PropertySheet::DoModal() {
     pageWidget->hide();
     width = std::max(width, pageWidget->width());
     height = std::max(height, pageWidget->height());
+    if (s.tabs != nullptr) {
+      const QSignalBlocker quiet(s.tabs);
+      s.tabs->addTab(ToQString(page->GetText()));
+    }
   }
   s.pageArea->setFixedSize(width, height);
 
@@ -195,11 +238,15 @@ int PropertySheet::DoModal() {
     if (s.initialised[i]) s.pages[i]->OnDestroy();
     s.pages[i]->Destroy();
     s.initialised[i] = false;
+    s.modified[i] = false;
   }
   Detach();
   delete s.widget;
   s.widget = nullptr;
   s.pageArea = nullptr;
+  s.tabs = nullptr;
+  s.ok = nullptr;
+  s.apply = nullptr;
   s.active = -1;
   return code;
 }
@@ -218,7 +265,8 @@ bool PropertySheet::Activate(int index, int direction) {
     if (PropertyPage* old = GetActivePage(); old != nullptr && old != &page) old->Widget()->hide();
     s.active = i;
     page.Widget()->show();
-    s.widget->setWindowTitle(ToQString(page.GetText()));
+    if (s.wizard) s.widget->setWindowTitle(ToQString(page.GetText()));
+    SyncTabs();
     return true;
   }
   return false;
@@ -242,7 +290,67 @@ void PropertySheet::Travel(int direction) {
 
 bool PropertySheet::SetActivePage(int index) {
   if (state_->widget == nullptr || index < 0 || index >= GetPageCount()) return false;
+  if (!state_->wizard) return SwitchTo(index);
   return Activate(index, index >= state_->active ? +1 : -1);
+}
+
+bool PropertySheet::SwitchTo(int index) {
+  State& s = *state_;
+  if (index < 0 || index >= GetPageCount()) return false;
+  if (index == s.active) return true;
+  PropertyPage* old = GetActivePage();
+  if (old != nullptr && !old->OnKillActive()) return false;
+  // Only the chosen page: a tabbed sheet does not move on to a neighbour of a page that declines.
+  PropertyPage& page = *s.pages[static_cast<size_t>(index)];
+  if (page.Widget() == nullptr) return false;
+  if (!s.initialised[static_cast<size_t>(index)]) {
+    s.initialised[static_cast<size_t>(index)] = true;
+    page.OnInitDialog();
+  }
+  if (!page.OnSetActive()) return false;
+  if (old != nullptr) old->Widget()->hide();
+  s.active = index;
+  page.Widget()->show();
+  SyncTabs();
+  return true;
+}
+
+void PropertySheet::SyncTabs() {
+  State& s = *state_;
+  if (s.tabs == nullptr || s.active < 0) return;
+  const QSignalBlocker quiet(s.tabs);
+  s.tabs->setCurrentIndex(s.active);
+}
+
+bool PropertySheet::Apply() {
+  State& s = *state_;
+  if (s.widget == nullptr || s.wizard) return false;
+  PropertyPage* current = GetActivePage();
+  if (current != nullptr && !current->OnKillActive()) return false;
+  for (size_t i = 0; i < s.pages.size(); ++i) {
+    if (!s.initialised[i] || s.pages[i]->OnApply()) continue;
+    SwitchTo(static_cast<int>(i));
+    return false;
+  }
+  if (!OnApplied()) return false;
+  std::fill(s.modified.begin(), s.modified.end(), false);
+  UpdateApplyButton();
+  return true;
+}
+
+bool PropertySheet::OnApplied() { return true; }
+
+void PropertySheet::UpdateApplyButton() {
+  State& s = *state_;
+  if (s.apply == nullptr) return;
+  s.apply->setEnabled(std::find(s.modified.begin(), s.modified.end(), true) != s.modified.end());
+}
+
+void PropertySheet::Repaint() {
+  State& s = *state_;
+  if (s.widget == nullptr) return;
+  for (QWidget* child : s.widget->findChildren<QWidget*>()) child->update();
+  s.widget->update();
 }
 
 void PropertySheet::SetWizardButtons(uint32_t buttons) { PostMessage(PSM_SETWIZBUTTONS, 0, static_cast<intptr_t>(buttons)); }
@@ -282,6 +390,8 @@ void PropertySheet::EndSheet(int code) {
 // Escape and the close box arrive as SC_CLOSE and end the sheet as its Cancel button does.
 intptr_t PropertySheet::OnMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   if (message == PSM_SETWIZBUTTONS) ApplyWizardButtons(static_cast<uint32_t>(lParam));
+  if (message == PSM_SETCURSEL) return SetActivePage(static_cast<int>(wParam)) ? 1 : 0;
+  if (message == PSM_REPAINT) Repaint();
   if (message == WM_SYSCOMMAND) OnSysCommand(static_cast<unsigned>(wParam));
   return 0;
 }

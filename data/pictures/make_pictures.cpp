@@ -372,6 +372,24 @@ QImage PrintExample(int range, int best, bool circled) {
       p.drawEllipse(box.adjusted(-3, -3, 3, 3));
     }
   }
+// The printer driver's banner on the core options tab: the printer with a shirt on its platen,
+// and the road of a page from the computer to printed shirts in white and colour.
+QImage DriverBanner() {
+  QImage image = Canvas(559, 121, Qt::black);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  BannerGround(p, image.width(), image.height());
+  PrinterSchematic(p, QRectF(24, 16, 130, 88));
+  Shirt(p, QPointF(89, 74), 34, kBlack);
+  // Dotted road from the printer to the shirts.
+  p.setPen(QPen(QColor(200, 210, 230), 2, Qt::DotLine));
+  p.drawLine(QPointF(170, 60), QPointF(250, 60));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(200, 210, 230));
+  p.drawPolygon(QPolygonF({QPointF(250, 53), QPointF(262, 60), QPointF(250, 67)}));
+  Shirt(p, QPointF(310, 60), 64, kBlack);
+  Shirt(p, QPointF(400, 60), 64, kWhiteInk);
+  Shirt(p, QPointF(490, 60), 64, kNavy.lighter(160));
   return image;
 }
 
@@ -394,6 +412,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::vector<Picture> pictures = {
+      {"bitmap-103.png", DriverBanner},
       {"bitmap-105.png", ViewerBanner},
       {"bitmap-184.png", FirmwareBanner},
       {"bitmap-216.png", MaintenanceBanner},

@@ -39,6 +39,8 @@ bool DeleteQueue(std::string_view name, bool isClass);
 std::vector<std::string> QueueAttributeNames(std::string_view queue, std::string_view prefix);
 // A RAW job created held; its id, or 0.
 uint32_t SubmitHeldJob(std::string_view queue, std::span<const uint8_t> bytes);
+// The text of one attribute of a job as cupsd reports it; empty when the job has none.
+std::optional<std::string> JobAttributeText(uint32_t jobId, std::string_view name);
 
 // What the private cupsd hands to the raster filter (testing/cupsd/cupsd-fixture.sh): its data
 // folder (DUVIDU_DATA_DIR) and the folder its sanitizer reports go to.

@@ -95,6 +95,8 @@ const char* SheetButtonName(int id) {
     case ID_WIZNEXT: return "ID_WIZNEXT";
     case ID_WIZFINISH: return "ID_WIZFINISH";
     case IDCANCEL: return "IDCANCEL";
+    case IDOK: return "IDOK";
+    case ID_APPLY_NOW: return "ID_APPLY_NOW";
     default: throw std::invalid_argument("not a sheet button");
   }
 }

@@ -85,7 +85,11 @@ TEST(Resources, CommittedPicturesDecode) {
     const auto bitmap = ui::Bitmap::Decode(file);
     ASSERT_NE(bitmap, nullptr) << entry.path();
     const std::string name = entry.path().filename().string();
-    if (banners.contains(name)) {
+    if (name == "bitmap-103.png") {
+      // The printer driver's banner.
+      EXPECT_EQ(bitmap->Width(), 559) << name;
+      EXPECT_EQ(bitmap->Height(), 121) << name;
+    } else if (banners.contains(name)) {
       EXPECT_EQ(bitmap->Width(), 330) << name;
       EXPECT_EQ(bitmap->Height(), 42) << name;
     } else if (name.starts_with("bitmap-")) {
@@ -100,7 +104,7 @@ TEST(Resources, CommittedPicturesDecode) {
     }
     ++seen;
   }
-  EXPECT_EQ(seen, 10) << "the banners and icons";
+  EXPECT_EQ(seen, 11) << "the banners and icons";
   const std::array<uint8_t, 4> notAnImage = {1, 2, 3, 4};
   EXPECT_EQ(ui::Bitmap::Decode(notAnImage), nullptr);
   EXPECT_EQ(ui::Bitmap::Decode({}), nullptr);

@@ -110,6 +110,8 @@ class TestDriverDirectory {
     fs::create_directory(drivers_);
     fs::create_directory(tmp_);
     for (const auto& entry : fs::directory_iterator(buildDriverDirectory)) {
+      // The stand-in takes the place of the build's own plug-in.
+      if (!uiPlugin.empty() && entry.path().filename() == "libDuviduUi.so") continue;
       fs::create_symlink(entry.path(), drivers_ / entry.path().filename());
     }
     if (!uiPlugin.empty()) fs::create_symlink(uiPlugin, drivers_ / "libDuviduUi.so");

@@ -95,6 +95,8 @@ struct PrinterDataValue {
 
 // Printer-data value names: letters, digits, "-" and "_", at least one.
 bool IsValidPrinterDataName(std::string_view name);
+// Values of default job options: see SpoolerPrinter::SetDefaultJobOption.
+bool IsValidDefaultJobOptionValue(std::string_view value);
 
 // Where a job stands when it is asked for.
 enum class JobState {
@@ -154,6 +156,15 @@ class SpoolerPrinter {
 
   // Moves the printer to another single port; needs administration access.
   virtual SpoolerStatus SetPort(std::string_view portName) = 0;
+
+  // A default option of the printer's jobs (e.g. "PageSize" = "2x2"), which a job that names no
+  // value of its own takes; needs administration access. Option names as printer-data names;
+  // values are printable ASCII, not empty, without blanks at either end, at most 255 bytes. The base
+  // keeps it as a text value of the printer data under the option's name; CUPS as the queue's
+  // "<option>-default".
+  virtual SpoolerStatus SetDefaultJobOption(std::string_view option, std::string_view value);
+  // The value SetDefaultJobOption stored; empty when there is none.
+  virtual std::optional<std::string> DefaultJobOption(std::string_view option);
 
   // A RAW document: started with its name, written in pieces, then ended, which hands it to the
   // spooler. One document at a time per open printer.

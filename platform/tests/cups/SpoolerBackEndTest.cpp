@@ -202,6 +202,33 @@ TEST_P(SpoolerBackEnd, RawJobsArriveWholeAndAbortedOnesNever) {
   EXPECT_EQ(printer->QueryJob(aborted).state, JobState::NotDelivered);
 }
 
+TEST_P(SpoolerBackEnd, DefaultJobOptionsAreStoredReplacedAndCheckedForm) {
+  const std::string name = Add("pagesize", "socket://192.0.2.10:9100", "Quorvel Vok pro");
+  auto printer = Open(name, SpoolerAccess::Administer);
+  ASSERT_TRUE(printer);
+  EXPECT_EQ(printer->DefaultJobOption("PageSize"), std::nullopt);
+  ASSERT_TRUE(printer->SetDefaultJobOption("PageSize", "2x2"));
+  EXPECT_EQ(Open(name)->DefaultJobOption("PageSize"), "2x2");
+  ASSERT_TRUE(printer->SetDefaultJobOption("PageSize", "16x18"));
+  EXPECT_EQ(Open(name)->DefaultJobOption("PageSize"), "16x18");
+  if (!IsCups()) {
+    EXPECT_EQ(Open(name)->PrinterData("PageSize"), "16x18") << "the local spooler keeps it as printer data";
+  }
+
+  const std::string tooLong(256, 'x');
+  const std::pair<std::string_view, std::string_view> refused[] = {
+      {"PageSize", ""}, {"PageSize", " 2x2"}, {"PageSize", "2x2 "}, {"PageSize", "2x2\n"},
+      {"PageSize", "2x\x7f"}, {"PageSize", tooLong}, {"Page Size", "2x2"}, {"", "2x2"}};
+  for (const auto& [option, value] : refused) {
+    EXPECT_EQ(printer->SetDefaultJobOption(option, value).code, platform::kErrorInvalidParameter) << option << "=" << value;
+  }
+  EXPECT_TRUE(printer->SetDefaultJobOption("PageSize", std::string(255, 'x')));
+  EXPECT_EQ(Open(name)->DefaultJobOption("PageSize"), std::string(255, 'x'));
+  if (!IsCups()) {
+    EXPECT_EQ(Open(name)->SetDefaultJobOption("PageSize", "2x2").error, platform::SpoolerError::AccessDenied);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, SpoolerBackEnd, ::testing::Values("local", "cups"),
                          [](const auto& info) { return std::string(info.param); });
 
@@ -278,6 +305,16 @@ TEST_P(CupsOnly, WaitingAndHeldJobsAreQueuedButNotBusy) {
   EXPECT_EQ(printer->Job(*waiting), std::nullopt);
   EXPECT_EQ(printer->QueryJob(held + 100000).state, JobState::NoSuchJob);
   EXPECT_TRUE(printer->DeleteJob(held));
+}
+
+TEST_P(CupsOnly, AJobWithoutAPageSizeTakesTheQueueDefault) {
+  const std::string name = Add("jobsize", "socket://192.0.2.10");
+  ASSERT_TRUE(cupsd_test::PauseQueue(name));
+  ASSERT_TRUE(Open(name, SpoolerAccess::Administer)->SetDefaultJobOption("PageSize", "2x2"));
+  const uint32_t held = cupsd_test::SubmitHeldJob(name, Bytes{'h'});
+  ASSERT_NE(held, 0u);
+  EXPECT_EQ(cupsd_test::JobAttributeText(held, "PageSize"), "2x2");
+  EXPECT_TRUE(Open(name)->DeleteJob(held));
 }
 
 INSTANTIATE_TEST_SUITE_P(, CupsOnly, ::testing::Values("cups"), [](const auto& info) { return std::string(info.param); });

@@ -23,6 +23,7 @@ enum class ControlKind : uint8_t {
   Picture,      // a bitmap, `resource` names it (ui layer II)
   IpAddress,    // four octets (ui layer II)
   Icon,         // a static icon at the large size, `resource` names the icon
+  TreeView,     // items in levels (ui::TreeView)
 };
 
 struct ControlTemplate {

@@ -43,6 +43,10 @@ inline constexpr uint32_t PSWIZB_BACK = 0x1;
 inline constexpr uint32_t PSWIZB_NEXT = 0x2;
 inline constexpr uint32_t PSWIZB_FINISH = 0x4;
 inline constexpr uint32_t PSWIZB_DISABLEDFINISH = 0x8;
+// Tabbed property sheets: select the page of index wParam (posted, also from another thread);
+// PSM_REPAINT is the layer's own: it repaints the sheet with its pages.
+inline constexpr uint32_t PSM_SETCURSEL = WM_USER + 101;
+inline constexpr uint32_t PSM_REPAINT = WM_USER + 250;
 
 // Kinds of WM_SIZE.
 inline constexpr int SIZE_RESTORED = 0;

@@ -1,6 +1,7 @@
-// Property sheets and their pages, also in wizard mode (ui layer II). A sheet owns its pages in
-// the order they were added, runs modally, has no Help button, and takes the active page's
-// caption as its title.
+// Property sheets and their pages (ui layer II). A sheet keeps its pages in the order they were
+// added, runs modally and has no Help button. In wizard mode it takes the active page's caption as
+// its title and moves with Back and Next; otherwise it is tabbed: one tab per page with the
+// page's caption, and OK, Cancel and Apply.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,15 @@ class PropertyPage : public Dialog {
   void OnOK() override;
   void OnCancel() override;
 
+  // Tabbed sheets. Runs when another page is chosen and before OK and Apply; false keeps this page
+  // in front.
+  virtual bool OnKillActive();
+  // Runs for every page that has been shown, at OK and Apply; false keeps the sheet open with this
+  // page in front.
+  virtual bool OnApply();
+  // A changed page enables the sheet's Apply button, until the next OK or Apply.
+  void SetModified(bool changed = true);
+
   PropertySheet* Sheet() const { return sheet_; }
 
  private:
@@ -50,12 +60,24 @@ class PropertySheet : public Window {
   void SetWizardMode();
   void SetIcon(const Module& module, int iconId);
 
-  // Runs until Finish or Cancel: ID_WIZFINISH (12325) or IDCANCEL; -1 when it cannot be made.
+  // Runs until Finish, OK or Cancel: ID_WIZFINISH (12325), IDOK or IDCANCEL; -1 when it cannot be
+  // made.
   int DoModal();
+  // In a tabbed sheet the page in front is first asked to leave (OnKillActive); a page that
+  // declines to be shown leaves the old one in front. From another thread, post PSM_SETCURSEL.
   bool SetActivePage(int index);
   int GetActiveIndex() const;
   PropertyPage* GetActivePage() const;
   int GetPageCount() const;
+  // The index of a page of this sheet, -1 for any other.
+  int GetPageIndex(const PropertyPage& page) const;
+  // Tabbed sheets: what OK does without closing the sheet (the Apply button); false when a page
+  // kept the sheet from applying.
+  bool Apply();
+  // Repaints the sheet and every page; from another thread, post PSM_REPAINT.
+  void Repaint();
+  // Runs at OK and Apply once every page has applied; false keeps the sheet open.
+  virtual bool OnApplied();
 
   // PSWIZB_BACK | PSWIZB_NEXT | PSWIZB_FINISH | PSWIZB_DISABLEDFINISH; the same as posting
   // PSM_SETWIZBUTTONS to the sheet.
@@ -81,6 +103,10 @@ class PropertySheet : public Window {
   // Shows the first page from `index` on, in `direction`, whose OnSetActive accepts.
   bool Activate(int index, int direction);
   void Travel(int direction);
+  // A tabbed sheet's page change, as the tabs and SetActivePage ask for it.
+  bool SwitchTo(int index);
+  void SyncTabs();
+  void UpdateApplyButton();
   void ApplyWizardButtons(uint32_t buttons);
   // Cancel as the user gives it: only while the Cancel button is enabled.
   void CancelByUser();
@@ -92,5 +118,6 @@ class PropertySheet : public Window {
 inline constexpr int ID_WIZBACK = 12323;
 inline constexpr int ID_WIZNEXT = 12324;
 inline constexpr int ID_WIZFINISH = 12325;
+inline constexpr int ID_APPLY_NOW = 12321;
 
 }  // namespace ui

@@ -31,3 +31,6 @@ inline constexpr int kMissingControl = 1999;
 inline constexpr int kWizardPageFirst = 301;
 inline constexpr int kWizardPageCount = 5;
 inline constexpr int kWizardPageText = 1200;
+// A page with a tree view, for tabbed sheets.
+inline constexpr int kTreePageId = 310;
+inline constexpr int kTreePageTree = 1201;

@@ -72,9 +72,16 @@ constexpr ui::DialogTemplate kWizardPages[] = {
     WizardPage(3, u"Wizard page 4"), WizardPage(4, u"Wizard page 5"),
 };
 
-constexpr std::array<const ui::DialogTemplate*, 7> kTemplates = {
+// A page of a tabbed sheet with a tree view.
+constexpr std::array kTreePageControls = {
+    ControlTemplate{kTreePageTree, ControlKind::TreeView, WS_TABSTOP, u"", 7, 7, 236, 100},
+};
+constexpr ui::DialogTemplate kTreePage{
+    .id = kTreePageId, .cx = 250, .cy = 120, .caption = u"Tree page", .controls = kTreePageControls};
+
+constexpr std::array<const ui::DialogTemplate*, 8> kTemplates = {
     &kSampleDialog, &kNestedDialog, &kWizardPages[0], &kWizardPages[1],
-    &kWizardPages[2], &kWizardPages[3], &kWizardPages[4]};
+    &kWizardPages[2], &kWizardPages[3], &kWizardPages[4], &kTreePage};
 
 }  // namespace
 

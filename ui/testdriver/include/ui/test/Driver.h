@@ -36,7 +36,8 @@ class Driver {
   // Runs a property sheet modally; `script` runs once it is shown. While no dialog runs over it,
   // Current() is the sheet's active page. Returns DoModal's result.
   int RunSheet(PropertySheet& sheet, const std::function<void(Driver&)>& script);
-  // Clicks the sheet's ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH or IDCANCEL button.
+  // Clicks the sheet's ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH or IDCANCEL button, or a tabbed
+  // sheet's IDOK or ID_APPLY_NOW.
   void ClickSheetButton(int id);
   // Back, Next, Finish of the running sheet: the letter when shown and enabled, else "-".
   std::string SheetButtons() const;
