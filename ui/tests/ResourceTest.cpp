@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "PictureIds.h"
@@ -68,8 +70,10 @@ TEST(Resources, BitmapsAndIconsById) {
   EXPECT_EQ(module.FindIcon(101), nullptr);
 }
 
-// Every committed picture decodes, at the size its kind has.
+// Every committed picture decodes, at the size its kind has: banners 330 x 42, icons 16 or 32
+// square, the procedure pages' pictures at their own sizes.
 TEST(Resources, CommittedPicturesDecode) {
+  const std::set<std::string> banners = {"bitmap-105.png", "bitmap-129.png", "bitmap-184.png", "bitmap-216.png"};
   ui::test::Driver driver;
   const char* source = std::getenv("DUVIDU_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
@@ -81,9 +85,13 @@ TEST(Resources, CommittedPicturesDecode) {
     const auto bitmap = ui::Bitmap::Decode(file);
     ASSERT_NE(bitmap, nullptr) << entry.path();
     const std::string name = entry.path().filename().string();
-    if (name.starts_with("bitmap-")) {
+    if (banners.contains(name)) {
       EXPECT_EQ(bitmap->Width(), 330) << name;
       EXPECT_EQ(bitmap->Height(), 42) << name;
+    } else if (name.starts_with("bitmap-")) {
+      EXPECT_GT(bitmap->Width(), 0) << name;
+      EXPECT_GT(bitmap->Height(), 0) << name;
+      continue;
     } else {
       ASSERT_TRUE(name.starts_with("icon-")) << name;
       const int size = name.ends_with("-16.png") ? 16 : 32;
@@ -92,7 +100,7 @@ TEST(Resources, CommittedPicturesDecode) {
     }
     ++seen;
   }
-  EXPECT_EQ(seen, 10);
+  EXPECT_EQ(seen, 10) << "the banners and icons";
   const std::array<uint8_t, 4> notAnImage = {1, 2, 3, 4};
   EXPECT_EQ(ui::Bitmap::Decode(notAnImage), nullptr);
   EXPECT_EQ(ui::Bitmap::Decode({}), nullptr);

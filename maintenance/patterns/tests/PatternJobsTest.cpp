@@ -15,6 +15,7 @@
 #include "File.h"
 #include "JobStreamWalker.h"
 #include "ZkpFile.h"
+#include "platform/TextConversion.h"
 #include "ui/Bitmap.h"
 #include "ui/Module.h"
 #include "ui_modules/MaintenanceModule.h"
@@ -65,7 +66,7 @@ TEST_P(PatternJob, TheReaderGivesTheJobNamePlatenAndInks) {
   char16_t error[256] = {};
   uint32_t background = 0;
   const int result = reader.ParseOpenedFile(file, error, 256, 0, &background, 0, 0);
-  ASSERT_GE(result, 0) << std::u16string(error).size();
+  ASSERT_GE(result, 0) << platform::Utf16ToUtf8Lossy(error);
   EXPECT_STREQ(reader.jobName, GetParam().jobName);
   EXPECT_STREQ(reader.platenName, "14x16");
   ASSERT_EQ(reader.GetImageCount(), 1);
