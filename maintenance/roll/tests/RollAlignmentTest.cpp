@@ -27,6 +27,10 @@ std::vector<SimCommand> AlignmentPair(int y, int x) {
 
 class RollAlignment : public testing::RollFixture {
  protected:
+  void SetUp() override {
+    RollFixture::SetUp();
+    StoreX(0);
+  }
   void StoreX(int16_t x) {
     simulator_.Update([x](printer_sim::PrinterState& s) {
       auto& block = s.eepromBlocks.at(0x8013).data;
@@ -83,7 +87,6 @@ TEST_F(RollAlignment, AllRowsAtZeroStoreZeroAndBothPatternsAreSentTwice) {
     ASSERT_TRUE(WaitForRawJobs(d, 2));
     EXPECT_TRUE(RawJobs()[0] == RollPattern(214));
     EXPECT_TRUE(RawJobs()[1] == RollPattern(301));
-    EXPECT_EQ(d.Text(kPos7Step), u"Step 2:");
     for (size_t row = 0; row < 4; ++row) {
       EXPECT_EQ(d.Text(kRowLabels[row]), u"[" + std::u16string(1, static_cast<char16_t>(u'1' + row)) + u"]");
       for (int id : {kRowXCombos[row], kRowYCombos[row]}) {

@@ -87,9 +87,16 @@ TEST_F(RollFiringPlaten, RoundTripAndBeltPitchGoWithTheSignReversed) {
     ToImpact3(d);
     d.Select(kImpact3Fwd, 6);   // +4
     d.Select(kImpact3Rvs, 15);  // -5
-    ToImpact6(d);
+    Next(d);
+    ASSERT_EQ(ActiveTemplate(), kImpact4Template);
     EXPECT_EQ(Head(ReceivedOf(kRoundTrip).back().data, 3), (Bytes{0x00, 0x05, 0xFC})) << "RVS 5, FWD -4";
     EXPECT_EQ(sheet_->GetReturnPage(), kImpact3Template);
+    Next(d);
+    ASSERT_EQ(ActiveTemplate(), kImpact5Template);
+    ShowButtons(d);
+    d.Click(kImpactYesRadio);
+    Next(d);
+    ASSERT_EQ(ActiveTemplate(), kImpact6Template);
     Next(d);
     ASSERT_EQ(ActiveTemplate(), kImpact7Template);
     EXPECT_TRUE(ReceivedOf(kRollBeltPitch).empty()) << "no reset without the box";

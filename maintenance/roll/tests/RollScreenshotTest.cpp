@@ -95,7 +95,7 @@ TEST_F(RollScreenshots, PlatenPagesAndTheGoodBadExample) {
     EnterFromMainPage(d, kPlatenRadio);
     ShowButtons(d);
     d.Click(kPreCheckBox);
-    for (int step = 0; step < 4; ++step) Next(d);
+    for (int step = 0; step < 5; ++step) Next(d);
     ASSERT_EQ(ActiveTemplate(), kImpact5Template);
     ShowButtons(d);
     d.Click(kImpactYesRadio);
