@@ -65,7 +65,7 @@ TEST_F(RollScreenshots, AlignmentPagesWithTheirTextsAndEmptyPictures) {
     ASSERT_EQ(ActiveTemplate(), kPos7Template);
     Shoot(d, "lumcareroll-pos-2");
     ExpectGeometry(d, kPos7Template);
-    EXPECT_EQ(d.Text(kPos7Text).substr(0, 40), u"- Confirm that \u201cALIGN_CHK1\u201d is displayed o");
+    EXPECT_EQ(d.Text(kPos7Text).substr(0, 40), u"- Confirm that \u201cALIGN_CHK1\u201d is displayed");
     EXPECT_FALSE(ShowsABitmap(d, kStepPicture)) << "picture 208 is left out";
     Next(d);
     Next(d);
