@@ -328,6 +328,8 @@ bool CImpact10Page::OnInitDialog() {
   SetTexts(kTexts);
   SetSemibold(kRollImpact10Step);
   SetSemibold(kRollImpact10Restart);
+  // The platen-height hint stays hidden: the film has no platen height.
+  ShowItem(*this, kRollImpact10Hint, false);
   return true;
 }
 

@@ -99,7 +99,8 @@ Table MakeTable() {
       constexpr int kNoteHeight = 21;
       auto& controls = table.controls.emplace_back(shared->controls.begin(), shared->controls.end());
       for (ControlTemplate& control : controls) {
-        if (control.y >= kNoteTop) control.y += kNoteHeight;
+        // The list and the Search button beside it move down together.
+        if (control.y >= kNoteTop - 1) control.y += kNoteHeight;
       }
       controls.push_back(ControlTemplate{kMainPageNote, ControlKind::Static, ui::SS_LEFT, u"", 7, kNoteTop, 316, 18});
       copy.cy = 302;
