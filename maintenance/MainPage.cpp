@@ -75,6 +75,9 @@ bool CMainPage::OnInitDialog() {
     kit::SetControlText(Item(id), static_cast<uint32_t>(string));
     if (id != kScheduleRadio && Item(id) != nullptr) sheet_.SetSmallFont(*Item(id));
   }
+  if (const int note = sheet_.GetVariant().mainPageNote; note != 0) {
+    kit::SetControlText(Item(kMainPageNote), static_cast<uint32_t>(note));
+  }
   Check(kHeadReplacementRadio, true);
   Check(kModel221Radio, true);
   for (int id : {kModel221Radio, kModel211Radio}) {
@@ -117,12 +120,15 @@ int32_t CMainPage::RefreshPrinterList() {
 int32_t CMainPage::AddPrinterToList(uint32_t modelBits, std::u16string_view printerName) {
   auto* list = ItemAs<ui::ComboBox>(kPrinterList);
   if (list == nullptr) return 1;
-  const Variant& variant = sheet_.GetVariant();
+  if (ListsPrinter(sheet_.GetVariant(), printerName)) list->SetItemData(list->AddString(printerName), modelBits);
+  return 1;
+}
+
+bool CMainPage::ListsPrinter(const Variant& variant, std::u16string_view printerName) {
   const std::u16string upper = UpperCase(printerName);
   const bool excluded = !variant.excludedNamePart.empty() && upper.find(variant.excludedNamePart) != std::u16string::npos;
   const bool missing = !variant.requiredNamePart.empty() && upper.find(variant.requiredNamePart) == std::u16string::npos;
-  if (!excluded && !missing) list->SetItemData(list->AddString(printerName), modelBits);
-  return 1;
+  return !excluded && !missing;
 }
 
 void CMainPage::OnSearch() {
@@ -171,7 +177,8 @@ int CMainPage::ChosenFirstPage() const {
   for (const auto& [radio, page] : kMenu) {
     if (IsChecked(radio)) return radio == kAlignmentRadio ? sheet_.GetVariant().alignmentFirstTemplate : page;
   }
-  return kMenu.front().second;
+  const int noChoice = sheet_.GetVariant().noChoiceTemplate;
+  return noChoice != 0 ? noChoice : kMenu.front().second;
 }
 
 intptr_t CMainPage::OnWizardNext() {

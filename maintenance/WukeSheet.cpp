@@ -18,7 +18,8 @@ CWukeSheet::CWukeSheet(CWukeToolApp& app, std::u16string caption)
   const Variant& variant = GetVariant();
   AddPage(mainPage_);
   for (int templateId : variant.pageTemplates) {
-    procedurePages_.push_back(MakeProcedurePage(*this, templateId));
+    std::unique_ptr<ui::PropertyPage> page = variant.makePage != nullptr ? variant.makePage(*this, templateId) : nullptr;
+    procedurePages_.push_back(page != nullptr ? std::move(page) : MakeProcedurePage(*this, templateId));
     AddPage(*procedurePages_.back());
   }
   SetIcon(*variant.module(), kProgramIcon);
@@ -39,6 +40,12 @@ int CWukeSheet::PageIndexOfTemplate(int templateId) const {
     if (procedurePages_[i]->TemplateId() == templateId) return static_cast<int>(i) + 1;
   }
   return -1;
+}
+
+ui::PropertyPage* CWukeSheet::PageAt(int index) {
+  if (index == 0) return &mainPage_;
+  if (index < 0 || static_cast<size_t>(index) > procedurePages_.size()) return nullptr;
+  return procedurePages_[static_cast<size_t>(index) - 1].get();
 }
 
 void CWukeSheet::SetWizardButtonsDeferred(uint32_t flags) { kit::SetWizardButtonsDeferred(*this, flags); }

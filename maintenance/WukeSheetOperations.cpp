@@ -215,7 +215,18 @@ int32_t CWukeSheet::ResetCarriageRoundTripCorrection() {
 int32_t CWukeSheet::SetBeltPitch(int a, int b, int c, int d) {
   if (IsDemoMode()) return 0;
   return WithPrinter([&](auto printer, auto error) {
-    zubbidi_update_belt_pitch_print_head_length_correction(printer, Low8(a), Low8(b), Low8(c), Low8(d), error);
+    if (GetVariant().rollBeltPitch) {
+      zubbidi_update_belt_pitch_print_head_length_correction_proroll(printer, Low8(a), Low8(b), Low8(c), Low8(d), error);
+    } else {
+      zubbidi_update_belt_pitch_print_head_length_correction(printer, Low8(a), Low8(b), Low8(c), Low8(d), error);
+    }
+  });
+}
+
+int32_t CWukeSheet::ResetBeltPitch() {
+  if (IsDemoMode()) return 0;
+  return WithPrinter([](auto printer, auto error) {
+    zubbidi_reset_belt_pitch_print_head_length_correction_proroll(printer, error);
   });
 }
 

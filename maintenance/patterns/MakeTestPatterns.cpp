@@ -4,8 +4,8 @@
 // lettering is a built-in pixel font) and drawn band by band; the lines above it go as blank bands.
 // The job clock and the host facts are fixed, so two runs write equal bytes.
 //
-// Usage: make-test-patterns <output folder> [id ...]   writes zkp-<id>.bin for every job of the
-// table, or for the ids given.
+// Usage: make-test-patterns [--roll] <output folder> [id ...]   writes zkp-<id>.bin for every job
+// of the table (with --roll: the roll-to-roll build's table), or for the ids given.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -136,8 +136,13 @@ int MakeJob(const PatternJob& job, std::vector<uint8_t>& result) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool roll = argc >= 2 && std::string_view(argv[1]) == "--roll";
+  if (roll) {
+    --argc;
+    ++argv;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: make-test-patterns <output folder> [id ...]\n");
+    std::fprintf(stderr, "usage: make-test-patterns [--roll] <output folder> [id ...]\n");
     return 2;
   }
   std::vector<int> wanted;
@@ -150,7 +155,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  for (const PatternJob& job : maintenance::patterns::AllPatternJobs()) {
+  const std::vector<PatternJob> jobs =
+      roll ? maintenance::patterns::RollPatternJobs() : maintenance::patterns::AllPatternJobs();
+  for (const PatternJob& job : jobs) {
     if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), job.id) == wanted.end()) continue;
     std::vector<uint8_t> bytes;
     if (MakeJob(job, bytes) != 0) return 1;

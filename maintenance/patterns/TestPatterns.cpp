@@ -127,6 +127,30 @@ PatternJob Feeding(int id, std::string name, const std::vector<std::string>& row
   return job;
 }
 
+// The roll build's alignment check: four 13 x 13 matrices side by side, rows [1] to [4], each
+// with the inner squares moved by a row-dependent share of the cell's offsets.
+PatternJob RollAlignment(int id, std::string name, Rect colour) {
+  PatternJob job{id, std::move(name), 2, 4 * 1400 + 3 * 100, 1460, {}};
+  for (int matrix = 0; matrix < 4; ++matrix) {
+    const int originX = matrix * 1500;
+    DrawCentred(job.rects, "[" + std::to_string(matrix + 1) + "]", originX + 750, 0, 5, kBlack);
+    for (int i = 0; i < 13; ++i) {
+      const std::string label = Signed(i - 6);
+      DrawCentred(job.rects, label, originX + 150 + i * 100, 110, 4, kBlack);
+      DrawText(job.rects, label, originX + 96 - TextWidth(label, 4), 186 + i * 100, 4, kBlack);
+    }
+    for (int row = 0; row < 13; ++row) {
+      for (int column = 0; column < 13; ++column) {
+        const int left = originX + 110 + column * 100;
+        const int top = 160 + row * 100;
+        Fill(job.rects, left, top, 80, 80, colour);
+        Fill(job.rects, left + 20 + (column - 6) * 2, top + 20 + (row - 6) * 2, 40, 40, kLight);
+      }
+    }
+  }
+  return job;
+}
+
 }  // namespace
 
 int TextWidth(std::string_view text, int scale) {
@@ -158,6 +182,17 @@ std::vector<PatternJob> AllPatternJobs() {
   jobs.push_back(Feeding(287, "FEEDING PATTERN(2)", {"[1]", "[2]", "[3]", "[4]"}, 29, 84, 2));
   jobs.push_back(Feeding(300, "FEEDING PATTERN(2)", {"[1]", "[2]", "[3]", "[4]"}, 29, 84, 1));
   jobs.push_back(Alignment(301, kCyan));
+  return jobs;
+}
+
+std::vector<PatternJob> RollPatternJobs() {
+  std::vector<PatternJob> jobs;
+  jobs.push_back(Firing(210, "FIRING CHK COLOR", 0, {kCyan, kMagenta, kYellow, kBlack}));
+  jobs.push_back(Firing(212, "FIRING CHK WHITE_Roll", 1, {kWhiteInk, kWhiteInk, kWhiteInk, kWhiteInk}));
+  jobs.push_back(RollAlignment(214, "ALIGN CHK1", kMagenta));
+  jobs.push_back(Feeding(267, "FEEDING PATTERN(1)_Roll", {"FWD", "RVS"}, 21, 110, 2));
+  jobs.push_back(Feeding(287, "FEEDING PATTERN(2)", {"[1]", "[2]", "[3]", "[4]"}, 29, 84, 2));
+  jobs.push_back(RollAlignment(301, "ALIGN CHK2", kCyan));
   return jobs;
 }
 

@@ -27,6 +27,8 @@ struct PatternJob {
 
 // Every job of the program, by resource id: 210, 211, 212, 214, 267, 287, 300, 301.
 std::vector<PatternJob> AllPatternJobs();
+// Every job of the roll-to-roll build: 210, 212, 214, 267, 287, 301.
+std::vector<PatternJob> RollPatternJobs();
 
 // The rectangles of `text` (digits, "+", "-", "[", "]" and the capitals A D F R S V W) at (x, y),
 // each font pixel `scale` x `scale`; the text is 6 x scale wide per character, 7 x scale high.

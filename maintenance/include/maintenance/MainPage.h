@@ -11,6 +11,7 @@
 namespace maintenance {
 
 class CWukeSheet;
+struct Variant;
 
 class CMainPage : public ui::PropertyPage {
  public:
@@ -25,6 +26,8 @@ class CMainPage : public ui::PropertyPage {
   int32_t RefreshPrinterList();
   // The enumeration's callback: lists the printer unless the build leaves it out; always goes on.
   int32_t AddPrinterToList(uint32_t modelBits, std::u16string_view printerName);
+  // Whether the build lists a printer of this name (its upper-cased copy is searched).
+  static bool ListsPrinter(const Variant& variant, std::u16string_view printerName);
   void OnSearch();
   void OnModelRadio();
   void OnPrinterSelChange();

@@ -52,6 +52,8 @@ inline constexpr int kCloseString = 200;
 inline constexpr int kCancelString = 201;
 inline constexpr int kNotSupportedString = 391;
 inline constexpr int kRollRunningString = 392;
+// The roll-to-roll build's note on the main page.
+inline constexpr int kMainPageNote = 1052;
 inline constexpr int kAlreadyRunningString = 209;
 
 // The code the program gives a printer that its model does not support.

@@ -3,15 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace ui {
 struct Module;
+class PropertyPage;
 }
 
 namespace maintenance {
+
+class CWukeSheet;
 
 struct Variant {
   const ui::Module* (*module)() = nullptr;
@@ -29,6 +33,12 @@ struct Variant {
   uint8_t demoEquipment = 0;          // what the support check reads in demonstration mode
   int alignmentFirstTemplate = 137;   // the first page of the white/colour alignment
   std::span<const int> pageTemplates; // the sheet's pages after the main page, in order
+  // The build's own page for a template, or null for the shared one (null function: none).
+  std::unique_ptr<ui::PropertyPage> (*makePage)(CWukeSheet& sheet, int templateId) = nullptr;
+  // The belt pitch goes through the roll-to-roll functions of the communication library.
+  bool rollBeltPitch = false;
+  int mainPageNote = 0;               // the string of the main page's note control (0: none)
+  int noChoiceTemplate = 0;           // the menu's page when no entry is chosen (0: the first entry's)
 };
 
 // The record of lumcare.

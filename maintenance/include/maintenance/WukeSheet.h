@@ -40,6 +40,8 @@ class CWukeSheet : public ui::PropertySheet {
 
   // The index of the page of a template in the sheet's order, or -1.
   int PageIndexOfTemplate(int templateId) const;
+  // The page at an index of the sheet's order, or null.
+  ui::PropertyPage* PageAt(int index);
 
   // Wizard helpers.
   void SetWizardButtonsDeferred(uint32_t flags);
@@ -105,6 +107,8 @@ class CWukeSheet : public ui::PropertySheet {
   int32_t SetCarriageRoundTripCorrection(int first, int second);
   int32_t ResetCarriageRoundTripCorrection();
   int32_t SetBeltPitch(int a, int b, int c, int d);
+  // The roll-to-roll printer's belt-pitch correction back to its default.
+  int32_t ResetBeltPitch();
   int32_t SetPrintHeadSerialNumber(const std::u16string& serial);
   int32_t SetVRating(int value);
   int32_t SetLocalTime(uint32_t time);

@@ -1,0 +1,239 @@
+// The two builds from one sheet code: the page list of each record (class and template at every
+// index) and the roll build's index jumps; the printer-name filters; the start-up of each build
+// while another process holds one of the two names.
+#include <cxxabi.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "kit/UiTexts.h"
+#include "maintenance/MainPage.h"
+#include "maintenance/Variant.h"
+#include "maintenance/WukeSheet.h"
+#include "maintenance/WukeToolApp.h"
+#include "platform/NamedMutex.h"
+#include "platform/TestConfigDirectory.h"
+#include "roll/RollVariant.h"
+#include "ui/test/Driver.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using maintenance::CWukeSheet;
+using maintenance::CWukeToolApp;
+using maintenance::Variant;
+
+__attribute__((constructor)) void HoldNameWhenAsked() {
+  const char* name = std::getenv("LUMCAREROLL_TEST_HOLD");
+  if (name == nullptr) return;
+  std::unique_ptr<platform::NamedMutex> mutex;
+  const bool created = platform::NamedMutex::CreateOwned(name, mutex) == platform::NamedMutex::CreateResult::Created;
+  const char letter = created ? 'C' : 'F';
+  if (::write(STDOUT_FILENO, &letter, 1) != 1) ::_exit(3);
+  for (;;) ::pause();
+}
+
+// A process holding `name` until it is killed: this test program started again.
+class Holder {
+ public:
+  explicit Holder(const std::string& name) {
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::string hold = "LUMCAREROLL_TEST_HOLD=" + name;
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
+    env.push_back(hold.data());
+    env.push_back(nullptr);
+    char program[] = "/proc/self/exe";
+    char* argv[] = {program, nullptr};
+    const int spawned = posix_spawn(&pid_, program, &actions, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    char letter = 0;
+    if (spawned != 0 || ::read(out[0], &letter, 1) != 1) letter = 0;
+    ::close(out[0]);
+    created_ = letter == 'C';
+  }
+  ~Holder() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool Created() const { return created_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool created_ = false;
+};
+
+// The class name of an object without its namespaces.
+std::string ClassName(const ui::PropertyPage& page) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(page).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled != nullptr ? demangled : typeid(page).name();
+  std::free(demangled);
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+struct Row {
+  const char* page;
+  int templateId;
+};
+
+const std::vector<Row> kSharedRows = {
+    {"CMainPage", 102}, {"CFire1Page", 129}, {"CFire2Page", 130}, {"CFire3Page", 131}, {"CFire4Page", 132},
+    {"CFire5Page", 133}, {"CFire6Page", 134}, {"CPos1Page", 137}, {"CPos2Page", 138}, {"CPos3Page", 139},
+    {"CPos4Page", 140}, {"CPos5Page", 141}, {"CPos6Page", 142}, {"CIp1Page", 135}, {"CIp2Page", 136},
+    {"CIp3Page", 307}, {"CIp4Page", 308}, {"CLog1Page", 201}, {"CLog2Page", 202}, {"CVRating1Page", 228},
+    {"CVRating2Page", 229}, {"CNewVRating1Page", 297}, {"CImpact1Page", 230}, {"CImpact2Page", 231},
+    {"CImpact3Page", 233}, {"CImpact4Page", 234}, {"CImpact5Page", 237}, {"CImpact6Page", 280},
+    {"CImpact7Page", 281}, {"CImpact8Page", 276}, {"CImpact9Page", 282}, {"CImpact10Page", 283},
+    {"CImpact11Page", 277}, {"CImpactPreCheckPage", 252}, {"CLocalTimeSetting1Page", 309},
+    {"CCirculationSchedule1Page", 310}, {"CCirculationSchedule2Page", 311}};
+
+std::vector<Row> RollRows() {
+  std::vector<Row> rows = kSharedRows;
+  rows.insert(rows.begin() + 9, Row{"CPos7Page", 312});
+  rows.insert(rows.begin() + 12, Row{"CPos8Page", 313});
+  return rows;
+}
+
+class Builds : public ::testing::Test {
+ protected:
+  // The sheet of a record: each row's class and template.
+  static std::vector<std::pair<std::string, int>> PagesOf(const Variant& variant, std::u16string title) {
+    kit::SetProgramTexts(*variant.module(), 1033, title);
+    CWukeToolApp app(variant);
+    CWukeSheet sheet(app, u"sheet");
+    std::vector<std::pair<std::string, int>> pages;
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+      ui::PropertyPage* page = sheet.PageAt(i);
+      if (page == nullptr) {
+        pages.emplace_back("(none)", 0);
+      } else {
+        pages.emplace_back(ClassName(*page), page->TemplateId());
+      }
+    }
+    return pages;
+  }
+
+  static void ExpectRows(const std::vector<std::pair<std::string, int>>& pages, const std::vector<Row>& rows) {
+    ASSERT_EQ(pages.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(pages[i].first, rows[i].page) << "index " << i;
+      EXPECT_EQ(pages[i].second, rows[i].templateId) << "index " << i;
+    }
+  }
+
+  ui::test::Driver driver_;
+  platform::TestConfigDirectory config_;
+};
+
+TEST_F(Builds, EachRecordGivesItsPageListAndTheRollJumpsLandOnTheirPages) {
+  ExpectRows(PagesOf(maintenance::LumcareVariant(), u"Vok pro Maintenance"), kSharedRows);
+  const auto roll = PagesOf(maintenance::RollVariant(), u"Vok pro Maintenance (Roll)");
+  ExpectRows(roll, RollRows());
+  // The index jumps of the roll build's confirmation pages.
+  const struct {
+    int index;
+    const char* page;
+  } jumps[] = {{4, "CFire4Page"},  {1, "CFire1Page"},  {11, "CPos4Page"},     {8, "CPos2Page"},
+               {26, "CImpact3Page"}, {24, "CImpact1Page"}, {31, "CImpact8Page"}, {29, "CImpact6Page"}};
+  for (const auto& jump : jumps) {
+    ASSERT_LT(static_cast<size_t>(jump.index), roll.size());
+    EXPECT_EQ(roll[static_cast<size_t>(jump.index)].first, jump.page) << "index " << jump.index;
+  }
+}
+
+TEST_F(Builds, EachBuildListsTheOtherOnesPrinters) {
+  const struct {
+    const char16_t* name;
+    bool roll;
+  } cases[] = {{u"my roll printer", true}, {u"ROLL", true}, {u"Vok pro-Roll", true}, {u"Rol", false},
+               {u"Press 1", false},        {u"R O L L", false}};
+  for (const auto& c : cases) {
+    const std::u16string name = c.name;
+    EXPECT_EQ(maintenance::CMainPage::ListsPrinter(maintenance::RollVariant(), name), c.roll)
+        << std::string(name.begin(), name.end());
+    EXPECT_EQ(maintenance::CMainPage::ListsPrinter(maintenance::LumcareVariant(), name), !c.roll)
+        << std::string(name.begin(), name.end());
+  }
+}
+
+class StartUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A runtime folder of this test's own, so tests running beside it hold other files.
+    runtime_ = fs::temp_directory_path() / ("lumcareroll-startup-" + std::to_string(::getpid()));
+    fs::create_directory(runtime_);
+    fs::permissions(runtime_, fs::perms::owner_all, fs::perm_options::replace);
+    if (const char* previous = std::getenv("XDG_RUNTIME_DIR")) previousRuntime_ = previous;
+    ::setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (previousRuntime_) {
+      ::setenv("XDG_RUNTIME_DIR", previousRuntime_->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    fs::remove_all(runtime_);
+  }
+
+  bool LockFileExists(const std::string& name) const { return fs::exists(runtime_ / platform::LockFileName(name)); }
+
+  // Starts a build while another process holds `held`: the message shown, if any.
+  std::optional<std::u16string> Start(const Variant& variant, const char16_t* path, kit::InstanceCheck expected) {
+    CWukeToolApp app(variant);
+    app.SetExecutablePath(path);
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.LastInstanceCheck(), expected);
+    if (driver_.Requests().empty()) return std::nullopt;
+    EXPECT_EQ(driver_.Requests().back().caption, variant.title);
+    return driver_.Requests().back().text;
+  }
+
+  ui::test::Driver driver_;
+  platform::TestConfigDirectory config_;
+  fs::path runtime_;
+  std::optional<std::string> previousRuntime_;
+};
+
+TEST_F(StartUp, TheMaintenanceProgramRunningStopsTheRollBuildBeforeItsNameIsMade) {
+  Holder lumcare("lumcare");
+  ASSERT_TRUE(lumcare.Created());
+  EXPECT_EQ(Start(maintenance::RollVariant(), u"/usr/bin/lumcareroll", kit::InstanceCheck::OtherProgramRuns),
+            u"lumcare.exe has already started.");
+  EXPECT_FALSE(LockFileExists("lumcareroll")) << "the own name was never created";
+}
+
+TEST_F(StartUp, ARunningRollBuildStopsBothPrograms) {
+  Holder roll("lumcareroll");
+  ASSERT_TRUE(roll.Created());
+  EXPECT_EQ(Start(maintenance::RollVariant(), u"/usr/bin/lumcareroll", kit::InstanceCheck::AlreadyRunning),
+            u"lumcareroll.exe has already started.");
+  EXPECT_EQ(Start(maintenance::LumcareVariant(), u"/usr/bin/lumcare", kit::InstanceCheck::OtherProgramRuns),
+            u"lumcareroll.exe has already started.");
+  EXPECT_FALSE(LockFileExists("lumcare"));
+}
+
+}  // namespace
