@@ -38,8 +38,12 @@ inline int32_t LevelOfArithmetic(uint32_t sample) {
 // position) takes a short path whose dot decisions are masks; blank pixels and sparse positions
 // take the full rules behind one well-predicted branch. What does not depend on the error of the
 // pixel before is worked out ahead of it, and each output byte is gathered in a register.
-template <bool Forward, bool Doubled, bool TwoBit>
-void DiffuseMaskRow(const MaskRowInput& in, const MaskPlaneParameters& q) {
+//
+// Ordered (two-bit only): T1 >= T2 >= T3, as parameter files have them. A pixel that reaches one
+// limit then reaches every smaller one, so its level is the number of limits it reaches and its
+// energy a sum of steps.
+template <bool Forward, bool Doubled, bool TwoBit, bool Ordered>
+void DiffuseMaskRowWith(const MaskRowInput& in, const MaskPlaneParameters& q) {
   constexpr ptrdiff_t kDir = Forward ? 1 : -1;
   constexpr int kBits = TwoBit ? 2 : 1;
   constexpr uint32_t kPerByte = 8 / kBits;
@@ -94,6 +98,13 @@ void DiffuseMaskRow(const MaskRowInput& in, const MaskPlaneParameters& q) {
       stored = t;
       value = TwoBit ? TwoBitPixel(c, stored, baseRow[at], maskRow[at], q)
                      : OneBitPixel(c, stored, baseRow[at], maskRow[at], q);
+    } else if constexpr (TwoBit && Ordered) {
+      const int32_t large = -static_cast<int32_t>(t >= position.large);
+      const int32_t middle = -static_cast<int32_t>(t >= position.middle);
+      const int32_t small = -static_cast<int32_t>(t >= position.small);
+      value = static_cast<uint32_t>(-(large + middle + small));
+      const int32_t energy = (small & e3) + (middle & (e2 - e3)) + (large & (e1 - e2));
+      stored = static_cast<int16_t>(std::min<int32_t>(Wrap16(t - energy), c));
     } else if constexpr (TwoBit) {
       // Whether and how large the pixel dots is as good as random: masks, not branches.
       const int32_t large = -static_cast<int32_t>(t >= position.large);
@@ -137,6 +148,15 @@ void DiffuseMaskRow(const MaskRowInput& in, const MaskPlaneParameters& q) {
     out[byte] = static_cast<uint8_t>(acc);
   }
   if (Forward && used != 0) partial();
+}
+
+template <bool Forward, bool Doubled, bool TwoBit>
+void DiffuseMaskRow(const MaskRowInput& in, const MaskPlaneParameters& q) {
+  if (TwoBit && q.t1 >= q.t2 && q.t2 >= q.t3) {
+    DiffuseMaskRowWith<Forward, Doubled, TwoBit, true>(in, q);
+  } else {
+    DiffuseMaskRowWith<Forward, Doubled, TwoBit, false>(in, q);
+  }
 }
 
 }  // namespace imgproc::maskdiffusion
