@@ -6,6 +6,7 @@
 #include "halftone/HalftoneMasks.h"
 #include "halftone/HalftoneNoiseTables.h"
 #include "halftone/MaskDiffusionKernel.h"
+#include "halftone/MaskDiffusionRow.h"
 
 namespace imgproc {
 namespace {
@@ -104,69 +105,15 @@ bool BuildPlane(MaskPlane& p, int plane, const MaskDiffusionState& state,
   return true;
 }
 
-// Collects the bits or levels of a row in visiting order and stores each byte once it is full,
-// first pixel in the most significant bits whatever the direction.
-template <bool Forward, int Bits>
-struct RowPacker {
-  static constexpr uint32_t kPerByte = 8 / Bits;
-  uint8_t* out;
-  uint32_t acc = 0;
-
-  void Put(size_t x, uint32_t value) {
-    if constexpr (Forward) {
-      acc = acc << Bits | value;
-      if (x % kPerByte == kPerByte - 1) {
-        out[x / kPerByte] = static_cast<uint8_t>(acc);
-        acc = 0;
-      }
-    } else {
-      acc = acc >> Bits | value << (8 - Bits);
-      if (x % kPerByte == 0) {
-        out[x / kPerByte] = static_cast<uint8_t>(acc);
-        acc = 0;
-      }
-    }
-  }
-  // Going forward the last, partly used byte is still open; going backward it was the first.
-  void Finish(size_t pixels) {
-    const size_t used = pixels % kPerByte;
-    if (Forward && used != 0)
-      out[pixels / kPerByte] = static_cast<uint8_t>(acc << (Bits * (kPerByte - used)));
-  }
-};
-
 // One line of one plane, starting at mask position (row, column).
 template <bool Forward, bool Doubled, bool TwoBit>
 void DiffuseRow(MaskPlane& p, PhaseSlots slots, uint32_t row, uint32_t column, const uint16_t* samples,
                 uint8_t* out, size_t pixels) {
-  constexpr ptrdiff_t kStep = Forward ? 3 : -3;  // from one visited cell to the next
   int16_t* cells = p.errors.get() + kSlots * kMarginCells;
-  const int16_t* maskRow = p.maskA.get() + row * kMaskSide;
-  const int16_t* baseRow = p.thresholdBase.get() + row * kMaskSide;
-  const MaskPlaneParameters q = p.parameters;
-  RowPacker<Forward, TwoBit ? 2 : 1> packer{out};
-  uint32_t x0 = column;
-  // The errors of the two pixels visited last stay in registers: reading them back from the row
-  // would put a store and a load on the chain from one pixel to the next.
-  const size_t first = Forward ? 0 : pixels - 1;
-  int16_t last = cells[kSlots * first + slots.cur - kStep];
-  int16_t beforeLast = cells[kSlots * first + slots.cur - 2 * kStep];
-  for (size_t i = 0; i < pixels; ++i) {
-    const size_t x = Forward ? i : pixels - 1 - i;
-    int16_t* e = cells + kSlots * x;
-    const int32_t s = 2 * (e[slots.prev] + last) + e[slots.prev2] + e[slots.prev + 3] + e[slots.prev - 3] +
-                      beforeLast;
-    const int32_t c = LevelOf(samples[Doubled ? x >> 1 : x]);
-    int16_t t = Wrap16(c + (Wrap16(s) >> 3));
-    const uint32_t value = TwoBit ? TwoBitPixel(c, t, baseRow[x0], maskRow[x0], q)
-                                  : OneBitPixel(c, t, baseRow[x0], maskRow[x0], q);
-    e[slots.cur] = t;
-    beforeLast = last;
-    last = t;
-    packer.Put(x, value);
-    x0 = (Forward ? x0 + 1 : x0 - 1) & kMaskIndexMask;
-  }
-  packer.Finish(pixels);
+  const maskdiffusion::MaskRowInput in{cells + slots.cur, cells + slots.prev, cells + slots.prev2,
+                                       p.maskA.get() + row * kMaskSide, p.thresholdBase.get() + row * kMaskSide,
+                                       samples, out, pixels, column};
+  maskdiffusion::DiffuseMaskRow<Forward, Doubled, TwoBit>(in, p.parameters);
 }
 
 template <bool Forward, bool Doubled>
