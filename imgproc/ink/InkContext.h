@@ -16,7 +16,10 @@
 
 namespace imgproc {
 
-constexpr size_t kSeparationThreads = 3;
+// Separation slots: lines of a band are separated on up to this many workers at once, each with a
+// white generator of its own. Separation costs about twice a plane's halftoning per line, so it
+// takes more workers than the halftoning of one plane to keep the planes fed at a band's start.
+constexpr size_t kSeparationThreads = 8;
 
 // The parameter-block fields the ink context reads (after the plane-configuration choice wrote
 // the white maximum, minimum, factor switch and capacity, and colour mode 3 became 1).

@@ -16,7 +16,7 @@ int StoreLineForWhite(InkContext* context, const uint8_t* rgb, size_t threadInde
 
 // Pixels start..start+count−1 of a separated five-plane line; rgb[3i..] and mask[i] (255 keeps,
 // none for no mask) belong to pixel start + i. `direct` (the plain threshold separation) skips the
-// ink limit. `threadIndex` (0..2) picks the white generator. 0 or a negative code.
+// ink limit. `threadIndex` (0..kSeparationThreads − 1) picks the white generator. 0 or a negative code.
 int ProcessInksWithWhite(InkContext* context, const uint8_t* rgb, const uint8_t* mask, size_t count,
                          PlaneLine& planes, size_t start, bool direct, size_t threadIndex);
 

@@ -12,7 +12,9 @@ std::atomic<int> testWorkers{0};
 
 int BandWorkerCount() {
   if (const int set = testWorkers.load(); set > 0) return set;
-  return std::max(3, static_cast<int>(std::thread::hardware_concurrency()));
+  // The calling thread works beside the pool, so one worker fewer than processors keeps every
+  // processor busy without the stages taking turns on one.
+  return std::max(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
 }
 
 void SetBandWorkerCount(int workers) { testWorkers.store(std::max(workers, 0)); }

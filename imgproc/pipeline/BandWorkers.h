@@ -11,8 +11,8 @@
 
 namespace imgproc {
 
-// Workers a new pipeline starts: the test setting when one is made, else one for each processor
-// and never fewer than three.
+// Workers a new pipeline starts: the test setting when one is made, else one fewer than the
+// processors (the calling thread is the last) and never fewer than three.
 int BandWorkerCount();
 // The test setting: 1 or more workers for the pipelines opened from now on; 0 goes back to the
 // hardware's count.

@@ -199,8 +199,10 @@ TEST_F(InkContextTest, MissingContextAndGeneratorCodes) {
   EXPECT_EQ(StoreLineForWhite(nullptr, nullptr, 0), kStoreLineNoContext);
   auto context = Make(WhiteSettings(), 1);
   const uint8_t rgb[] = {1, 2, 3};
-  EXPECT_EQ(StoreLineForWhite(context.get(), rgb, 3), kWhiteLineNoGenerator);
-  EXPECT_EQ(ProcessInksWithWhite(context.get(), rgb, nullptr, 1, line, 0, false, 3), kWhiteGenerationNoGenerator);
+  // A slot past the last separation slot has no generator.
+  constexpr size_t kNoSlot = kSeparationThreads;
+  EXPECT_EQ(StoreLineForWhite(context.get(), rgb, kNoSlot), kWhiteLineNoGenerator);
+  EXPECT_EQ(ProcessInksWithWhite(context.get(), rgb, nullptr, 1, line, 0, false, kNoSlot), kWhiteGenerationNoGenerator);
 }
 
 }  // namespace

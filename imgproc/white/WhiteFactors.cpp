@@ -13,6 +13,7 @@ namespace {
 constexpr size_t kColours = size_t{1} << 24;
 constexpr size_t kHueArrayOfRed = 2;  // arrays 2..14: sectors 0°, 30°, … 360°
 constexpr size_t kGreyArray = 1;
+constexpr size_t kPageBytes = 4096;
 constexpr size_t kBreakpointArray = 0;
 
 struct HueLightness {
@@ -66,6 +67,12 @@ std::unique_ptr<WhiteFactorCache> CreateWhiteFactorCache(const WhiteFactorTable&
     code = kWhiteFactorNoMemory;
     return nullptr;
   }
+  // Touch every page now, on this thread. Left to the separation workers, the first read of a page
+  // maps the shared zero page and the first write replaces it, flushing the TLB of every core that
+  // runs the process; with the workers of a band faulting thousands of pages at once that made
+  // separation about half again as slow. A photograph touches nearly every page anyway.
+  volatile uint8_t* page = cache->entries.get();
+  for (size_t i = 0; i < kColours * 2; i += kPageBytes) page[i] = 0;
   cache->table = table;
   cache->start = start;
   cache->count = count;

@@ -21,7 +21,7 @@ struct WhiteFactorCache {
   size_t start = 0;  // position of the line's first pixel in the planes
   size_t count = 0;  // pixels of a line
   // Two bytes per colour (index 0xRRGGBB): a computed mark, then the factor. Every byte is only
-  // ever touched through std::atomic_ref. Zeroed by calloc, so untouched pages cost nothing.
+  // ever touched through std::atomic_ref. Zeroed by calloc and made resident when the cache is made.
   std::unique_ptr<uint8_t[], FreeDeleter> entries;
 };
 
