@@ -33,22 +33,47 @@ inline int32_t Choose(int32_t mask, int32_t ifSet, int32_t ifClear) {
 // rises with the ink, and a blank pixel's residual drifts instead of being replaced.
 struct AdaptiveRule {
   uint32_t k;
-  uint32_t Apply(int32_t h, int32_t p, int32_t u, int32_t& n) {
-    // (p + u) >> 1, (3p + u) >> 2 or (7p + u) >> 3.
-    const int32_t shift = h > 512 ? 1 : (h > 32 ? 2 : 3);
+
+  // What the rule takes from the sample alone. A doubled line puts each sample on two pixels,
+  // which then share it.
+  struct Sample {
+    int32_t shift;       // (p + u) >> 1, (3p + u) >> 2 or (7p + u) >> 3
+    int32_t fixed;       // all bits on a blank or a full sample: the limit does not follow the noise
+    int32_t fixedLimit;  // that limit: the blank drift limit, or none for full ink
+    int32_t offset;      // the threshold's rise with the ink
+    int32_t base;
+    int32_t above;
+    int32_t below;
+    int32_t blank;
+    uint32_t advance;  // full and blank samples step over a noise value
+  };
+
+  static Sample Prepare(int32_t h) {
     const int32_t full = MaskOf(h == kFullInk);
     const int32_t blank = MaskOf(h == 0);
-    const int32_t threshold = (kNoiseThresholds[k] + h / 320) * 65536;
-    const int32_t limit = Choose(blank, kBlankDriftLimit, Choose(full, INT32_MIN, threshold));
-    const int32_t above = Choose(blank, kBlankDriftDown, kDotEnergy);
-    const int32_t below = blank & -kBlankDriftUp;
-    k = (k + 1 + static_cast<uint32_t>(full | blank)) & kNoiseMask;
-    const int32_t weighted = static_cast<int32_t>(static_cast<uint32_t>(p) << shift) - p + u;
-    n = h * 256 + (weighted >> shift);
-    const int32_t over = MaskOf(n >= limit);
-    n -= Choose(over, above, below);
-    return static_cast<uint32_t>(over & ~blank) & 1u;
+    return Sample{h > 512 ? 1 : (h > 32 ? 2 : 3),
+                  full | blank,
+                  Choose(blank, kBlankDriftLimit, INT32_MIN),
+                  h / 320 * 65536,
+                  h * 256,
+                  Choose(blank, kBlankDriftDown, kDotEnergy),
+                  blank & -kBlankDriftUp,
+                  blank,
+                  1 + static_cast<uint32_t>(full | blank)};
   }
+
+  uint32_t Step(const Sample& s, int32_t p, int32_t u, int32_t& n) {
+    const int32_t threshold = static_cast<int32_t>(kNoiseThresholds[k]) * 65536 + s.offset;
+    const int32_t limit = Choose(s.fixed, s.fixedLimit, threshold);
+    k = (k + s.advance) & kNoiseMask;
+    const int32_t weighted = static_cast<int32_t>(static_cast<uint32_t>(p) << s.shift) - p + u;
+    n = s.base + (weighted >> s.shift);
+    const int32_t over = MaskOf(n >= limit);
+    n -= Choose(over, s.above, s.below);
+    return static_cast<uint32_t>(over & ~s.blank) & 1u;
+  }
+
+  uint32_t Apply(int32_t h, int32_t p, int32_t u, int32_t& n) { return Step(Prepare(h), p, u, n); }
 };
 
 // Type 1: even weights; a blank pixel takes the next start residual whatever its neighbours.

@@ -14,9 +14,51 @@ using diffusion::EvenRule;
 
 // One line of one plane. `cur` and `prev` point at pixel 0 of the current and the previous row
 // (stride 2); pixels is W. Bits land at their place whatever the direction.
+// A doubled line whose rule can prepare a sample once for its two pixels. `pixels` is even; the
+// pixels, their order and their bits are those of DiffuseRow.
+template <bool Forward, typename Rule>
+void DiffuseDoubledRow(const uint16_t* samples, uint8_t* out, int32_t* cur, const int32_t* prev, size_t pixels,
+                       Rule& rule) {
+  int32_t p = Forward ? cur[-2] : cur[2 * pixels];
+  uint32_t acc = 0;
+  const size_t count = pixels / 2;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t s = Forward ? i : count - 1 - i;
+    const auto sample = Rule::Prepare(std::min<int32_t>(samples[s], kFullInk));
+    const size_t first = Forward ? 2 * s : 2 * s + 1;
+    const size_t second = Forward ? 2 * s + 1 : 2 * s;
+    int32_t n;
+    const uint32_t dot1 = rule.Step(sample, p, prev[2 * first], n);
+    cur[2 * first] = n;
+    const uint32_t dot2 = rule.Step(sample, n, prev[2 * second], n);
+    cur[2 * second] = n;
+    p = n;
+    if constexpr (Forward) {
+      acc = acc << 2 | dot1 << 1 | dot2;
+      if ((second & 7) == 7) {
+        out[second >> 3] = static_cast<uint8_t>(acc);
+        acc = 0;
+      }
+    } else {
+      acc = acc >> 2 | dot1 << 6 | dot2 << 7;
+      if ((second & 7) == 0) {
+        out[second >> 3] = static_cast<uint8_t>(acc);
+        acc = 0;
+      }
+    }
+  }
+  if (Forward && pixels % 8 != 0) out[pixels >> 3] = static_cast<uint8_t>(acc << (8 - pixels % 8));
+}
+
 template <bool Forward, bool Doubled, typename Rule>
 void DiffuseRow(const uint16_t* samples, uint8_t* out, int32_t* cur, const int32_t* prev, size_t pixels,
                 Rule& rule) {
+  if constexpr (Doubled && requires { Rule::Prepare(0); }) {
+    if (pixels % 2 == 0) {
+      DiffuseDoubledRow<Forward>(samples, out, cur, prev, pixels, rule);
+      return;
+    }
+  }
   int32_t p = Forward ? cur[-2] : cur[2 * pixels];
   uint32_t acc = 0;
   for (size_t i = 0; i < pixels; ++i) {
