@@ -434,7 +434,7 @@ void CSettingsPage::StoreControls(OemPrivateDevmode& dm) const {
 void CSettingsPage::UpdateEstimate() {
   OemPrivateDevmode dm = Dm();
   StoreControls(dm);
-  PrintOption option = driver::PrintOptionFromDevmode(dm, {});
+  PrintOption option = driver::PrintOptionFromDevmode(dm, "");
   // What the page shows differs from the job's record: the platen the user is looking at, the
   // stored tolerance as it stands, the garment method, and the override mode's quality as soon as
   // the override block is present and its first switch is on.

@@ -24,7 +24,8 @@ void CopyName(char (&field)[128], std::string_view name) {
   if (length < name.size()) {
     while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
   }
-  std::memcpy(field, name.data(), length);
+  // An empty view may carry no pointer at all.
+  if (length > 0) std::memcpy(field, name.data(), length);
 }
 
 }  // namespace
