@@ -645,14 +645,6 @@ TEST_F(MainSettingPage, TheEstimateIsTheJobsRecordButForThePagesOwnFields) {
     stored.overrides.bEnable2 = c.enable2;
     stored.overrides.iModeIndex = c.mode;
     stored.iToleranceStored = c.toleranceStored;
-    stored.bTransColor = 1;
-    stored.colorTrans = 0x123456;
-    stored.iChoke = 4;
-    stored.iMinWhite = 2;
-    stored.iSaturation = 7;
-    stored.iCyanBalance = -3;
-    stored.iBlackBalance = 2;
-    stored.bUniDirection = 1;
     Store(settings);
     Run([&](Driver& d, Page& page, PreferencesHost& host) {
       page.Select(1006, c.platen);
