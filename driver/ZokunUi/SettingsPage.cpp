@@ -16,7 +16,7 @@
 #include "SettingsPageIds.h"
 #include "UiText.h"
 #include "ZokunUiIds.h"
-#include "driver/DevmodeAccessors.h"
+#include "driver/DevmodePrintOption.h"
 #include "driver/PlatenTable.h"
 #include "options/PrintOptions.h"
 #include "platform/Directories.h"
@@ -37,8 +37,6 @@ constexpr size_t kMaxPlatens = 11;
 constexpr size_t kMaxPlatenName = 31;
 constexpr uint32_t kUserDefaultFlag = 0x1;
 constexpr uint32_t kDevmodeSize = 2512;
-constexpr uint8_t kInkCode[4] = {2, 1, 0, 3};
-constexpr uint8_t kQualityOfMode[5] = {0, 0, 1, 2, 0};
 constexpr const char* kAdvancedLibraryName = "liblumadvui.so";
 
 struct IdText {
@@ -436,42 +434,17 @@ void CSettingsPage::StoreControls(OemPrivateDevmode& dm) const {
 void CSettingsPage::UpdateEstimate() {
   OemPrivateDevmode dm = Dm();
   StoreControls(dm);
-  PrintOption option;
-  std::memset(&option, 0, sizeof option);
-  option.byPrintMethod = 0;
+  PrintOption option = driver::PrintOptionFromDevmode(dm, "");
+  // What the page shows differs from the job's record: the platen the user is looking at, the
+  // stored tolerance as it stands, the garment method, and the override mode's quality as soon as
+  // the override block is present and its first switch is on.
   const auto* platens = ItemAs<ui::ComboBox>(IDC_PLATEN_LIST);
   option.byPlatenSize = static_cast<uint8_t>(std::max(platens != nullptr ? platens->GetCurSel() : 0, 0));
-  option.byInk = kInkCode[InkSelection()];
-  if (dm.dwOverrideSize == driver::kOverrideBlockSize && dm.overrides.bEnable1 != 0) {
-    option.byQuality = kQualityOfMode[driver::OverrideModeIndex(dm)];
-  }
-  option.byWhiteInkVer = dm.byInkVer;
-  option.byResolution = 1;
-  option.bEcoMode = dm.bEcoMode;
-  option.byHighlight = static_cast<uint8_t>(dm.iHighlight);
-  option.byMask = static_cast<uint8_t>(dm.iMask);
-  option.byInkVolume = static_cast<uint8_t>(10 - dm.iInkVolumeCut);
-  option.byDoublePrint = static_cast<uint8_t>(dm.iDoublePrint);
-  option.bFastMode = dm.bFastMode;
-  option.bDivide = dm.bDivide;
-  option.byDivideSpan = static_cast<uint8_t>(dm.iDivideSpan);
-  option.bPause = dm.bPause;
-  option.byPauseSpan = static_cast<uint8_t>(dm.iPauseSpan);
-  option.bMaterialBlack = dm.bMaterialBlack;
-  option.bMultiple = dm.bMultiple;
-  option.bTransColor = dm.bTransColor;
-  option.colorTrans = dm.colorTrans;
   option.byTolerance = static_cast<uint8_t>(dm.iToleranceStored);
-  option.byMinWhite = static_cast<uint8_t>(dm.iMinWhite);
-  option.byChoke = static_cast<uint8_t>(dm.iChoke);
-  option.bySaturation = static_cast<uint8_t>(dm.iSaturation);
-  option.byBrightness = static_cast<uint8_t>(dm.iBrightness);
-  option.byContrast = static_cast<uint8_t>(dm.iContrast);
-  option.iCyanBalance = dm.iCyanBalance;
-  option.iMagentaBalance = dm.iMagentaBalance;
-  option.iYellowBalance = dm.iYellowBalance;
-  option.iBlackBalance = dm.iBlackBalance;
-  option.bUniDirection = dm.bUniDirection;
+  option.byPrintMethod = 0;
+  option.byQuality = dm.dwOverrideSize == driver::kOverrideBlockSize && dm.overrides.bEnable1 != 0
+                         ? driver::OverrideModeQuality(dm)
+                         : 0;
   printoptions::NormalizeOption(option);
   option_ = option;
   whiteness_ = printoptions::CalcWhiteness(option_);

@@ -23,7 +23,9 @@
 #include <string>
 
 #include "PreferencesHost.h"
+#include "driver/DevmodePrintOption.h"
 #include "driver/StoredDevMode.h"
+#include "options/PrintOptions.h"
 #include "platform/LocalSpooler.h"
 #include "platform/TestConfigDirectory.h"
 #include "ui/Messages.h"
@@ -125,7 +127,7 @@ class MainSettingPage : public testing::Test {
   }
   ~MainSettingPage() override {
     for (const char* name : {"DUVIDU_DRIVER_DIR", "DUVIDU_UI_TEST_CLICKS", "DUVIDU_TEST_ENGINEERING_LOG",
-                             "DUVIDU_TEST_ENGINEERING_ANSWER"}) {
+                             "DUVIDU_TEST_ENGINEERING_ANSWER", "DUVIDU_TEST_ENGINEERING_OPTION"}) {
       ::unsetenv(name);
     }
   }
@@ -609,6 +611,67 @@ TEST_F(MainSettingPage, ShiftControlDefaultCallsTheEngineeringLibraryOfTheDriver
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
     EXPECT_EQ(line, "size=1756 enable1=0 white=1 whiteOnly=0 black=0 whiteness=500 tolerance=31 choke=4 highlight=7");
+  }
+}
+
+// The page's estimate is the record the rendering plug-in opens the job with, from the applied
+// device mode, but for the platen on the list, the stored tolerance, the garment method and the
+// override quality of the page's own rule; the engineering library receives it.
+TEST_F(MainSettingPage, TheEstimateIsTheJobsRecordButForThePagesOwnFields) {
+  const std::filesystem::path optionFile = config.Path() / "option.bin";
+  ::setenv("DUVIDU_TEST_ENGINEERING_OPTION", optionFile.c_str(), 1);
+  std::filesystem::create_symlink(ENGINEERING_LIBRARY, drivers / "libDuviduddlg.so");
+  struct Case {
+    const char* name;
+    uint32_t overrideSize;
+    int32_t enable1, enable2, mode, toleranceStored;
+    int platen, ink;
+    uint8_t pageQuality;  // what the page's estimate must carry
+  };
+  const Case cases[] = {
+      {"no override block", 0, 1, 1, 3, 0, 1, 0, 0},
+      {"first switch only", 1756, 1, 0, 3, 51, 3, 2, 2},
+      {"overrides active, cut sheet", 1756, 1, 1, 4, 20, 0, 3, 0},
+      {"overrides active, roll", 1756, 1, 1, 2, 1, 2, 1, 1},
+      {"second switch only", 1756, 0, 1, 3, 31, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(optionFile);
+    driver::StoredDevMode settings;
+    driver::OemPrivateDevmode& stored = settings.privateData;
+    stored.dwOverrideSize = c.overrideSize;
+    stored.overrides.bEnable1 = c.enable1;
+    stored.overrides.bEnable2 = c.enable2;
+    stored.overrides.iModeIndex = c.mode;
+    stored.iToleranceStored = c.toleranceStored;
+    Store(settings);
+    Run([&](Driver& d, Page& page, PreferencesHost& host) {
+      page.Select(1006, c.platen);
+      page.Select(1069, c.ink);
+      page.Drag(1035, 6);
+      Apply(d, host);
+      const driver::OemPrivateDevmode dm = host.DevMode().privateData;
+      ASSERT_EQ(dm.dwOverrideSize, c.overrideSize);
+      ASSERT_EQ(dm.iToleranceStored, c.toleranceStored);
+
+      PrintOption expected = driver::PrintOptionFromDevmode(dm, "");
+      expected.byPlatenSize = static_cast<uint8_t>(c.platen);
+      expected.byTolerance = static_cast<uint8_t>(c.toleranceStored);
+      expected.byPrintMethod = 0;
+      expected.byQuality = c.pageQuality;
+      printoptions::NormalizeOption(expected);
+
+      page.ClickWithKeys(1066, Qt::ShiftModifier | Qt::ControlModifier);
+      PrintOption shown;
+      std::ifstream in(optionFile, std::ios::binary);
+      ASSERT_TRUE(in.read(reinterpret_cast<char*>(&shown), sizeof shown)) << "the engineering library was not called";
+      const auto* want = reinterpret_cast<const uint8_t*>(&expected);
+      const auto* got = reinterpret_cast<const uint8_t*>(&shown);
+      for (size_t offset = 0; offset < sizeof shown; ++offset) {
+        EXPECT_EQ(int{got[offset]}, int{want[offset]}) << "offset " << offset;
+      }
+    });
   }
 }
 

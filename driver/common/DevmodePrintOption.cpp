@@ -1,18 +1,18 @@
-#include "DevmodePrintOption.h"
+#include "driver/DevmodePrintOption.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "driver/DevmodeAccessors.h"
 
-namespace zokununi {
+namespace driver {
 namespace {
 
 constexpr uint8_t kPrintMethodOfMode[5] = {0, 1, 1, 1, 2};
 constexpr uint8_t kQualityOfMode[5] = {0, 0, 1, 2, 0};
 
 // The ink choice of the settings page, coded in three bools.
-uint8_t InkOf(const driver::OemPrivateDevmode& dm) {
+uint8_t InkOf(const OemPrivateDevmode& dm) {
   if (dm.bColorInkOnly != 0 && dm.bBlackInkOnly != 0) return 3;  // black ink only
   if (dm.bColorInkOnly != 0) return 0;                          // colour ink only
   if (dm.bWhiteInkOnly != 0) return 1;                          // white ink only
@@ -24,19 +24,19 @@ void CopyName(char (&field)[128], std::string_view name) {
   if (length < name.size()) {
     while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
   }
-  std::memcpy(field, name.data(), length);
+  // An empty view may carry no pointer at all.
+  if (length > 0) std::memcpy(field, name.data(), length);
 }
 
 }  // namespace
 
-PrintOption PrintOptionFromDevmode(const driver::OemPrivateDevmode& dm, std::string_view documentName) {
+PrintOption PrintOptionFromDevmode(const OemPrivateDevmode& dm, std::string_view documentName) {
   PrintOption option;
   std::memset(&option, 0, sizeof option);
   CopyName(option.szJobName, documentName);
-  if (driver::OverridesActive(dm)) {
-    const int mode = driver::OverrideModeIndex(dm);
-    option.byPrintMethod = kPrintMethodOfMode[mode];
-    option.byQuality = kQualityOfMode[mode];
+  if (OverridesActive(dm)) {
+    option.byPrintMethod = kPrintMethodOfMode[OverrideModeIndex(dm)];
+    option.byQuality = OverrideModeQuality(dm);
   }
   option.byInk = InkOf(dm);
   option.byWhiteInkVer = dm.byInkVer;
@@ -71,4 +71,6 @@ PrintOption PrintOptionFromDevmode(const driver::OemPrivateDevmode& dm, std::str
   return option;
 }
 
-}  // namespace zokununi
+uint8_t OverrideModeQuality(const OemPrivateDevmode& dm) { return kQualityOfMode[OverrideModeIndex(dm)]; }
+
+}  // namespace driver
