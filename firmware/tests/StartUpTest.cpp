@@ -4,42 +4,24 @@
 //
 // The other process is this test program started again with LUMFWUP_TEST_HOLD=<name>: a
 // constructor below takes the name before main, reports on standard output and waits to be killed.
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "StartUpTest.h"
 #include "firmware/FirmUpApp.h"
-#include "NameHolder.h"
 #include "platform/Registry.h"
-#include "platform/TestConfigDirectory.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
 #include "ui/test/Driver.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+__attribute__((constructor)) void HoldNameWhenAsked() { test_support::HoldNameWhenAsked("LUMFWUP_TEST_HOLD"); }
 
-constexpr char kHoldVariable[] = "LUMFWUP_TEST_HOLD";
-
-__attribute__((constructor)) void HoldNameWhenAsked() { test_support::HoldNameWhenAsked(kHoldVariable); }
-
-// A process holding `name` until it is killed: this test program started again.
-struct Holder : test_support::NameHolder {
-  explicit Holder(const std::string& name) : NameHolder(kHoldVariable, name) {}
-};
-
-class StartUp : public ::testing::Test {
- protected:
-  ui::test::Driver driver_;
-  platform::TestConfigDirectory config_;
-  test_support::RuntimeDirectory runtime_{"lumfwup-startup"};
-};
+using StartUp = test_support::StartUpTest;
 
 TEST_F(StartUp, DemonstrationFromAnArgumentOrTheFileNameButNotAFolder) {
   const struct {
@@ -100,7 +82,7 @@ TEST_F(StartUp, LanguageFromTheFileNameElseTheRegistrysNumber) {
 }
 
 TEST_F(StartUp, ASecondUpdaterShowsOnlyThatOneIsRunning) {
-  Holder first(firmware::kInstanceName);
+  test_support::NameHolder first(firmware::kInstanceName);
   ASSERT_TRUE(first.Created());
   firmware::CZubFirmUpApp app;
   app.SetExecutablePath(u"/usr/bin/lumfwup");

@@ -4,48 +4,24 @@
 //
 // The holder is this test program started again with LUMCARE_TEST_HOLD=<name>: a constructor
 // below takes the name before main, reports on standard output and waits to be killed.
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 
+#include "StartUpTest.h"
 #include "kit/UiTexts.h"
 #include "maintenance/Variant.h"
 #include "maintenance/WukeToolApp.h"
-#include "NameHolder.h"
-#include "platform/NamedMutex.h"
-#include "platform/TestConfigDirectory.h"
 #include "ui/test/Driver.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+__attribute__((constructor)) void HoldNameWhenAsked() { test_support::HoldNameWhenAsked("LUMCARE_TEST_HOLD"); }
 
-constexpr char kHoldVariable[] = "LUMCARE_TEST_HOLD";
-
-__attribute__((constructor)) void HoldNameWhenAsked() { test_support::HoldNameWhenAsked(kHoldVariable); }
-
-// A process holding `name` until it is killed: this test program started again.
-struct Holder : test_support::NameHolder {
-  explicit Holder(const std::string& name) : NameHolder(kHoldVariable, name) {}
-};
-
-class StartUp : public ::testing::Test {
- protected:
-  bool LockFileExists(const std::string& name) const {
-    return fs::exists(runtime_.Path() / platform::LockFileName(name));
-  }
-
-  ui::test::Driver driver_;
-  platform::TestConfigDirectory config_;
-  test_support::RuntimeDirectory runtime_{"lumcare-startup"};
-};
+using StartUp = test_support::StartUpTest;
 
 TEST_F(StartUp, TheRollBuildRunningStopsItBeforeItsOwnNameIsMade) {
-  Holder roll("lumcareroll");
+  test_support::NameHolder roll("lumcareroll");
   ASSERT_TRUE(roll.Created());
   maintenance::CWukeToolApp app(maintenance::LumcareVariant());
   app.SetExecutablePath(u"/usr/bin/lumcare");
@@ -58,7 +34,7 @@ TEST_F(StartUp, TheRollBuildRunningStopsItBeforeItsOwnNameIsMade) {
 }
 
 TEST_F(StartUp, AnotherCopyRunningStopsItAndAKilledCopyFreesTheName) {
-  Holder copy("lumcare");
+  test_support::NameHolder copy("lumcare");
   ASSERT_TRUE(copy.Created());
   {
     maintenance::CWukeToolApp app(maintenance::LumcareVariant());
@@ -73,7 +49,7 @@ TEST_F(StartUp, AnotherCopyRunningStopsItAndAKilledCopyFreesTheName) {
   app.SetExecutablePath(u"/usr/bin/lumcare");
   EXPECT_TRUE(app.StartUp());
   EXPECT_EQ(app.LastInstanceCheck(), kit::InstanceCheck::Started);
-  Holder late("lumcare");
+  test_support::NameHolder late("lumcare");
   EXPECT_FALSE(late.Created()) << "the started program holds its name";
 }
 

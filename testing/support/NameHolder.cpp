@@ -22,9 +22,19 @@ namespace fs = std::filesystem;
 
 constexpr char kVariable[] = "XDG_RUNTIME_DIR";
 
+namespace {
+
+// The variable that the test program handed to HoldNameWhenAsked.
+const char* holdVariable = nullptr;
+
+}  // namespace
+
 void HoldNameWhenAsked(const char* variable) {
   const char* name = std::getenv(variable);
-  if (name == nullptr) return;
+  if (name == nullptr) {
+    holdVariable = variable;
+    return;
+  }
   std::unique_ptr<platform::NamedMutex> mutex;
   const bool created = platform::NamedMutex::CreateOwned(name, mutex) == platform::NamedMutex::CreateResult::Created;
   const char letter = created ? 'C' : 'F';
@@ -32,13 +42,14 @@ void HoldNameWhenAsked(const char* variable) {
   for (;;) ::pause();
 }
 
-NameHolder::NameHolder(const char* variable, const std::string& name) {
+NameHolder::NameHolder(const std::string& name) {
+  if (holdVariable == nullptr) throw std::logic_error("the test program does not call HoldNameWhenAsked");
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  std::string hold = std::string(variable) + "=" + name;
+  std::string hold = std::string(holdVariable) + "=" + name;
   std::vector<char*> env;
   for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
   env.push_back(hold.data());

@@ -19,15 +19,17 @@
 namespace test_support {
 
 // When `variable` is set, takes the name it gives, writes 'C' (the name was made) or 'F' (it was
-// not) on standard output and waits to be killed; returns at once when it is not set.
+// not) on standard output and waits to be killed. When it is not set, remembers it as the variable
+// that NameHolder sets, and returns.
 void HoldNameWhenAsked(const char* variable);
 
 // A process holding `name` until it is killed.
 class NameHolder {
  public:
-  // Starts this program again with `variable`=`name` and waits for its report. Throws
+  // Starts this program again with the variable given to HoldNameWhenAsked set to `name`, and
+  // waits for its report. Throws std::logic_error when HoldNameWhenAsked was not called, and
   // std::runtime_error when no pipe can be made.
-  NameHolder(const char* variable, const std::string& name);
+  explicit NameHolder(const std::string& name);
   ~NameHolder() { Kill(); }
   NameHolder(const NameHolder&) = delete;
   NameHolder& operator=(const NameHolder&) = delete;

@@ -6,38 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "StartUpTest.h"
 #include "kit/UiTexts.h"
 #include "maintenance/MainPage.h"
 #include "maintenance/Variant.h"
 #include "maintenance/WukeSheet.h"
 #include "maintenance/WukeToolApp.h"
-#include "NameHolder.h"
-#include "platform/NamedMutex.h"
 #include "platform/TestConfigDirectory.h"
 #include "roll/RollVariant.h"
 #include "ui/test/Driver.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using maintenance::CWukeSheet;
 using maintenance::CWukeToolApp;
 using maintenance::Variant;
 
-constexpr char kHoldVariable[] = "LUMCAREROLL_TEST_HOLD";
-
-__attribute__((constructor)) void HoldNameWhenAsked() { test_support::HoldNameWhenAsked(kHoldVariable); }
-
-// A process holding `name` until it is killed: this test program started again.
-struct Holder : test_support::NameHolder {
-  explicit Holder(const std::string& name) : NameHolder(kHoldVariable, name) {}
-};
+__attribute__((constructor)) void HoldNameWhenAsked() { test_support::HoldNameWhenAsked("LUMCAREROLL_TEST_HOLD"); }
 
 // The class name of an object without its namespaces.
 std::string ClassName(const ui::PropertyPage& page) {
@@ -134,10 +124,8 @@ TEST_F(Builds, EachBuildListsTheOtherOnesPrinters) {
   }
 }
 
-class StartUp : public ::testing::Test {
+class StartUp : public test_support::StartUpTest {
  protected:
-  bool LockFileExists(const std::string& name) const { return fs::exists(runtime_.Path() / platform::LockFileName(name)); }
-
   // Starts a build while another process holds `held`: the message shown, if any.
   std::optional<std::u16string> Start(const Variant& variant, const char16_t* path, kit::InstanceCheck expected) {
     CWukeToolApp app(variant);
@@ -148,14 +136,10 @@ class StartUp : public ::testing::Test {
     EXPECT_EQ(driver_.Requests().back().caption, variant.title);
     return driver_.Requests().back().text;
   }
-
-  ui::test::Driver driver_;
-  platform::TestConfigDirectory config_;
-  test_support::RuntimeDirectory runtime_{"lumcareroll-startup"};
 };
 
 TEST_F(StartUp, TheMaintenanceProgramRunningStopsTheRollBuildBeforeItsNameIsMade) {
-  Holder lumcare("lumcare");
+  test_support::NameHolder lumcare("lumcare");
   ASSERT_TRUE(lumcare.Created());
   EXPECT_EQ(Start(maintenance::RollVariant(), u"/usr/bin/lumcareroll", kit::InstanceCheck::OtherProgramRuns),
             u"lumcare.exe has already started.");
@@ -163,7 +147,7 @@ TEST_F(StartUp, TheMaintenanceProgramRunningStopsTheRollBuildBeforeItsNameIsMade
 }
 
 TEST_F(StartUp, ARunningRollBuildStopsBothPrograms) {
-  Holder roll("lumcareroll");
+  test_support::NameHolder roll("lumcareroll");
   ASSERT_TRUE(roll.Created());
   EXPECT_EQ(Start(maintenance::RollVariant(), u"/usr/bin/lumcareroll", kit::InstanceCheck::AlreadyRunning),
             u"lumcareroll.exe has already started.");
