@@ -1,5 +1,7 @@
 #include "CupsdJobs.h"
 
+#include "PrivateCupsd.h"
+
 #include <cups/cups.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,10 +15,10 @@ namespace cupsd_test {
 namespace {
 
 // A request about one job, made as this process's user.
-ipp_t* NewJobRequest(ipp_op_t operation, int jobId) {
+ipp_t* NewJobRequest(ipp_op_t operation, long long jobId) {
   ipp_t* request = ippNewRequest(operation);
   char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d", jobId);
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%lld", jobId);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
   return request;
@@ -69,6 +71,15 @@ JobStatus QueryJob(int jobId) {
   }
   ippDelete(response);
   return status;
+}
+
+std::optional<std::string> JobAttributeText(uint32_t jobId, std::string_view name) {
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, NewJobRequest(IPP_OP_GET_JOB_ATTRIBUTES, jobId), "/");
+  std::optional<std::string> text;
+  ipp_attribute_t* attribute = response != nullptr ? ippFindAttribute(response, std::string(name).c_str(), IPP_TAG_ZERO) : nullptr;
+  if (attribute != nullptr && ippGetString(attribute, 0, nullptr) != nullptr) text = ippGetString(attribute, 0, nullptr);
+  ippDelete(response);
+  return text;
 }
 
 bool CancelJob(int jobId) {
