@@ -18,13 +18,19 @@ set_tests_properties(cupsd_start PROPERTIES FIXTURES_SETUP duvidu_cupsd
 add_test(NAME cupsd_stop COMMAND ${DUVIDU_CUPSD_SCRIPT} stop ${DUVIDU_CUPSD_STATE})
 set_tests_properties(cupsd_stop PROPERTIES FIXTURES_CLEANUP duvidu_cupsd)
 
-add_library(duvidu_test_cupsd STATIC ${PROJECT_SOURCE_DIR}/testing/cupsd/PrivateCupsd.cpp)
+add_library(duvidu_test_cupsd STATIC ${PROJECT_SOURCE_DIR}/testing/cupsd/PrivateCupsd.cpp
+                                     ${PROJECT_SOURCE_DIR}/testing/cupsd/CupsdJobs.cpp)
 target_include_directories(duvidu_test_cupsd PUBLIC ${PROJECT_SOURCE_DIR}/testing/cupsd)
 target_compile_definitions(duvidu_test_cupsd PRIVATE
   DUVIDU_TEST_CUPSD_STATE="${DUVIDU_CUPSD_STATE}"
   DUVIDU_TEST_CUPSD_SCRIPT="${DUVIDU_CUPSD_SCRIPT}"
   DUVIDU_TEST_PPD_DIR="${PROJECT_SOURCE_DIR}/testing/cupsd/ppd")
 target_link_libraries(duvidu_test_cupsd PUBLIC Cups::Cups)
+
+# The fixture of the tests that print through the private cupsd to the printer simulator and read
+# the jobs back (testing/cupsd/FilterQueueTest.h).
+add_library(duvidu_test_cupsd_printing STATIC ${PROJECT_SOURCE_DIR}/testing/cupsd/FilterQueueTest.cpp)
+target_link_libraries(duvidu_test_cupsd_printing PUBLIC duvidu_test_cupsd duvidu_platform printer_sim printfile GTest::gtest)
 
 # duvidu_add_cups_gtest(<name> SOURCES <files...> LIBS <targets...>)
 function(duvidu_add_cups_gtest name)

@@ -4,106 +4,24 @@
 //
 // The other process is this test program started again with LUMFWUP_TEST_HOLD=<name>: a
 // constructor below takes the name before main, reports on standard output and waits to be killed.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "StartUpTest.h"
 #include "firmware/FirmUpApp.h"
-#include "platform/NamedMutex.h"
 #include "platform/Registry.h"
-#include "platform/TestConfigDirectory.h"
 #include "ui/Language.h"
 #include "ui/Messages.h"
 #include "ui/test/Driver.h"
 
-extern char** environ;
-
 namespace {
 
-namespace fs = std::filesystem;
+__attribute__((constructor)) void HoldNameWhenAsked() { test_support::HoldNameWhenAsked("LUMFWUP_TEST_HOLD"); }
 
-__attribute__((constructor)) void HoldNameWhenAsked() {
-  const char* name = std::getenv("LUMFWUP_TEST_HOLD");
-  if (name == nullptr) return;
-  std::unique_ptr<platform::NamedMutex> mutex;
-  const bool created = platform::NamedMutex::CreateOwned(name, mutex) == platform::NamedMutex::CreateResult::Created;
-  const char letter = created ? 'C' : 'F';
-  if (::write(STDOUT_FILENO, &letter, 1) != 1) ::_exit(3);
-  for (;;) ::pause();
-}
-
-// A process holding `name` until it is killed.
-class Holder {
- public:
-  explicit Holder(const std::string& name) {
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::string hold = "LUMFWUP_TEST_HOLD=" + name;
-    std::vector<char*> env;
-    for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
-    env.push_back(hold.data());
-    env.push_back(nullptr);
-    char program[] = "/proc/self/exe";
-    char* argv[] = {program, nullptr};
-    const int spawned = posix_spawn(&pid_, program, &actions, nullptr, argv, env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    char letter = 0;
-    if (spawned != 0 || ::read(out[0], &letter, 1) != 1) letter = 0;
-    ::close(out[0]);
-    created_ = letter == 'C';
-  }
-  ~Holder() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  bool Created() const { return created_; }
-
- private:
-  pid_t pid_ = -1;
-  bool created_ = false;
-};
-
-class StartUp : public ::testing::Test {
- protected:
-  void SetUp() override {
-    // A runtime folder of this test's own, so tests running beside it hold other lock files.
-    runtime_ = fs::temp_directory_path() / ("lumfwup-startup-" + std::to_string(::getpid()));
-    fs::create_directory(runtime_);
-    fs::permissions(runtime_, fs::perms::owner_all, fs::perm_options::replace);
-    if (const char* previous = std::getenv("XDG_RUNTIME_DIR")) previousRuntime_ = previous;
-    ::setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (previousRuntime_) {
-      ::setenv("XDG_RUNTIME_DIR", previousRuntime_->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_RUNTIME_DIR");
-    }
-    fs::remove_all(runtime_);
-  }
-
-  ui::test::Driver driver_;
-  platform::TestConfigDirectory config_;
-  fs::path runtime_;
-  std::optional<std::string> previousRuntime_;
-};
+using StartUp = test_support::StartUpTest;
 
 TEST_F(StartUp, DemonstrationFromAnArgumentOrTheFileNameButNotAFolder) {
   const struct {
@@ -164,7 +82,7 @@ TEST_F(StartUp, LanguageFromTheFileNameElseTheRegistrysNumber) {
 }
 
 TEST_F(StartUp, ASecondUpdaterShowsOnlyThatOneIsRunning) {
-  Holder first(firmware::kInstanceName);
+  test_support::NameHolder first(firmware::kInstanceName);
   ASSERT_TRUE(first.Created());
   firmware::CZubFirmUpApp app;
   app.SetExecutablePath(u"/usr/bin/lumfwup");

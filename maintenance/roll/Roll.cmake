@@ -46,5 +46,5 @@ duvidu_add_version_note(lumcareroll VERSION 5.0.0.${DUVIDU_BUILD_NUMBER})
 install(TARGETS lumcareroll RUNTIME DESTINATION bin)
 
 file(GLOB roll_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/*Test.cpp)
-lumcare_add_gtest(lumcareroll_tests SOURCES ${roll_tests} LIBS lumcareroll_core printer_sim)
+lumcare_add_gtest(lumcareroll_tests SOURCES ${roll_tests} LIBS lumcareroll_core printer_sim duvidu_test_support)
 target_include_directories(lumcareroll_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)

@@ -172,21 +172,3 @@ std::optional<std::string> FilterSetupProblem() {
 }
 
 }  // namespace cupsd_test
-
-namespace cupsd_test {
-
-std::optional<std::string> JobAttributeText(uint32_t jobId, std::string_view name) {
-  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%u", jobId);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-  std::optional<std::string> text;
-  ipp_attribute_t* attribute = response != nullptr ? ippFindAttribute(response, std::string(name).c_str(), IPP_TAG_ZERO) : nullptr;
-  if (attribute != nullptr && ippGetString(attribute, 0, nullptr) != nullptr) text = ippGetString(attribute, 0, nullptr);
-  ippDelete(response);
-  return text;
-}
-
-}  // namespace cupsd_test

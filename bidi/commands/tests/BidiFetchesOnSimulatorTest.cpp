@@ -13,7 +13,7 @@
 
 #include "../../tests/support/ErrorOf.h"
 #include "BidiOnSimulator.h"
-#include "SimulatorStatusSupport.h"
+#include "tests/support/SimulatorStatus.h"
 #include "status/JsonText.h"
 #include "status/PrinterTime.h"
 #include "status/StatusRecord.h"

@@ -3,7 +3,7 @@
 // and refuses short or failed replies.
 #include <gtest/gtest.h>
 
-#include "SimulatorStatusSupport.h"
+#include "tests/support/SimulatorStatus.h"
 #include "commands/CombinedStatus.h"
 #include "commands/CommandTraits.h"
 #include "commands/Exchange.h"

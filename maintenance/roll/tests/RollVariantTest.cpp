@@ -2,88 +2,32 @@
 // index) and the roll build's index jumps; the printer-name filters; the start-up of each build
 // while another process holds one of the two names.
 #include <cxxabi.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "StartUpTest.h"
 #include "kit/UiTexts.h"
 #include "maintenance/MainPage.h"
 #include "maintenance/Variant.h"
 #include "maintenance/WukeSheet.h"
 #include "maintenance/WukeToolApp.h"
-#include "platform/NamedMutex.h"
 #include "platform/TestConfigDirectory.h"
 #include "roll/RollVariant.h"
 #include "ui/test/Driver.h"
 
-extern char** environ;
-
 namespace {
 
-namespace fs = std::filesystem;
 using maintenance::CWukeSheet;
 using maintenance::CWukeToolApp;
 using maintenance::Variant;
 
-__attribute__((constructor)) void HoldNameWhenAsked() {
-  const char* name = std::getenv("LUMCAREROLL_TEST_HOLD");
-  if (name == nullptr) return;
-  std::unique_ptr<platform::NamedMutex> mutex;
-  const bool created = platform::NamedMutex::CreateOwned(name, mutex) == platform::NamedMutex::CreateResult::Created;
-  const char letter = created ? 'C' : 'F';
-  if (::write(STDOUT_FILENO, &letter, 1) != 1) ::_exit(3);
-  for (;;) ::pause();
-}
-
-// A process holding `name` until it is killed: this test program started again.
-class Holder {
- public:
-  explicit Holder(const std::string& name) {
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::string hold = "LUMCAREROLL_TEST_HOLD=" + name;
-    std::vector<char*> env;
-    for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
-    env.push_back(hold.data());
-    env.push_back(nullptr);
-    char program[] = "/proc/self/exe";
-    char* argv[] = {program, nullptr};
-    const int spawned = posix_spawn(&pid_, program, &actions, nullptr, argv, env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    char letter = 0;
-    if (spawned != 0 || ::read(out[0], &letter, 1) != 1) letter = 0;
-    ::close(out[0]);
-    created_ = letter == 'C';
-  }
-  ~Holder() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool Created() const { return created_; }
-
- private:
-  pid_t pid_ = -1;
-  bool created_ = false;
-};
+__attribute__((constructor)) void HoldNameWhenAsked() { test_support::HoldNameWhenAsked("LUMCAREROLL_TEST_HOLD"); }
 
 // The class name of an object without its namespaces.
 std::string ClassName(const ui::PropertyPage& page) {
@@ -180,27 +124,8 @@ TEST_F(Builds, EachBuildListsTheOtherOnesPrinters) {
   }
 }
 
-class StartUp : public ::testing::Test {
+class StartUp : public test_support::StartUpTest {
  protected:
-  void SetUp() override {
-    // A runtime folder of this test's own, so tests running beside it hold other files.
-    runtime_ = fs::temp_directory_path() / ("lumcareroll-startup-" + std::to_string(::getpid()));
-    fs::create_directory(runtime_);
-    fs::permissions(runtime_, fs::perms::owner_all, fs::perm_options::replace);
-    if (const char* previous = std::getenv("XDG_RUNTIME_DIR")) previousRuntime_ = previous;
-    ::setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (previousRuntime_) {
-      ::setenv("XDG_RUNTIME_DIR", previousRuntime_->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_RUNTIME_DIR");
-    }
-    fs::remove_all(runtime_);
-  }
-
-  bool LockFileExists(const std::string& name) const { return fs::exists(runtime_ / platform::LockFileName(name)); }
-
   // Starts a build while another process holds `held`: the message shown, if any.
   std::optional<std::u16string> Start(const Variant& variant, const char16_t* path, kit::InstanceCheck expected) {
     CWukeToolApp app(variant);
@@ -211,15 +136,10 @@ class StartUp : public ::testing::Test {
     EXPECT_EQ(driver_.Requests().back().caption, variant.title);
     return driver_.Requests().back().text;
   }
-
-  ui::test::Driver driver_;
-  platform::TestConfigDirectory config_;
-  fs::path runtime_;
-  std::optional<std::string> previousRuntime_;
 };
 
 TEST_F(StartUp, TheMaintenanceProgramRunningStopsTheRollBuildBeforeItsNameIsMade) {
-  Holder lumcare("lumcare");
+  test_support::NameHolder lumcare("lumcare");
   ASSERT_TRUE(lumcare.Created());
   EXPECT_EQ(Start(maintenance::RollVariant(), u"/usr/bin/lumcareroll", kit::InstanceCheck::OtherProgramRuns),
             u"lumcare.exe has already started.");
@@ -227,7 +147,7 @@ TEST_F(StartUp, TheMaintenanceProgramRunningStopsTheRollBuildBeforeItsNameIsMade
 }
 
 TEST_F(StartUp, ARunningRollBuildStopsBothPrograms) {
-  Holder roll("lumcareroll");
+  test_support::NameHolder roll("lumcareroll");
   ASSERT_TRUE(roll.Created());
   EXPECT_EQ(Start(maintenance::RollVariant(), u"/usr/bin/lumcareroll", kit::InstanceCheck::AlreadyRunning),
             u"lumcareroll.exe has already started.");
