@@ -17,23 +17,7 @@ namespace fx = image_fixtures;
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-// Smooth gradients with some grain, so the JPEG decoder meets no trivial case.
-fx::Picture Photograph() {
-  fx::Picture picture{kWidth, kHeight, fx::Bytes(size_t(kWidth) * kHeight * 4)};
-  uint32_t noise = 12345;
-  for (int y = 0; y < kHeight; ++y) {
-    uint8_t* row = picture.bgra.data() + size_t(y) * kWidth * 4;
-    for (int x = 0; x < kWidth; ++x) {
-      noise = noise * 1103515245u + 12345u;
-      const int grain = int(noise >> 28) - 8;
-      row[x * 4] = uint8_t(std::clamp(x * 255 / kWidth + grain, 0, 255));
-      row[x * 4 + 1] = uint8_t(std::clamp(y * 255 / kHeight + grain, 0, 255));
-      row[x * 4 + 2] = uint8_t(std::clamp(((x + y) / 16) % 256 + grain, 0, 255));
-      row[x * 4 + 3] = 255;
-    }
-  }
-  return picture;
-}
+fx::Picture Photograph() { return fx::Photograph(kWidth, kHeight); }
 
 class Files {
  public:
