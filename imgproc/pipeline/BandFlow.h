@@ -22,8 +22,10 @@ struct BandFlow {
   int lines = 0;
   int planes = 0;
   int separationSlots = 1;
-  int separationLines = 2;  // lines of a separation step
-  int stepLines = 4;        // most lines a choke or plane step takes at once
+  // Short steps: the planes wait for the first separated line of every band, and the output for
+  // the last plane step of it; a line costs far more than taking a step.
+  int separationLines = 1;  // lines of a separation step
+  int stepLines = 2;        // most lines a choke or plane step takes at once
   // Each returns 0 or a negative code for the lines [first, end).
   std::function<int(int first, int end, int slot)> separate;
   std::function<int(int first, int end)> choke;
