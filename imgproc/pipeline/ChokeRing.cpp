@@ -30,13 +30,13 @@ int CreateChokeRing(BandPipeline& p, int delay) {
   return p.ring ? 0 : ZK_E_PIPELINE_LINE_NO_MEMORY;
 }
 
-int PassThroughChokeRing(BandPipeline& p, CutWhiteOutline2& choke, const PlaneLine& line, PlaneLine& out) {
+int PassThroughChokeRing(BandPipeline& p, CutWhiteOutline2& choke, PlaneLine& line, PlaneLine& out) {
   if (!RingValid(p)) return ZK_E_PIPELINE_INVALID_CHOKE;
   PlaneLine& slot = p.ring[static_cast<size_t>(p.writePosition)];
-  if (int result = CopyPlaneLine(line, slot); result < 0) return result;
+  if (int result = MovePlaneLine(line, slot); result < 0) return result;
   choke.Push(slot.blank ? nullptr : &slot);
   p.writePosition = (p.writePosition + 1) % p.ringSize;
-  const PlaneLine* leaving = AdvanceRead(p, choke);
+  PlaneLine* leaving = AdvanceRead(p, choke);
   if (leaving == nullptr) {
     // A placeholder: blank, so that nothing downstream looks at its planes.
     out.blank = true;
@@ -44,7 +44,7 @@ int PassThroughChokeRing(BandPipeline& p, CutWhiteOutline2& choke, const PlaneLi
     return 0;
   }
   out.skip = false;
-  return CopyPlaneLine(*leaving, out);
+  return MovePlaneLine(*leaving, out);
 }
 
 int DrainChokeRing(BandPipeline& p, CutWhiteOutline2& choke, PlaneLine*& leaving) {

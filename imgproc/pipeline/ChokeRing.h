@@ -13,8 +13,10 @@ namespace imgproc {
 int CreateChokeRing(BandPipeline& pipeline, int delay);
 
 // Stores `line` and gives the line that leaves the ring in `out` (a skip line while the delay fills).
+// The planes move rather than copy: `line` is left with buffers of no meaning, and the slot that
+// left with those of `out`, which the ring overwrites before it reads them again.
 // 0, -52 for a broken ring, or -228 for line records that do not match.
-int PassThroughChokeRing(BandPipeline& pipeline, CutWhiteOutline2& choke, const PlaneLine& line, PlaneLine& out);
+int PassThroughChokeRing(BandPipeline& pipeline, CutWhiteOutline2& choke, PlaneLine& line, PlaneLine& out);
 
 // One step of the page drain: the ring slot that leaves next, or null when it is still a skip line.
 // -52 for a broken ring.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace imgproc {
 
@@ -10,14 +11,14 @@ void PlaneLine::Clear() {
   for (auto& p : bytePlanes) std::fill(p.begin(), p.end(), uint8_t{0});
 }
 
-int CopyPlaneLine(const PlaneLine& from, PlaneLine& to) {
+int MovePlaneLine(PlaneLine& from, PlaneLine& to) {
   if (from.kind != to.kind || from.planeCount != to.planeCount || from.width != to.width) {
     return kPlaneLineMismatch;
   }
   to.blank = from.blank;
   if (!from.blank) {
-    to.samplePlanes = from.samplePlanes;
-    to.bytePlanes = from.bytePlanes;
+    std::swap(to.samplePlanes, from.samplePlanes);
+    std::swap(to.bytePlanes, from.bytePlanes);
   }
   return 0;
 }

@@ -33,8 +33,11 @@ struct PlaneLine {
   void Clear();
 };
 
-// Copies the blank flag and, when the source is not blank, every plane. Returns 0 or -228.
-int CopyPlaneLine(const PlaneLine& from, PlaneLine& to);
+// Copies the blank flag and, when the source is not blank, exchanges the planes of the two lines:
+// `to` gets those of `from`, and `from` is left with the old ones of `to`. Exchanging costs nothing
+// where a copy would read and write every sample of the line.
+// Returns 0 or -228.
+int MovePlaneLine(PlaneLine& from, PlaneLine& to);
 
 // Creates `count` lines with every buffer cleared; null when memory runs out.
 std::unique_ptr<PlaneLine[]> CreatePlaneLines(size_t count, int planeCount, size_t width, PlaneKind kind);
