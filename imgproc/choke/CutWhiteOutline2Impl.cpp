@@ -30,6 +30,7 @@ CutWhiteOutline2Impl::CutWhiteOutline2Impl(size_t width, int radiusX, int radius
       down_(rows_ * width, kFar),
       halfWidth_(ry_ + 1, 0),
       reach_(width),
+      rowsAbove_(ry_),
       cut_(width),
       cutAllThrough_(m_ - 1) {
   for (size_t dy = 0; dy <= ry_; ++dy) {
@@ -50,16 +51,20 @@ void CutWhiteOutline2Impl::Push(const PlaneLine* line) {
   AddLine(line->Samples(4));
 }
 
+// The loops below keep the members they use in locals: their byte stores could otherwise change
+// any member, and the compiler would read each again at every pixel.
 void CutWhiteOutline2Impl::AddEmptyLine() {
-  uint8_t* up = up_.data() + RowOf(newest_);
+  const size_t width = width_;
+  uint8_t* __restrict up = up_.data() + RowOf(newest_);
   uint8_t* down = down_.data() + RowOf(newest_);
-  std::memset(down, kFar, width_);
+  std::memset(down, kFar, width);
   if (newest_ == 0) {
-    std::memset(up, kFar, width_);
+    std::memset(up, kFar, width);
     return;
   }
-  const uint8_t* upBefore = up_.data() + RowOf(newest_ - 1);
-  for (size_t x = 0; x < width_; ++x) up[x] = upBefore[x] >= ry_ ? kFar : static_cast<uint8_t>(upBefore[x] + 1);
+  const uint8_t* __restrict upBefore = up_.data() + RowOf(newest_ - 1);
+  const size_t ry = ry_;
+  for (size_t x = 0; x < width; ++x) up[x] = upBefore[x] >= ry ? kFar : static_cast<uint8_t>(upBefore[x] + 1);
 }
 
 // The upward distances follow from the line above. A white-free pixel also shortens the downward
@@ -67,15 +72,19 @@ void CutWhiteOutline2Impl::AddEmptyLine() {
 // column that walk visits each line at most once between two white-free pixels.
 void CutWhiteOutline2Impl::AddLine(const uint16_t* white) {
   AddEmptyLine();
+  const size_t width = width_;
   uint8_t* up = up_.data() + RowOf(newest_);
   uint8_t* down = down_.data() + RowOf(newest_);
+  // The rows above, nearest first, as the ring holds them.
+  uint8_t** rowsAbove = rowsAbove_.data();
   const int64_t reach = std::min<int64_t>(static_cast<int64_t>(ry_), newest_);
-  for (size_t x = 0; x < width_; ++x) {
+  for (int64_t d = 1; d <= reach; ++d) rowsAbove[d - 1] = down_.data() + RowOf(newest_ - d);
+  for (size_t x = 0; x < width; ++x) {
     if (white[x] != 0) continue;
     up[x] = 0;
     down[x] = 0;
     for (int64_t d = 1; d <= reach; ++d) {
-      uint8_t& above = down_[RowOf(newest_ - d) + x];
+      uint8_t& above = rowsAbove[d - 1][x];
       if (above <= d) break;
       above = static_cast<uint8_t>(d);
     }
@@ -85,20 +94,29 @@ void CutWhiteOutline2Impl::AddLine(const uint16_t* white) {
 // The row pass: every column whose nearest white-free pixel lies d ≤ ry lines away cuts the
 // interval of half width halfWidth_[d] around it. Intervals are collected by start, then swept.
 void CutWhiteOutline2Impl::CutRow(int64_t line) {
+  const size_t width = width_;
+  const size_t ry = ry_;
   const uint8_t* up = up_.data() + RowOf(line);
   const uint8_t* down = down_.data() + RowOf(line);
-  std::fill(reach_.begin(), reach_.end(), -1);
-  for (size_t x = 0; x < width_; ++x) {
-    const uint8_t d = std::min(up[x], down[x]);
-    if (d > ry_) continue;
-    const size_t h = halfWidth_[d];
-    const size_t start = x > h ? x - h : 0;
-    reach_[start] = std::max(reach_[start], static_cast<int32_t>(x + h));
+  const uint16_t* halfWidth = halfWidth_.data();
+  int32_t* reach = reach_.data();
+  uint8_t* cut = cut_.data();
+  std::fill_n(reach, width, -1);
+  // Whether a column is near a white-free pixel follows the picture: no branch on it. A column
+  // that is not raises its own entry by -1, which no column before it has written (their
+  // intervals start at or before them).
+  for (size_t x = 0; x < width; ++x) {
+    const size_t d = std::min(up[x], down[x]);
+    const bool near = d <= ry;
+    const size_t h = halfWidth[near ? d : 0];
+    const size_t start = near ? (x > h ? x - h : 0) : x;
+    const int32_t end = near ? static_cast<int32_t>(x + h) : -1;
+    reach[start] = std::max(reach[start], end);
   }
   int32_t cutUpTo = -1;
-  for (size_t x = 0; x < width_; ++x) {
-    cutUpTo = std::max(cutUpTo, reach_[x]);
-    cut_[x] = static_cast<int32_t>(x) <= cutUpTo ? 1 : 0;
+  for (size_t x = 0; x < width; ++x) {
+    cutUpTo = std::max(cutUpTo, reach[x]);
+    cut[x] = static_cast<int32_t>(x) <= cutUpTo ? 1 : 0;
   }
   // The line ends.
   std::memset(cut_.data(), 1, std::min(rx_, width_));
@@ -116,10 +134,10 @@ void CutWhiteOutline2Impl::Process(PlaneLine& line) {
   }
   const uint8_t* cut = cut_.data();
   uint16_t* white = line.Samples(4);
+  const size_t width = width_;
+  // Every white sample is written back, cut or not, so that the loops need no branch and vectorise.
   if (!colourOnly_) {
-    for (size_t x = 0; x < width_; ++x) {
-      if (cut[x] != 0) white[x] = 0;
-    }
+    for (size_t x = 0; x < width; ++x) white[x] = cut[x] != 0 ? 0 : white[x];
     return;
   }
   // White under no colour is kept: only the underbase of coloured pixels is pulled back.
@@ -127,9 +145,7 @@ void CutWhiteOutline2Impl::Process(PlaneLine& line) {
   const uint16_t* y = line.Samples(1);
   const uint16_t* c = line.Samples(2);
   const uint16_t* m = line.Samples(3);
-  for (size_t x = 0; x < width_; ++x) {
-    if (cut[x] != 0 && (k[x] | y[x] | c[x] | m[x]) != 0) white[x] = 0;
-  }
+  for (size_t x = 0; x < width; ++x) white[x] = cut[x] != 0 && (k[x] | y[x] | c[x] | m[x]) != 0 ? 0 : white[x];
 }
 
 }  // namespace imgproc

@@ -46,6 +46,7 @@ class CutWhiteOutline2Impl final : public CutWhiteOutline2 {
   std::vector<uint8_t> down_;
   std::vector<uint16_t> halfWidth_;  // by vertical distance 0..ry: the ellipse's half width there
   std::vector<int32_t> reach_;       // per column: the rightmost pixel an interval starting there cuts
+  std::vector<uint8_t*> rowsAbove_;  // while a line is added: the downward distances of the ry lines above
   std::vector<uint8_t> cut_;         // per column of the processed line: 1 when its white is removed
   int64_t newest_ = -1;              // the last pushed line
   // Every line up to this one loses all its white: the first m lines, and the lines around a line
