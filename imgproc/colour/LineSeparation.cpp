@@ -44,7 +44,8 @@ void SeparatePixels(const ColourTable& table, const uint8_t* rgb, size_t count, 
     const uint8_t* pixel = rgb + 3 * i;
     const uint32_t key = PixelKey(pixel);
     if (WhiteInkOnlyColour && key == kPixelWhiteInkOnly) {
-      planes[4][i] = kFullWhiteInk;  // the colour planes keep the 0 of the cleared line
+      for (size_t c = 0; c < 4; ++c) planes[c][i] = 0;
+      planes[4][i] = kFullWhiteInk;
       continue;
     }
     if (key != remembered) {

@@ -26,8 +26,8 @@ int SeparateLine(const SeparationSettings& s, const uint8_t* rgb, const uint8_t*
     ConvertToGrey(rgb, s.width, greyRow.data());
     rgb = greyRow.data();
   }
+  // Both separations write every sample of every plane: the line needs no clearing first.
   line.blank = false;
-  line.Clear();
   if (s.direct) {
     SeparateLineDirect(rgb, s.width, s.whiteInk, line);
   } else if (int result = SeparateLineWithHolder(*s.colourTable, rgb, s.width, 0, line); result < 0) {

@@ -15,6 +15,7 @@ constexpr size_t kHueArrayOfRed = 2;  // arrays 2..14: sectors 0°, 30°, … 36
 constexpr size_t kGreyArray = 1;
 constexpr size_t kPageBytes = 4096;
 constexpr size_t kBreakpointArray = 0;
+constexpr size_t kPrefetchDistance = 48;  // pixels
 
 struct HueLightness {
   int hue = 0;  // 45..405, red at 45
@@ -111,11 +112,20 @@ int ApplyWhiteFactors(WhiteFactorCache* cache, const uint8_t* rgb, uint16_t* whi
   if (cache == nullptr) return kWhiteFactorsNoTable;
   uint16_t* w = white + cache->start;
   uint8_t* entries = cache->entries.get();
-  for (size_t i = 0; i < cache->count; ++i) {
+  const size_t count = cache->count;
+  const WhiteFactorTable& table = cache->table;
+  auto entryOf = [entries](const uint8_t* pixel) {
+    return entries + 2 * ((size_t{pixel[0]} << 16) | (size_t{pixel[1]} << 8) | pixel[2]);
+  };
+  for (size_t i = 0; i < count; ++i) {
+    // The cache is far larger than the processor's: a photograph's colours miss it nearly every
+    // time. Asking for the entry of a pixel further on lets those misses overlap instead of each
+    // stalling the line in turn.
+    if (i + kPrefetchDistance < count) __builtin_prefetch(entryOf(rgb + 3 * (i + kPrefetchDistance)), 1);
     const uint8_t r = rgb[3 * i], g = rgb[3 * i + 1], b = rgb[3 * i + 2];
     // (254, 254, 254) is the colour table's marker for full white; it keeps the white it was given.
     if (r == 254 && g == 254 && b == 254) continue;
-    uint8_t* entry = entries + 2 * ((size_t{r} << 16) | (size_t{g} << 8) | b);
+    uint8_t* entry = entryOf(rgb + 3 * i);
     std::atomic_ref<uint8_t> mark(entry[0]);
     std::atomic_ref<uint8_t> factorByte(entry[1]);
     uint32_t factor;
@@ -123,7 +133,7 @@ int ApplyWhiteFactors(WhiteFactorCache* cache, const uint8_t* rgb, uint16_t* whi
       factor = factorByte.load(std::memory_order_relaxed);
     } else {
       // Two threads may compute the same colour at once; both store the same factor.
-      const uint8_t computed = ComputeWhiteFactor(cache->table, r, g, b);
+      const uint8_t computed = ComputeWhiteFactor(table, r, g, b);
       factorByte.store(computed, std::memory_order_relaxed);
       mark.store(1, std::memory_order_release);
       factor = computed;
