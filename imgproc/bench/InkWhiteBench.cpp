@@ -43,19 +43,19 @@ std::vector<PlaneLine> ChokePage() {
 void BM_Choke(benchmark::State& state) {
   const int radius = static_cast<int>(state.range(0));
   const std::vector<PlaneLine> page = ChokePage();
-  std::vector<PlaneLine> work = page;
   CutWhiteOutline2Impl choke(kWidth, radius, radius, false);
+  // The choke reads the pushed lines and cuts the white of the line that leaves: that line is a
+  // fresh copy each time, so that the page stays as it was made without pausing the timer (a
+  // pause costs more than a line, and copying the whole page back leaves the caches cold).
+  PlaneLine leaving = MakeLine(kWidth);
   size_t next = 0;
   for (auto _ : state) {
-    PlaneLine& line = work[next];
-    choke.Push(&line);
-    choke.Process(work[(next + kLines - static_cast<size_t>(radius) % kLines) % kLines]);
+    choke.Push(&page[next]);
+    const PlaneLine& source = page[(next + kLines - static_cast<size_t>(radius) % kLines) % kLines];
+    std::copy_n(source.Samples(4), kWidth, leaving.Samples(4));
+    choke.Process(leaving);
+    benchmark::DoNotOptimize(leaving.Samples(4));
     next = (next + 1) % kLines;
-    if (next == 0) {
-      state.PauseTiming();
-      work = page;
-      state.ResumeTiming();
-    }
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kWidth));
 }
