@@ -55,14 +55,14 @@ void CutWhiteOutline2Impl::Push(const PlaneLine* line) {
 // any member, and the compiler would read each again at every pixel.
 void CutWhiteOutline2Impl::AddEmptyLine() {
   const size_t width = width_;
-  uint8_t* __restrict up = up_.data() + RowOf(newest_);
+  uint8_t* up = up_.data() + RowOf(newest_);
   uint8_t* down = down_.data() + RowOf(newest_);
   std::memset(down, kFar, width);
   if (newest_ == 0) {
     std::memset(up, kFar, width);
     return;
   }
-  const uint8_t* __restrict upBefore = up_.data() + RowOf(newest_ - 1);
+  const uint8_t* upBefore = up_.data() + RowOf(newest_ - 1);  // the same row when m is 0
   const size_t ry = ry_;
   for (size_t x = 0; x < width; ++x) up[x] = upBefore[x] >= ry ? kFar : static_cast<uint8_t>(upBefore[x] + 1);
 }
