@@ -6,8 +6,12 @@
 namespace imgproc {
 namespace {
 
-// Stands for "no white-free pixel within reach"; above every radius the ring can hold.
+// Stands for "no white-free pixel within reach" in the distance rows; above every radius allowed.
 constexpr uint8_t kFar = 255;
+
+// The half width of a column with no white-free pixel within ry: its interval [x + h, x - h] is
+// empty and lies beyond both ends of any line.
+constexpr int64_t kNotNear = -(int64_t{1} << 40);
 
 // rx²·ry² ≥ rx²·dy² + ry²·dx² within the bounding box, in 64 bits so that no radius overflows.
 bool InEllipse(int64_t rx, int64_t ry, int64_t dx, int64_t dy) {
@@ -15,6 +19,17 @@ bool InEllipse(int64_t rx, int64_t ry, int64_t dx, int64_t dy) {
   const int64_t a = rx * rx;
   const int64_t b = ry * ry;
   return a * b >= a * dy * dy + b * dx * dx;
+}
+
+// Sixteen columns: their distances, and their white samples.
+constexpr size_t kBlock = 16;
+using Bytes = uint8_t __attribute__((vector_size(kBlock)));
+using Words = uint16_t __attribute__((vector_size(2 * kBlock)));
+
+bool Any(Bytes mask) {
+  uint64_t halves[2];
+  std::memcpy(halves, &mask, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 }  // namespace
@@ -25,18 +40,17 @@ CutWhiteOutline2Impl::CutWhiteOutline2Impl(size_t width, int radiusX, int radius
       ry_(static_cast<size_t>(radiusY)),
       m_(std::max(radiusX, radiusY)),
       colourOnly_(colourOnly),
-      rows_(static_cast<size_t>(2 * m_ + 1)),
-      up_(rows_ * width, kFar),
+      rows_(static_cast<size_t>(m_ + 1)),
       down_(rows_ * width, kFar),
-      halfWidth_(ry_ + 1, 0),
-      reach_(width),
+      up_(width, kFar),
       rowsAbove_(ry_),
       cut_(width),
       cutAllThrough_(m_ - 1) {
+  halfWidth_.fill(kNotNear);
   for (size_t dy = 0; dy <= ry_; ++dy) {
     size_t h = 0;
     while (h < rx_ && InEllipse(radiusX, radiusY, static_cast<int64_t>(h + 1), static_cast<int64_t>(dy))) ++h;
-    halfWidth_[dy] = static_cast<uint16_t>(h);
+    halfWidth_[dy] = static_cast<int64_t>(h);
   }
 }
 
@@ -45,43 +59,51 @@ void CutWhiteOutline2Impl::Push(const PlaneLine* line) {
   if (line == nullptr || line->blank) {
     // Without data nothing is known about the lines around it: they all lose their white.
     cutAllThrough_ = newest_ + m_;
-    AddEmptyLine();
-    return;
+    std::memset(DownRowOf(newest_), kFar, width_);
+  } else {
+    AddLine(line->Samples(4));
   }
-  AddLine(line->Samples(4));
+  if (newest_ >= m_) AdvanceUpRow(newest_ - m_);
 }
 
-// The loops below keep the members they use in locals: their byte stores could otherwise change
-// any member, and the compiler would read each again at every pixel.
-void CutWhiteOutline2Impl::AddEmptyLine() {
-  const size_t width = width_;
-  uint8_t* up = up_.data() + RowOf(newest_);
-  uint8_t* down = down_.data() + RowOf(newest_);
-  std::memset(down, kFar, width);
-  if (newest_ == 0) {
-    std::memset(up, kFar, width);
-    return;
-  }
-  const uint8_t* upBefore = up_.data() + RowOf(newest_ - 1);  // the same row when m is 0
-  const size_t ry = ry_;
-  for (size_t x = 0; x < width; ++x) up[x] = upBefore[x] >= ry ? kFar : static_cast<uint8_t>(upBefore[x] + 1);
-}
-
-// The upward distances follow from the line above. A white-free pixel also shortens the downward
-// distance of the lines above it, up to the first of them that already has one as near: over a
-// column that walk visits each line at most once between two white-free pixels.
+// A white-free pixel shortens the downward distance of the lines above it, up to the first of
+// them that already has one as near: over a column that walk visits each line at most once
+// between two white-free pixels. The walk goes up sixteen columns at a time, as long as any of
+// them goes on, so that each line it visits is one load and one store of contiguous bytes.
+// The loops keep the members they use in locals: their byte stores could otherwise change any
+// member, and the compiler would read each again at every pixel.
 void CutWhiteOutline2Impl::AddLine(const uint16_t* white) {
-  AddEmptyLine();
   const size_t width = width_;
-  uint8_t* up = up_.data() + RowOf(newest_);
-  uint8_t* down = down_.data() + RowOf(newest_);
+  uint8_t* down = DownRowOf(newest_);
+  std::memset(down, kFar, width);
   // The rows above, nearest first, as the ring holds them.
   uint8_t** rowsAbove = rowsAbove_.data();
   const int64_t reach = std::min<int64_t>(static_cast<int64_t>(ry_), newest_);
-  for (int64_t d = 1; d <= reach; ++d) rowsAbove[d - 1] = down_.data() + RowOf(newest_ - d);
-  for (size_t x = 0; x < width; ++x) {
+  for (int64_t d = 1; d <= reach; ++d) rowsAbove[d - 1] = DownRowOf(newest_ - d);
+  size_t x = 0;
+  for (; x + kBlock <= width; x += kBlock) {
+    Words samples;
+    std::memcpy(&samples, white + x, sizeof samples);
+    // All ones where the column's pixel has no white.
+    Bytes walking = __builtin_convertvector(samples == 0, Bytes);
+    if (!Any(walking)) continue;
+    Bytes own;
+    std::memcpy(&own, down + x, sizeof own);
+    own &= ~walking;
+    std::memcpy(down + x, &own, sizeof own);
+    for (int64_t d = 1; d <= reach; ++d) {
+      uint8_t* row = rowsAbove[d - 1] + x;
+      Bytes above;
+      std::memcpy(&above, row, sizeof above);
+      const Bytes distance = Bytes{} + static_cast<uint8_t>(d);
+      walking &= above > distance;
+      if (!Any(walking)) break;
+      above = (above & ~walking) | (distance & walking);
+      std::memcpy(row, &above, sizeof above);
+    }
+  }
+  for (; x < width; ++x) {
     if (white[x] != 0) continue;
-    up[x] = 0;
     down[x] = 0;
     for (int64_t d = 1; d <= reach; ++d) {
       uint8_t& above = rowsAbove[d - 1][x];
@@ -91,32 +113,37 @@ void CutWhiteOutline2Impl::AddLine(const uint16_t* white) {
   }
 }
 
-// The row pass: every column whose nearest white-free pixel lies d ≤ ry lines away cuts the
-// interval of half width halfWidth_[d] around it. Intervals are collected by start, then swept.
-void CutWhiteOutline2Impl::CutRow(int64_t line) {
+// The line's own white-free pixels are where its down distance is 0; elsewhere the line above's
+// up distance grows by one, saturating so that it never comes back within reach.
+void CutWhiteOutline2Impl::AdvanceUpRow(int64_t line) {
+  const uint8_t* down = DownRowOf(line);
+  uint8_t* up = up_.data();
   const size_t width = width_;
-  const size_t ry = ry_;
-  const uint8_t* up = up_.data() + RowOf(line);
-  const uint8_t* down = down_.data() + RowOf(line);
-  const uint16_t* halfWidth = halfWidth_.data();
-  int32_t* reach = reach_.data();
-  uint8_t* cut = cut_.data();
-  std::fill_n(reach, width, -1);
-  // Whether a column is near a white-free pixel follows the picture: no branch on it. A column
-  // that is not raises its own entry by -1, which no column before it has written (their
-  // intervals start at or before them).
   for (size_t x = 0; x < width; ++x) {
-    const size_t d = std::min(up[x], down[x]);
-    const bool near = d <= ry;
-    const size_t h = halfWidth[near ? d : 0];
-    const size_t start = near ? (x > h ? x - h : 0) : x;
-    const int32_t end = near ? static_cast<int32_t>(x + h) : -1;
-    reach[start] = std::max(reach[start], end);
+    const uint8_t grown = up[x] == kFar ? kFar : static_cast<uint8_t>(up[x] + 1);
+    up[x] = down[x] == 0 ? 0 : grown;
   }
-  int32_t cutUpTo = -1;
-  for (size_t x = 0; x < width; ++x) {
-    cutUpTo = std::max(cutUpTo, reach[x]);
-    cut[x] = static_cast<int32_t>(x) <= cutUpTo ? 1 : 0;
+}
+
+// The row pass: every column whose nearest white-free pixel lies d ≤ ry lines away cuts the
+// interval of half width halfWidth_[d] around it. A pixel is cut when an interval of a column at
+// or before it reaches it (the running maximum of the intervals' ends, from the left) or one of a
+// column at or after it does (the running minimum of their starts, from the right).
+void CutWhiteOutline2Impl::CutRow(int64_t line) {
+  const int64_t width = static_cast<int64_t>(width_);
+  const uint8_t* up = up_.data();
+  const uint8_t* down = DownRowOf(line);
+  const int64_t* halfWidth = halfWidth_.data();
+  uint8_t* cut = cut_.data();
+  int64_t reachRight = -1;
+  for (int64_t x = 0; x < width; ++x) {
+    reachRight = std::max(reachRight, x + halfWidth[std::min(up[x], down[x])]);
+    cut[x] = x <= reachRight ? 1 : 0;
+  }
+  int64_t reachLeft = width;
+  for (int64_t x = width - 1; x >= 0; --x) {
+    reachLeft = std::min(reachLeft, x - halfWidth[std::min(up[x], down[x])]);
+    cut[x] |= x >= reachLeft ? 1 : 0;
   }
   // The line ends.
   std::memset(cut_.data(), 1, std::min(rx_, width_));
