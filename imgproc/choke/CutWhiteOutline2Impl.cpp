@@ -32,6 +32,13 @@ bool Any(Bytes mask) {
   return (halves[0] | halves[1]) != 0;
 }
 
+bool All(Bytes mask) { return !Any(~mask); }
+
+// How the row pass takes a block of columns.
+constexpr uint8_t kFarBlock = 0;        // no white-free pixel within reach of any column
+constexpr uint8_t kWhiteFreeBlock = 1;  // every column's own pixel is white-free
+constexpr uint8_t kMixedBlock = 2;
+
 }  // namespace
 
 CutWhiteOutline2Impl::CutWhiteOutline2Impl(size_t width, int radiusX, int radiusY, bool colourOnly)
@@ -44,6 +51,8 @@ CutWhiteOutline2Impl::CutWhiteOutline2Impl(size_t width, int radiusX, int radius
       down_(rows_ * width, kFar),
       up_(width, kFar),
       rowsAbove_(ry_),
+      distance_(width),
+      blockKinds_(width / kBlock),
       cut_(width),
       cutAllThrough_(m_ - 1) {
   halfWidth_.fill(kNotNear);
@@ -129,25 +138,74 @@ void CutWhiteOutline2Impl::AdvanceUpRow(int64_t line) {
 // interval of half width halfWidth_[d] around it. A pixel is cut when an interval of a column at
 // or before it reaches it (the running maximum of the intervals' ends, from the left) or one of a
 // column at or after it does (the running minimum of their starts, from the right).
+//
+// Most of a picture is either white with no white-free pixel within reach or without white, so
+// blocks of sixteen columns that are all one or the other take a short path: the first change
+// nothing but are cut up to where the intervals before them reach; the second are cut through and
+// reach half a width past their last column.
 void CutWhiteOutline2Impl::CutRow(int64_t line) {
   const int64_t width = static_cast<int64_t>(width_);
   const uint8_t* up = up_.data();
   const uint8_t* down = DownRowOf(line);
   const int64_t* halfWidth = halfWidth_.data();
+  uint8_t* distance = distance_.data();
+  uint8_t* kinds = blockKinds_.data();
   uint8_t* cut = cut_.data();
-  int64_t reachRight = -1;
-  for (int64_t x = 0; x < width; ++x) {
-    reachRight = std::max(reachRight, x + halfWidth[std::min(up[x], down[x])]);
+  const Bytes beyondReach = Bytes{} + static_cast<uint8_t>(ry_);
+  const int64_t blocks = width / static_cast<int64_t>(kBlock);
+  const int64_t blockEnd = blocks * static_cast<int64_t>(kBlock);
+  const int64_t ownHalfWidth = halfWidth[0];
+  // A pixel by itself: its column's interval, then whether the intervals so far reach it.
+  auto fromLeft = [&](int64_t x, int64_t& reachRight) __attribute__((always_inline)) {
+    reachRight = std::max(reachRight, x + halfWidth[distance[x]]);
     cut[x] = x <= reachRight ? 1 : 0;
+  };
+  auto fromRight = [&](int64_t x, int64_t& reachLeft) __attribute__((always_inline)) {
+    reachLeft = std::min(reachLeft, x - halfWidth[distance[x]]);
+    cut[x] |= x >= reachLeft ? 1 : 0;
+  };
+  int64_t reachRight = -1;
+  for (int64_t b = 0; b < blocks; ++b) {
+    const int64_t x0 = b * static_cast<int64_t>(kBlock);
+    Bytes ups, downs;
+    std::memcpy(&ups, up + x0, sizeof ups);
+    std::memcpy(&downs, down + x0, sizeof downs);
+    const Bytes d = ups < downs ? ups : downs;
+    std::memcpy(distance + x0, &d, sizeof d);
+    if (All(d > beyondReach)) {
+      kinds[b] = kFarBlock;
+      const int64_t reached = std::clamp<int64_t>(reachRight - x0 + 1, 0, kBlock);
+      std::memset(cut + x0, 1, static_cast<size_t>(reached));
+      std::memset(cut + x0 + reached, 0, kBlock - static_cast<size_t>(reached));
+    } else if (!Any(d)) {
+      kinds[b] = kWhiteFreeBlock;
+      reachRight = std::max(reachRight, x0 + static_cast<int64_t>(kBlock) - 1 + ownHalfWidth);
+      std::memset(cut + x0, 1, kBlock);
+    } else {
+      kinds[b] = kMixedBlock;
+      for (int64_t x = x0; x < x0 + static_cast<int64_t>(kBlock); ++x) fromLeft(x, reachRight);
+    }
+  }
+  for (int64_t x = blockEnd; x < width; ++x) {
+    distance[x] = std::min(up[x], down[x]);
+    fromLeft(x, reachRight);
   }
   int64_t reachLeft = width;
-  for (int64_t x = width - 1; x >= 0; --x) {
-    reachLeft = std::min(reachLeft, x - halfWidth[std::min(up[x], down[x])]);
-    cut[x] |= x >= reachLeft ? 1 : 0;
+  for (int64_t x = width - 1; x >= blockEnd; --x) fromRight(x, reachLeft);
+  for (int64_t b = blocks - 1; b >= 0; --b) {
+    const int64_t x0 = b * static_cast<int64_t>(kBlock);
+    if (kinds[b] == kFarBlock) {
+      const int64_t from = std::clamp<int64_t>(reachLeft - x0, 0, kBlock);
+      std::memset(cut + x0 + from, 1, kBlock - static_cast<size_t>(from));
+    } else if (kinds[b] == kWhiteFreeBlock) {
+      reachLeft = std::min(reachLeft, x0 - ownHalfWidth);
+    } else {
+      for (int64_t x = x0 + static_cast<int64_t>(kBlock) - 1; x >= x0; --x) fromRight(x, reachLeft);
+    }
   }
   // The line ends.
-  std::memset(cut_.data(), 1, std::min(rx_, width_));
-  if (width_ > rx_) std::memset(cut_.data() + width_ - rx_, 1, rx_);
+  std::memset(cut, 1, std::min(rx_, width_));
+  if (width_ > rx_) std::memset(cut + width_ - rx_, 1, rx_);
 }
 
 void CutWhiteOutline2Impl::Process(PlaneLine& line) {

@@ -55,6 +55,8 @@ class CutWhiteOutline2Impl final : public CutWhiteOutline2 {
   // By vertical distance 0..255: the ellipse's half width there, or kNotNear beyond ry.
   std::array<int64_t, 256> halfWidth_{};
   std::vector<uint8_t*> rowsAbove_;  // while a line is added: the downward distances of the ry lines above
+  std::vector<uint8_t> distance_;    // per column of the processed line: the nearer of up and down
+  std::vector<uint8_t> blockKinds_;  // per sixteen columns of it: how the row pass takes them
   std::vector<uint8_t> cut_;         // per column of the processed line: 1 when its white is removed
   int64_t newest_ = -1;              // the last pushed line
   // Every line up to this one loses all its white: the first m lines, and the lines around a line

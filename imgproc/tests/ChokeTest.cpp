@@ -154,6 +154,44 @@ TEST(Choke, EqualsBruteForceUpToTheHighestRadius) {
   }
 }
 
+// Runs of white and of no white some dozens of pixels long, as prints with text and white
+// margins have: stretches of columns all white-free or all out of reach, beside mixed ones and
+// line ends that fall inside a run.
+Page RunsPage(std::mt19937& rng, int width, int lines, int meanRun) {
+  Page page;
+  for (int l = 0; l < lines; ++l) {
+    PlaneLine line = MakeLine(static_cast<size_t>(width));
+    bool white = rng() % 2 == 0;
+    for (int x = 0; x < width; ++x) {
+      if (rng() % static_cast<unsigned>(meanRun) == 0) white = !white;
+      line.Samples(4)[x] = white ? 3000 : 0;
+      line.Samples(0)[x] = x % 3 == 0 ? 0 : 500;
+    }
+    page.emplace_back(std::move(line));
+  }
+  return page;
+}
+
+TEST(Choke, EqualsBruteForceOnRunsOfWhite) {
+  std::mt19937 rng(1217);
+  constexpr int kRadii[] = {0, 1, 2, 3, 5, 17};
+  for (int rx : kRadii) {
+    for (int ry : kRadii) {
+      for (int meanRun : {8, 40}) {
+        for (bool colourOnly : {false, true}) {
+          const int m = std::max(rx, ry);
+          const int width = 2 * rx + 83;
+          const Page page = RunsPage(rng, width, 2 * m + 30, meanRun);
+          CutWhiteOutline2Impl choke(static_cast<size_t>(width), rx, ry, colourOnly);
+          const std::string what = "rx " + std::to_string(rx) + " ry " + std::to_string(ry) + " runs " +
+                                   std::to_string(meanRun) + " colour only " + std::to_string(colourOnly);
+          ExpectSameWhite(RunChoke(choke, page, m), Reference(page, width, rx, ry, colourOnly), what);
+        }
+      }
+    }
+  }
+}
+
 TEST(Choke, SinglePixelWithoutWhiteCutsItsEllipseOnly) {
   // rx 2, ry 1 in a white page: the first and last two lines lose all white to the delay; the
   // others keep it but for the ellipse around (10, 4) and the two pixels at each line end.
