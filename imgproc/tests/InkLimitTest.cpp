@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 #include "ink/InkCodes.h"
 #include "ink/InkLimit.h"
@@ -62,6 +63,53 @@ TEST(InkLimit, Cases) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Limited(c.percent, c.divisor, c.in), c.out) << c.percent << " % / " << c.divisor;
+  }
+}
+
+// The rule for K in full, pixel by pixel, as the cases above state it.
+Pixel LimitedByHand(int32_t limit, Pixel p) {
+  if (p.k > limit) return {static_cast<uint16_t>(limit), 0, 0, 0};
+  const int32_t colours = p.y + p.c + p.m;
+  if (p.k + colours <= limit) return p;
+  const float f = static_cast<float>(limit - p.k) / static_cast<float>(colours);
+  auto scaled = [f](uint16_t v) { return static_cast<uint16_t>(static_cast<float>(v) * f); };
+  return {p.k, scaled(p.y), scaled(p.c), scaled(p.m)};
+}
+
+// Whole lines, as the pipeline passes them: every pixel of a line as the per-pixel rule gives it,
+// whatever its neighbours, at every line length (the line is worked several pixels at a time).
+TEST(InkLimit, LinesWithFullKMatchThePixelRule) {
+  std::mt19937 rng(180);
+  for (int32_t percent : {0, 50, 180, 250, 399}) {
+    int code = 1;
+    auto limit = CreateInkLimit(percent, 1.0f, code);
+    ASSERT_EQ(code, 0);
+    for (size_t width : {1u, 7u, 8u, 9u, 31u, 1000u}) {
+      PlaneLine line;
+      line.planeCount = 4;
+      line.width = width;
+      line.samplePlanes.assign(4, std::vector<uint16_t>(width));
+      std::vector<Pixel> in(width);
+      for (Pixel& p : in) {
+        // Mostly amounts of a separation (at most 65280), some zero, some 16-bit extremes.
+        auto amount = [&rng]() -> uint16_t {
+          const uint32_t pick = rng() % 10;
+          return pick == 0 ? 0 : (pick == 1 ? 65535 : static_cast<uint16_t>(rng() % 65281));
+        };
+        p = {amount(), amount(), amount(), amount()};
+      }
+      for (size_t x = 0; x < width; ++x) {
+        line.Samples(0)[x] = in[x].k;
+        line.Samples(1)[x] = in[x].y;
+        line.Samples(2)[x] = in[x].c;
+        line.Samples(3)[x] = in[x].m;
+      }
+      ASSERT_EQ(ApplyInkLimit(limit.get(), line, width), 0);
+      for (size_t x = 0; x < width; ++x) {
+        const Pixel out{line.Samples(0)[x], line.Samples(1)[x], line.Samples(2)[x], line.Samples(3)[x]};
+        ASSERT_EQ(out, LimitedByHand(limit->limit, in[x])) << percent << " % at " << x << " of " << width;
+      }
+    }
   }
 }
 
