@@ -13,6 +13,14 @@ constexpr uint8_t kFar = 255;
 // empty and lies beyond both ends of any line.
 constexpr int64_t kNotNear = -(int64_t{1} << 40);
 
+// Ring rows a whole number of cache lines apart, and an odd number of them: rows a power of two
+// apart would all fall into the same few sets of the first-level cache, and the walk up a column
+// and the row pass, which read the same column of many rows, would evict each other.
+size_t RowStride(size_t width) {
+  const size_t lines = (width + 63) / 64;
+  return 64 * (lines | 1);
+}
+
 // rx²·ry² ≥ rx²·dy² + ry²·dx² within the bounding box, in 64 bits so that no radius overflows.
 bool InEllipse(int64_t rx, int64_t ry, int64_t dx, int64_t dy) {
   if (dx > rx || dy > ry) return false;
@@ -48,7 +56,8 @@ CutWhiteOutline2Impl::CutWhiteOutline2Impl(size_t width, int radiusX, int radius
       m_(std::max(radiusX, radiusY)),
       colourOnly_(colourOnly),
       rows_(static_cast<size_t>(m_ + 1)),
-      down_(rows_ * width, kFar),
+      rowStride_(RowStride(width)),
+      down_(rows_ * rowStride_, kFar),
       up_(width, kFar),
       rowsAbove_(ry_),
       distance_(width),

@@ -31,7 +31,7 @@ class CutWhiteOutline2Impl final : public CutWhiteOutline2 {
  private:
   // Ring row of line `line`; lines are counted from 0 by pushes.
   uint8_t* DownRowOf(int64_t line) {
-    return down_.data() + static_cast<size_t>(line % static_cast<int64_t>(rows_)) * width_;
+    return down_.data() + static_cast<size_t>(line % static_cast<int64_t>(rows_)) * rowStride_;
   }
   void AddLine(const uint16_t* white);
   // Moves the up distances on to the line that now leaves the delay.
@@ -44,7 +44,8 @@ class CutWhiteOutline2Impl final : public CutWhiteOutline2 {
   size_t ry_;
   int64_t m_;
   bool colourOnly_;
-  size_t rows_;  // m + 1
+  size_t rows_;       // m + 1
+  size_t rowStride_;  // bytes from one ring row to the next
   // Per line and column: lines down to the nearest white-free pixel of the column at or below the
   // line among the lines pushed so far; 0 exactly where the line itself has none, 255 when none
   // lies within ry.
