@@ -9,8 +9,8 @@ namespace {
 // Stands for "no white-free pixel within reach" in the distance rows; above every radius allowed.
 constexpr uint8_t kFar = 255;
 
-// The half width of a column with no white-free pixel within ry: its interval [x + h, x - h] is
-// empty and lies beyond both ends of any line.
+// The half width of a column with no white-free pixel within ry: so negative that its interval
+// [x − h, x + h] is empty, its end lies before the line and its start after it.
 constexpr int64_t kNotNear = -(int64_t{1} << 40);
 
 // Ring rows a whole number of cache lines apart, and an odd number of them: rows a power of two
