@@ -39,9 +39,9 @@ inline int32_t LevelOfArithmetic(uint32_t sample) {
 // take the full rules behind one well-predicted branch. What does not depend on the error of the
 // pixel before is worked out ahead of it, and each output byte is gathered in a register.
 //
-// Ordered (two-bit only): T1 >= T2 >= T3, as parameter files have them. A pixel that reaches one
-// limit then reaches every smaller one, so its level is the number of limits it reaches and its
-// energy a sum of steps.
+// Ordered (two-bit only): T1 >= T2 >= T3, and energies that keep the error after any dot within
+// 16 bits, as parameter files have them. A pixel that reaches one limit then reaches every smaller
+// one, so its level is the number of limits it reaches and its energy a sum of steps.
 template <bool Forward, bool Doubled, bool TwoBit, bool Ordered>
 void DiffuseMaskRowWith(const MaskRowInput& in, const MaskPlaneParameters& q) {
   constexpr ptrdiff_t kDir = Forward ? 1 : -1;
@@ -58,6 +58,7 @@ void DiffuseMaskRowWith(const MaskRowInput& in, const MaskPlaneParameters& q) {
 
   const int32_t sparseMax = TwoBit ? 1 : 2;  // positions of mask A below this are sparse
   const int32_t t1 = q.t1, t2 = q.t2, t3 = q.t3, e1 = q.e1, e2 = q.e2, e3 = q.e3;
+  const int32_t stepMiddle = e2 - e3, stepLarge = e1 - e2;
 
   const ptrdiff_t first = Forward ? 0 : pixels - 1;
   int32_t last = current[3 * (first - kDir)];
@@ -99,12 +100,16 @@ void DiffuseMaskRowWith(const MaskRowInput& in, const MaskPlaneParameters& q) {
       value = TwoBit ? TwoBitPixel(c, stored, baseRow[at], maskRow[at], q)
                      : OneBitPixel(c, stored, baseRow[at], maskRow[at], q);
     } else if constexpr (TwoBit && Ordered) {
-      const int32_t large = -static_cast<int32_t>(t >= position.large);
-      const int32_t middle = -static_cast<int32_t>(t >= position.middle);
-      const int32_t small = -static_cast<int32_t>(t >= position.small);
-      value = static_cast<uint32_t>(-(large + middle + small));
-      const int32_t energy = (small & e3) + (middle & (e2 - e3)) + (large & (e1 - e2));
-      stored = static_cast<int16_t>(std::min<int32_t>(Wrap16(t - energy), c));
+      // Masks from the sign of the difference, -1 below a limit and 0 at or above it: a subtraction
+      // and a shift, where a comparison takes four steps, on the chain that runs from pixel to pixel.
+      const int32_t belowLarge = (static_cast<int32_t>(t) - position.large) >> 31;
+      const int32_t belowMiddle = (static_cast<int32_t>(t) - position.middle) >> 31;
+      const int32_t belowSmall = (static_cast<int32_t>(t) - position.small) >> 31;
+      value = static_cast<uint32_t>(3 + belowLarge + belowMiddle + belowSmall);
+      // The error after the largest dot, given back what each limit not reached saves. The
+      // parameters keep it within 16 bits, so that it needs no wrapping.
+      const int32_t rebate = (belowSmall & e3) + (belowMiddle & stepMiddle) + (belowLarge & stepLarge);
+      stored = static_cast<int16_t>(std::min<int32_t>((t - e1) + rebate, c));
     } else if constexpr (TwoBit) {
       // Whether and how large the pixel dots is as good as random: masks, not branches.
       const int32_t large = -static_cast<int32_t>(t >= position.large);
@@ -150,9 +155,17 @@ void DiffuseMaskRowWith(const MaskRowInput& in, const MaskPlaneParameters& q) {
   if (Forward && used != 0) partial();
 }
 
+// Whether the ordered path gives the same errors as the full rules: t lies within -4096..5118, so
+// t - E stays within 16 bits for every energy E of -27649..28672.
+inline bool OrderedRulesApply(const MaskPlaneParameters& q) {
+  auto keepsWithin16Bits = [](int32_t energy) { return energy >= -27649 && energy <= 28672; };
+  return q.t1 >= q.t2 && q.t2 >= q.t3 && keepsWithin16Bits(q.e1) && keepsWithin16Bits(q.e2) &&
+         keepsWithin16Bits(q.e3);
+}
+
 template <bool Forward, bool Doubled, bool TwoBit>
 void DiffuseMaskRow(const MaskRowInput& in, const MaskPlaneParameters& q) {
-  if (TwoBit && q.t1 >= q.t2 && q.t2 >= q.t3) {
+  if (TwoBit && OrderedRulesApply(q)) {
     DiffuseMaskRowWith<Forward, Doubled, TwoBit, true>(in, q);
   } else {
     DiffuseMaskRowWith<Forward, Doubled, TwoBit, false>(in, q);

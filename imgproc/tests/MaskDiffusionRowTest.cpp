@@ -50,6 +50,22 @@ void PlainRow(const MaskRowInput& in, const MaskPlaneParameters& q, bool forward
   }
 }
 
+void DiffuseRow(const MaskRowInput& in, const MaskPlaneParameters& q, bool forward, bool doubled, bool twoBit) {
+  if (forward) {
+    if (doubled) {
+      twoBit ? DiffuseMaskRow<true, true, true>(in, q) : DiffuseMaskRow<true, true, false>(in, q);
+    } else {
+      twoBit ? DiffuseMaskRow<true, false, true>(in, q) : DiffuseMaskRow<true, false, false>(in, q);
+    }
+  } else {
+    if (doubled) {
+      twoBit ? DiffuseMaskRow<false, true, true>(in, q) : DiffuseMaskRow<false, true, false>(in, q);
+    } else {
+      twoBit ? DiffuseMaskRow<false, false, true>(in, q) : DiffuseMaskRow<false, false, false>(in, q);
+    }
+  }
+}
+
 // Random rows against the plain form: errors over the whole 16-bit range, sparse and blank
 // positions, samples above full ink, and parameters of any 16-bit value, unordered and extreme
 // thresholds included (a parameter file may hold them), in both directions and at widths that
@@ -88,23 +104,49 @@ TEST(MaskDiffusionRow, MatchesTheDotRulesPixelByPixel) {
                           out.data(),        pixels,                 column};
     };
     PlainRow(input(plainErrors, want), q, forward, doubled, twoBit);
-    const MaskRowInput in = input(errors, got);
-    if (forward) {
-      if (doubled) {
-        twoBit ? DiffuseMaskRow<true, true, true>(in, q) : DiffuseMaskRow<true, true, false>(in, q);
-      } else {
-        twoBit ? DiffuseMaskRow<true, false, true>(in, q) : DiffuseMaskRow<true, false, false>(in, q);
-      }
-    } else {
-      if (doubled) {
-        twoBit ? DiffuseMaskRow<false, true, true>(in, q) : DiffuseMaskRow<false, true, false>(in, q);
-      } else {
-        twoBit ? DiffuseMaskRow<false, false, true>(in, q) : DiffuseMaskRow<false, false, false>(in, q);
-      }
-    }
+    DiffuseRow(input(errors, got), q, forward, doubled, twoBit);
     const std::string name = "round " + std::to_string(round) + " pixels " + std::to_string(pixels);
     ASSERT_EQ(got, want) << name;
     ASSERT_EQ(errors, plainErrors) << name;
+  }
+}
+
+// Ordered limits take a short path that leaves out the 16-bit wrap of the error after the dot.
+// At the highest and lowest error a pixel can reach, energies just inside the range where that
+// is exact and just outside it (where the full rules must take over) give what the plain form
+// gives.
+TEST(MaskDiffusionRow, OrderedLimitsWrapAsThePlainRulesAtTheEnergyEdges) {
+  struct Case {
+    int16_t error;     // every error around the first pixel; eight of them make its sum
+    uint16_t sample;   // of the first pixel
+    int16_t energy;    // of every dot size
+  };
+  const Case cases[] = {
+      {4095, 0xFF00, -27649}, {4095, 0xFF00, -27650}, {4095, 0xFF00, INT16_MIN},
+      {-4096, 0x0040, 28672}, {-4096, 0x0040, 28673}, {-4096, 0x0040, 28674}, {-4096, 0x0040, INT16_MAX},
+  };
+  for (const Case& c : cases) {
+    for (bool forward : {true, false}) {
+      MaskPlaneParameters q;
+      q.t1 = q.t2 = q.t3 = -4095;  // ordered, and reached by the lowest error of an inked pixel
+      q.e1 = q.e2 = q.e3 = c.energy;
+      constexpr size_t kPixels = 4;
+      std::vector<int16_t> errors(3 * (kPixels + 4), c.error), maskRow(kMaskSide, 200), baseRow(kMaskSide, 0);
+      std::vector<uint16_t> samples(kPixels, c.sample);
+      std::vector<int16_t> plainErrors = errors;
+      std::vector<uint8_t> got(2, 0xAA), want(2, 0xAA);
+      auto input = [&](std::vector<int16_t>& rows, std::vector<uint8_t>& out) {
+        int16_t* cells = rows.data() + 3 * 2;
+        return MaskRowInput{cells, cells + 1, cells + 2, maskRow.data(), baseRow.data(), samples.data(),
+                            out.data(), kPixels, 0};
+      };
+      PlainRow(input(plainErrors, want), q, forward, false, true);
+      DiffuseRow(input(errors, got), q, forward, false, true);
+      const std::string name = "error " + std::to_string(c.error) + " energy " + std::to_string(c.energy) +
+                               (forward ? " forward" : " backward");
+      EXPECT_EQ(got, want) << name;
+      EXPECT_EQ(errors, plainErrors) << name;
+    }
   }
 }
 
