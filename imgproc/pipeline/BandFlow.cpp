@@ -35,9 +35,11 @@ class FlowRun {
 
   void Work(bool caller) {
     std::unique_lock lock(mutex_);
+    int lastPlane = -1;  // the plane of this thread's step just finished
     for (;;) {
-      const Step step = Pick(caller);
+      const Step step = Pick(caller, lastPlane);
       if (step.kind != Kind::None) {
+        lastPlane = step.kind == Kind::Plane ? step.index : -1;
         lock.unlock();
         const int result = Execute(step);
         lock.lock();
@@ -45,8 +47,11 @@ class FlowRun {
         changed_.notify_all();
         continue;
       }
+      lastPlane = -1;
       if (ComputeFinished() && (!caller || OutputFinished())) return;
+      ++waiting_;
       changed_.wait(lock);
+      --waiting_;
     }
   }
 
@@ -66,7 +71,7 @@ class FlowRun {
     return *std::min_element(planeDone_.begin(), planeDone_.end());
   }
 
-  Step Pick(bool caller) {
+  Step Pick(bool caller, int lastPlane) {
     if (caller && !stopped_ && outputError_ == 0) {
       const int ready = HalftonedLines();
       if (ready > outputDone_) return Step{Kind::Output, outputDone_, ready, 0};
@@ -77,10 +82,15 @@ class FlowRun {
       ++running_;
       return Step{Kind::Choke, chokeDone_, std::min(separatedPrefix_, chokeDone_ + stepLines_), 0};
     }
-    // The plane furthest behind first: the output waits for the slowest.
+    // The plane furthest behind first: the output waits for the slowest. A plane's next step goes
+    // to a thread that is waiting, if one is, rather than to the thread that ran the step before:
+    // processors slow each other down unevenly (threads that share a core), and a plane that kept
+    // its thread would keep that thread's speed for the whole band, which ends with its slowest
+    // plane.
     int best = -1;
     for (size_t p = 0; p < planeDone_.size(); ++p) {
       if (planeBusy_[p] || planeDone_[p] >= chokeDone_) continue;
+      if (static_cast<int>(p) == lastPlane && waiting_ > 0) continue;
       if (best < 0 || planeDone_[p] < planeDone_[static_cast<size_t>(best)]) best = static_cast<int>(p);
     }
     if (best >= 0) {
@@ -192,6 +202,7 @@ class FlowRun {
   int outputError_ = 0;
 
   int running_ = 0;       // separation, choke and plane steps under way
+  int waiting_ = 0;       // threads waiting for a step
   bool stopped_ = false;  // a separation, choke or plane step failed
 };
 
