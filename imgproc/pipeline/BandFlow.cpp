@@ -34,6 +34,7 @@ class FlowRun {
   }
 
   void Work(bool caller) {
+    if (caller && f_.callerFirst) f_.callerFirst();
     std::unique_lock lock(mutex_);
     int lastPlane = -1;  // the plane of this thread's step just finished
     for (;;) {
@@ -209,7 +210,10 @@ class FlowRun {
 }  // namespace
 
 int RunBandFlow(BandWorkers* workers, const BandFlow& flow) {
-  if (flow.lines <= 0) return 0;
+  if (flow.lines <= 0) {
+    if (flow.callerFirst) flow.callerFirst();
+    return 0;
+  }
   FlowRun run(flow);
   if (workers != nullptr && workers->Threads() > 0) {
     workers->Run([&run](bool caller) { run.Work(caller); });

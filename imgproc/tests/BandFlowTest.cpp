@@ -1,6 +1,7 @@
 // The band flow with stand-in stages on 0, 1, 3 and 8 workers: every stage sees its lines in order
-// and only once the stage before has them, the separation slots are never shared, the output runs
-// on the calling thread, and failures give the result of the stages run one after another.
+// and only once the stage before has them, the separation slots are never shared, the output and
+// the caller's own first work run on the calling thread, and failures give the result of the
+// stages run one after another.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,6 +28,7 @@ struct Observed {
   std::atomic<int> choked{0};
   std::array<std::atomic<int>, kPlanes> halftoned{};
   int output = 0;  // the calling thread's alone
+  int callerFirstRuns = 0;  // the calling thread's alone
   std::atomic<int> violations{0};
   std::thread::id caller = std::this_thread::get_id();
   std::array<int, kPlanes> failAt{-1, -1, -1, -1, -1};
@@ -84,6 +86,10 @@ BandFlow StandInFlow(Observed& o) {
     o.output = end;
     return 0;
   };
+  flow.callerFirst = [&o] {
+    Check(o, std::this_thread::get_id() == o.caller && o.output == 0);
+    ++o.callerFirstRuns;
+  };
   return flow;
 }
 
@@ -105,12 +111,14 @@ TEST_P(BandFlowTest, EveryStageTakesItsLinesInOrderAfterTheStageBefore) {
     EXPECT_EQ(o.choked.load(), kLines);
     for (const auto& plane : o.halftoned) EXPECT_EQ(plane.load(), kLines);
     EXPECT_EQ(o.output, kLines);
+    EXPECT_EQ(o.callerFirstRuns, 1);
   }
   Observed none;
   BandFlow empty = StandInFlow(none);
   empty.lines = 0;
   EXPECT_EQ(RunBandFlow(workers_.get(), empty), 0);
   EXPECT_EQ(none.output, 0);
+  EXPECT_EQ(none.callerFirstRuns, 1);
 }
 
 TEST_P(BandFlowTest, TheLowestFailingSeparationLineIsTheResult) {

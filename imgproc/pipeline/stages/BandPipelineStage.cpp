@@ -102,7 +102,6 @@ int ProcessBand(ImageContext& c, const BandCall& call) {
 
   BandInput input;
   if (int result = PrepareBandInput(c, call, input); result < 0) return result;
-  OfferToThumbnail(c, call, input);
 
   const SeparationSettings separation{c.inkContext.get(), c.colourTable.get(), p.lineWidth,
                                       c.params.whiteInk != 0, p.greyConversion, call.directSeparation != 0};
@@ -136,6 +135,8 @@ int ProcessBand(ImageContext& c, const BandCall& call) {
     return HalftonePlaneLines(halftone, plane, p.chokedLines.get(), first, end, p.halftonedLines.get(),
                               p.halftonePlans.data());
   };
+  // The thumbnail reads the band's pixels beside the separation, which only reads them too.
+  flow.callerFirst = [&] { OfferToThumbnail(c, call, input); };
   flow.output = [&](int first, int end) {
     return OutputLines(c, p.halftonedLines.get() + perLine * first, perLine * (end - first), call.alternateChannels);
   };
