@@ -34,7 +34,7 @@ class FlowRun {
   }
 
   void Work(bool caller) {
-    if (caller && f_.callerFirst) f_.callerFirst();
+    if (caller && f_.callerFirst) CallerFirst();
     std::unique_lock lock(mutex_);
     int lastPlane = -1;  // the plane of this thread's step just finished
     for (;;) {
@@ -67,6 +67,10 @@ class FlowRun {
   }
 
  private:
+  // A throw here would leave the workers on a band whose caller has gone: it ends the process
+  // instead, at the fault.
+  void CallerFirst() const noexcept { f_.callerFirst(); }
+
   int HalftonedLines() const {
     if (planeDone_.empty()) return chokeDone_;
     return *std::min_element(planeDone_.begin(), planeDone_.end());

@@ -32,7 +32,7 @@ struct BandFlow {
   std::function<int(int plane, int first, int end)> halftone;
   std::function<int(int first, int end)> output;
   // Work of the calling thread that needs none of the stages, done first while the workers start
-  // on them (may be empty). It must not touch what the stages write.
+  // on them (may be empty). It must not touch what the stages write, and must not throw.
   std::function<void()> callerFirst;
   // The order in which the planes' failures count; empty: plane 0 first.
   std::vector<int> planeErrorOrder;
