@@ -13,6 +13,12 @@ namespace {
 
 enum class Kind { None, Separate, Choke, Plane, Output };
 
+// After this many steps of one plane in a row, a thread leaves the plane's next step to a thread
+// that is waiting, if one is. Processors slow each other down unevenly (threads that share a
+// core): a plane that kept its thread would keep that thread's speed for the whole band, which
+// ends with its slowest plane. Handing over at every step would pay a wake-up each time.
+constexpr int kStepsBeforeHandOver = 4;
+
 struct Step {
   Kind kind = Kind::None;
   int first = 0;
@@ -36,11 +42,14 @@ class FlowRun {
   void Work(bool caller) {
     if (caller && f_.callerFirst) CallerFirst();
     std::unique_lock lock(mutex_);
-    int lastPlane = -1;  // the plane of this thread's step just finished
+    int lastPlane = -1;    // the plane of this thread's steps just finished
+    int stepsOnPlane = 0;  // how many of them in a row
     for (;;) {
-      const Step step = Pick(caller, lastPlane);
+      const Step step = Pick(caller, stepsOnPlane >= kStepsBeforeHandOver ? lastPlane : -1);
       if (step.kind != Kind::None) {
-        lastPlane = step.kind == Kind::Plane ? step.index : -1;
+        const int plane = step.kind == Kind::Plane ? step.index : -1;
+        stepsOnPlane = plane >= 0 && plane == lastPlane ? stepsOnPlane + 1 : 1;
+        lastPlane = plane;
         lock.unlock();
         const int result = Execute(step);
         lock.lock();
@@ -76,7 +85,8 @@ class FlowRun {
     return *std::min_element(planeDone_.begin(), planeDone_.end());
   }
 
-  Step Pick(bool caller, int lastPlane) {
+  // handOver: a plane to leave to a waiting thread, if one waits (-1: none).
+  Step Pick(bool caller, int handOver) {
     if (caller && !stopped_ && outputError_ == 0) {
       const int ready = HalftonedLines();
       if (ready > outputDone_) return Step{Kind::Output, outputDone_, ready, 0};
@@ -87,15 +97,11 @@ class FlowRun {
       ++running_;
       return Step{Kind::Choke, chokeDone_, std::min(separatedPrefix_, chokeDone_ + stepLines_), 0};
     }
-    // The plane furthest behind first: the output waits for the slowest. A plane's next step goes
-    // to a thread that is waiting, if one is, rather than to the thread that ran the step before:
-    // processors slow each other down unevenly (threads that share a core), and a plane that kept
-    // its thread would keep that thread's speed for the whole band, which ends with its slowest
-    // plane.
+    // The plane furthest behind first: the output waits for the slowest.
     int best = -1;
     for (size_t p = 0; p < planeDone_.size(); ++p) {
       if (planeBusy_[p] || planeDone_[p] >= chokeDone_) continue;
-      if (static_cast<int>(p) == lastPlane && waiting_ > 0) continue;
+      if (static_cast<int>(p) == handOver && waiting_ > 0) continue;
       if (best < 0 || planeDone_[p] < planeDone_[static_cast<size_t>(best)]) best = static_cast<int>(p);
     }
     if (best >= 0) {
