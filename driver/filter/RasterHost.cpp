@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/PrintOemUni.h"
+#include "filter/JobPlaten.h"
 #include "platform/Directories.h"
 
 namespace raster_host {
@@ -170,7 +171,7 @@ intptr_t CallHook(GraphicsFunction hook, SurfObj* surface, void* arguments) {
 class Job {
  public:
   Job(IPrintOemUni2& plugin, PageSource& pages, const JobSettings& settings, CoreDriver& core, RunResult& result)
-      : plugin_(plugin), pages_(pages), settings_(settings), core_(core), result_(result) {}
+      : plugin_(plugin), pages_(pages), settings_(settings), core_(core), result_(result), platens_(settings.devmode) {}
 
   void Fail(std::string reason) {
     if (result_.error.empty()) result_.error = std::move(reason);
@@ -217,7 +218,7 @@ class Job {
     bool havePage = NextPage(page);
     if (const uint32_t resolution = ResolutionCommand(devmode_.iResolution); resolution != 0) Command(resolution);
     if (havePage && page.platenIndex && *page.platenIndex >= 0) {
-      Command(200 + static_cast<uint32_t>(*page.platenIndex));
+      Command(kPlatenCommandBase + static_cast<uint32_t>(*page.platenIndex));
     }
     while (havePage) {
       const bool complete = RunPage(page);
@@ -260,6 +261,17 @@ class Job {
       Fail("page " + std::to_string(pageNumber) + " is " + std::to_string(page.width) +
            " pixels wide (1 to " + std::to_string(kMaxWidth) + " are printable)");
       return false;
+    }
+    // The first page's first band opens the image processing at the page's width; a page wider
+    // than the job's platen would overflow the job's lines, so it is refused before that.
+    if (pageNumber == 1) {
+      const std::optional<Platen> platen = platens_.For(page.platenIndex);
+      if (platen && page.width > platen->widthPixels) {
+        Fail("page " + std::to_string(pageNumber) + " is " + std::to_string(page.width) +
+             " pixels wide, wider than its platen \"" + platen->name + "\" of " + std::to_string(platen->widthPixels) +
+             " pixels");
+        return false;
+      }
     }
     (void)CallHook(startPage_, &surface_, nullptr);
     const uint32_t padded = (page.width + 3) / 4 * 4;
@@ -316,6 +328,7 @@ class Job {
   const JobSettings& settings_;
   CoreDriver& core_;
   RunResult& result_;
+  const JobPlatens platens_;
   OemPrivateDevmode devmode_{};
   DevObj device_{};
   SurfObj surface_{};
