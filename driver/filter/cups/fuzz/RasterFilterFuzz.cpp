@@ -84,6 +84,9 @@ raster_host::RunResult StubHost(raster_host::PageSource& pages, const raster_hos
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const auto config = std::make_unique<platform::TestConfigDirectory>();
+  // The platen table of the tests' driver directory, so that every page meets its platen check.
+  static const bool driverDirectory = ::setenv("DUVIDU_DRIVER_DIR", DUVIDU_FILTER_TEST_DRIVER_DIR, 1) == 0;
+  if (!driverDirectory) std::abort();
   static platform::LocalSpooler spooler;
   static const bool added = static_cast<bool>(spooler.AddPrinter({"Fuzz", "socket://192.0.2.1:9100", ""}));
   if (!added) std::abort();
