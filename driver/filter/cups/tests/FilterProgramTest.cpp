@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "HostilePaths.h"
+#include "RgbRasterPage.h"
 #include "ZkpFile.h"
 #include "platform/FileVersion.h"
 #include "platform/InputFile.h"
@@ -107,17 +108,7 @@ class FilterProgram : public ::testing::Test {
   }
 
   static cups_page_header2_t Page(unsigned width, unsigned height, const char* size) {
-    cups_page_header2_t h{};
-    h.cupsWidth = width;
-    h.cupsHeight = height;
-    h.cupsBitsPerColor = 8;
-    h.cupsBitsPerPixel = 24;
-    h.cupsBytesPerLine = width * 3;
-    h.cupsColorOrder = CUPS_ORDER_CHUNKED;
-    h.cupsColorSpace = CUPS_CSPACE_SRGB;
-    h.HWResolution[0] = h.HWResolution[1] = 600;
-    std::strncpy(h.cupsPageSizeName, size, sizeof h.cupsPageSizeName - 1);
-    return h;
+    return filter_test::RgbRasterPage(width, height, size);
   }
 
   size_t TemporaryFiles() const {

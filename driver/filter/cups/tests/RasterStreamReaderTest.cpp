@@ -14,6 +14,7 @@
 
 #include "cupsfilter/RasterPageSource.h"
 #include "cupsfilter/RasterStreamReader.h"
+#include "RgbRasterPage.h"
 
 namespace {
 
@@ -87,17 +88,7 @@ Pages ReadThroughTheReader(const Bytes& stream, size_t chunk) {
   return pages;
 }
 
-cups_page_header2_t Header(unsigned width, unsigned height) {
-  cups_page_header2_t h{};
-  h.cupsWidth = width;
-  h.cupsHeight = height;
-  h.cupsBitsPerColor = 8;
-  h.cupsBitsPerPixel = 24;
-  h.cupsBytesPerLine = width * 3;
-  h.cupsColorOrder = CUPS_ORDER_CHUNKED;
-  h.cupsColorSpace = CUPS_CSPACE_RGB;
-  return h;
-}
+cups_page_header2_t Header(unsigned width, unsigned height) { return filter_test::RgbRasterPage(width, height); }
 
 // A stream written by libcups: pages of noise with runs and repeated rows in them.
 Bytes Written(cups_mode_t mode, const std::vector<cups_page_header2_t>& headers) {
