@@ -185,8 +185,9 @@ TEST_F(FilterProgram, APrinterDescriptionThatCannotBeReadEndsTheJobNamingIt) {
   std::ofstream{empty};
   const fs::path fifo = folder_ / "fifo.ppd";  // no writer: waiting on it would hang the job
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path huge = test_support::MakeSparseFile(folder_, "huge.ppd", platform::kSettingFileCap + 1);
   // As root no file mode stops a read, so a folder stands for an unreadable file.
-  for (const fs::path& ppd : {folder_ / "missing.ppd", empty, folder_, fifo}) {
+  for (const fs::path& ppd : {folder_ / "missing.ppd", empty, folder_, fifo, huge}) {
     SCOPED_TRACE(ppd);
     ::setenv("PPD", ppd.c_str(), 1);
     const Outcome outcome = Run({"1", "user", "title", "1", "", file});
