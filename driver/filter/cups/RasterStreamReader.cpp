@@ -45,12 +45,20 @@ bool RasterStreamReader::Collect(size_t size) {
   size_t have = 0;
   while (have < size) {
     const ssize_t n = Pull(ready_.data() + have, size - have);
-    if (n < 0) return false;
+    if (n < 0) {
+      ready_.clear();
+      return false;
+    }
     if (n == 0) break;
     have += static_cast<size_t>(n);
   }
   ready_.resize(have);
   return true;
+}
+
+ssize_t RasterStreamReader::InputFailed() {
+  state_ = State::Ended;  // nothing after a failed read reaches libcups
+  return -1;
 }
 
 ssize_t RasterStreamReader::Deliver(uint8_t* buffer, size_t size) {
@@ -152,18 +160,19 @@ ssize_t RasterStreamReader::Next(uint8_t* buffer, size_t size) {
   if (readyPos_ < ready_.size()) return Deliver(buffer, size);
   switch (state_) {
     case State::Sync:
-      if (!Collect(kSyncSize)) return -1;
+      if (!Collect(kSyncSize)) return InputFailed();
       TakeSync();
       break;
     case State::Header:
-      if (!Collect(headerSize_)) return -1;
+      if (!Collect(headerSize_)) return InputFailed();
       if (ready_.empty()) return 0;  // the stream's end
       TakeHeader();
       break;
     case State::Rows: {
       const size_t want = packed_ ? size : static_cast<size_t>(std::min<uint64_t>(size, plainLeft_));
       const ssize_t n = Pull(buffer, want);
-      if (n <= 0) return n;
+      if (n < 0) return InputFailed();
+      if (n == 0) return 0;
       size_t mine = static_cast<size_t>(n);
       if (packed_) {
         mine = WalkPacked(buffer, mine);

@@ -47,6 +47,7 @@ class RasterStreamReader {
   // Fills `ready_` up to `size` bytes; false on an input error.
   bool Collect(size_t size);
   ssize_t Deliver(uint8_t* buffer, size_t size);
+  ssize_t InputFailed();
   void TakeSync();
   void TakeHeader();
   // How many of the `size` packed bytes at `bytes` belong to the current page.
