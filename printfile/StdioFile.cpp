@@ -1,6 +1,9 @@
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "File.h"
+#include "platform/OutputFile.h"
 #include "platform/TextConversion.h"
 
 namespace printfile {
@@ -9,8 +12,11 @@ namespace {
 class StdioFile : public File {
  public:
   explicit StdioFile(std::FILE* file) : file_(file) {}
+  // An output renamed into place when it is closed; the output owns the stream.
+  explicit StdioFile(std::unique_ptr<platform::OutputFile> output)
+      : output_(std::move(output)), file_(output_->Stream()) {}
   ~StdioFile() override {
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ != nullptr && output_ == nullptr) std::fclose(file_);
   }
   StdioFile(const StdioFile&) = delete;
   StdioFile& operator=(const StdioFile&) = delete;
@@ -41,23 +47,47 @@ class StdioFile : public File {
   bool Close() override {
     if (file_ == nullptr) return true;
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
-    const bool closed = std::fclose(file_) == 0;
+    std::FILE* file = file_;
     file_ = nullptr;
-    return flushed && closed;
+    if (output_ != nullptr) {
+      if (!flushed) output_->Abandon();
+      return output_->Commit() && flushed;
+    }
+    return std::fclose(file) == 0 && flushed;
+  }
+  void Discard() override {
+    if (output_ == nullptr) return;
+    output_->Abandon();
+    file_ = nullptr;
   }
 
  private:
+  std::unique_ptr<platform::OutputFile> output_;
   std::FILE* file_;
 };
+
+std::optional<std::string> FileName(std::u16string_view path) {
+  const auto name = platform::Utf16ToUtf8(path);
+  if (!name || name->empty() || name->find('\0') != std::string::npos) return std::nullopt;
+  return name;
+}
 
 }  // namespace
 
 std::unique_ptr<File> OpenStdioFile(std::u16string_view path, const char* mode) {
-  const auto name = platform::Utf16ToUtf8(path);
-  if (!name || name->empty() || name->find('\0') != std::string::npos) return nullptr;
+  const auto name = FileName(path);
+  if (!name) return nullptr;
   std::FILE* file = std::fopen(name->c_str(), mode);
   if (file == nullptr) return nullptr;
   return std::make_unique<StdioFile>(file);
+}
+
+std::unique_ptr<File> OpenStdioOutput(std::u16string_view path) {
+  const auto name = FileName(path);
+  if (!name) return nullptr;
+  auto output = std::make_unique<platform::OutputFile>(*name);
+  if (!output->IsOpen() || output->Stream() == nullptr) return nullptr;
+  return std::make_unique<StdioFile>(std::move(output));
 }
 
 }  // namespace printfile

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 namespace test_support {
@@ -79,6 +80,15 @@ std::string DescribePath(const fs::path& path) {
     text += " entries";
     for (const auto& entry : fs::directory_iterator(path, ec)) text += " " + entry.path().filename().string();
   }
+  return text;
+}
+
+std::string DescribeFolder(const fs::path& folder) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) names.insert(entry.path().filename().string());
+  std::string text;
+  for (const std::string& name : names) text += name + ": " + DescribePath(folder / name) + "\n";
   return text;
 }
 

@@ -24,6 +24,10 @@ std::vector<HostilePath> MakeNonRegularOutputs(const std::filesystem::path& fold
 // regular file), for "nothing changed" checks.
 std::string DescribePath(const std::filesystem::path& path);
 
+// DescribePath of every entry of `folder`, by name: equal before and after a refused write when the
+// write changed nothing and left no new file behind.
+std::string DescribeFolder(const std::filesystem::path& folder);
+
 // A sparse regular file of `size` bytes under `folder`, for over-the-cap inputs.
 std::filesystem::path MakeSparseFile(const std::filesystem::path& folder, const std::string& name, uint64_t size);
 

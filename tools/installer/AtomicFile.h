@@ -14,7 +14,8 @@ namespace lumsetup {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces directory/name with `bytes`, mode `mode`, owned by root when the process runs as
-// root. False (the target untouched, no temporary left) on any failure.
+// root. False (the target untouched, no temporary left) on any failure, and when directory/name
+// exists and is not a regular file or is a symbolic link.
 bool InstallFileAtomically(const std::filesystem::path& directory, const std::string& name,
                            const std::string& bytes, mode_t mode);
 

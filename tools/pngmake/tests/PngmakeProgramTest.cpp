@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HostilePaths.h"
 #include "ImageFixtures.h"
 #include "platform/FileVersion.h"
 #include "platform/PngReader.h"
@@ -122,6 +123,18 @@ TEST_F(PngmakeProgramTest, ExitStatusesOfEachFailureAndNoFileLeft) {
     EXPECT_EQ(RunProgram(c.arguments), c.status);
     EXPECT_EQ(Files(), 2u);  // the two inputs, nothing else
     EXPECT_EQ(fx::ReadFile(folder / "in.bmp"), input);
+  }
+}
+
+// A device, FIFO, socket, folder or symbolic link at the output path is refused with the save
+// failure's status and left exactly as it was; no new file stays behind.
+TEST_F(PngmakeProgramTest, NeverReplacesAnOutputThatIsNotARegularFile) {
+  fx::WriteFile(folder / "in.bmp", fx::Bmp(fx::Reference(), {}));
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(folder)) {
+    SCOPED_TRACE(output.kind);
+    const std::string before = test_support::DescribeFolder(folder);
+    EXPECT_EQ(RunProgram({folder / "in.bmp", output.path}), 253);
+    EXPECT_EQ(test_support::DescribeFolder(folder), before);
   }
 }
 
