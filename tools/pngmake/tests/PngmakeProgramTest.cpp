@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "HostilePaths.h"
 #include "ImageFixtures.h"
 #include "platform/FileVersion.h"
+#include "platform/InputFile.h"
 #include "platform/PngReader.h"
 
 extern char** environ;
@@ -122,6 +124,15 @@ TEST_F(PngmakeProgramTest, ExitStatusesOfEachFailureAndNoFileLeft) {
     EXPECT_EQ(RunProgram(c.arguments), c.status);
     EXPECT_EQ(Files(), 2u);  // the two inputs, nothing else
     EXPECT_EQ(fx::ReadFile(folder / "in.bmp"), input);
+  }
+}
+
+TEST_F(PngmakeProgramTest, InputsThatAreNoRegularPictureFileEndWith254AndNoOutput) {
+  // The exit status is the answer; a FIFO that were waited on would hold the test until its watchdog.
+  for (const auto& input : test_support::MakeHostileInputs(folder, platform::kPictureFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    EXPECT_EQ(RunProgram({input.path, folder / "out.png"}), 254);
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
   }
 }
 
