@@ -6,9 +6,8 @@
 
 #include <cerrno>
 
-#include "platform/OutputFile.h"
-
 #include "platform/InputFile.h"
+#include "platform/OutputFile.h"
 
 namespace lumsetup {
 
