@@ -9,21 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/OutputFile.h"
+
 namespace platform {
-namespace {
-
-bool WriteAll(int fd, std::string_view text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
 
 FileWriteLock::FileWriteLock(const std::filesystem::path& file) {
   std::error_code ignored;
@@ -45,16 +33,9 @@ FileWriteLock::~FileWriteLock() {
 }
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view text, mode_t mode) {
-  std::string pattern = file.string() + ".XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(pattern.c_str(), file.c_str()) != 0) {
-    ::unlink(pattern.c_str());
-    return false;
-  }
-  return true;
+  OutputFile output(file, mode);
+  // The mode is set whole: the umask of the process that happens to write must not narrow it.
+  return output.IsOpen() && ::fchmod(output.Descriptor(), mode) == 0 && output.Write(text) && output.Commit();
 }
 
 }  // namespace platform

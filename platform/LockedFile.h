@@ -26,8 +26,9 @@ class FileWriteLock {
   int fd_ = -1;
 };
 
-// Writes `text` to a temporary file beside `file` with `mode` and renames it over `file`;
-// false, with nothing left behind, when any step fails.
+// Writes `text` to a new file beside `file` with `mode` and renames it over `file`; false, with
+// nothing left behind and `file` unchanged, when any step fails or `file` exists and is not a
+// regular file or is a symbolic link.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view text, mode_t mode);
 
 }  // namespace platform

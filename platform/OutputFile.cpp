@@ -119,4 +119,21 @@ bool WriteOutputFile(const std::filesystem::path& target, std::string_view text,
   return file.IsOpen() && file.Write(text) && file.Commit();
 }
 
+int OpenOutputInPlace(const std::filesystem::path& path, bool append, mode_t mode) {
+  if (path.empty() || !IsReplaceableOutput(path)) return -1;
+  // No O_TRUNC: what is opened is emptied only once it is known to be a regular file. O_NONBLOCK
+  // keeps a FIFO put in its place meanwhile from blocking the open.
+  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (append ? O_APPEND : 0);
+  const int fd = ::open(path.c_str(), flags, mode);
+  if (fd < 0) return -1;
+  struct stat status {};
+  const bool usable = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                      ::fcntl(fd, F_SETFL, append ? O_APPEND : 0) == 0 && (append || ::ftruncate(fd, 0) == 0);
+  if (!usable) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace platform

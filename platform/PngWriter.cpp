@@ -1,15 +1,12 @@
 #include "platform/PngWriter.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <random>
-#include <string>
 #include <vector>
+
+#include "platform/OutputFile.h"
 
 namespace platform {
 namespace {
@@ -55,23 +52,6 @@ bool WriteRows(FILE* file, const PngPicture& picture, png_bytep* rows) {
   return true;
 }
 
-// A new file beside `target` (mode 0666 less the umask, as a file created in place would get);
-// -1 when the folder takes none.
-int CreateSibling(const std::filesystem::path& target, std::filesystem::path& created) {
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::random_device random;
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    char name[32];
-    std::snprintf(name, sizeof name, ".png-%08x%08x", random(), random());
-    created = folder / name;
-    const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      return fd;
-    }
-  }
-  return -1;
-}
-
 }  // namespace
 
 uint32_t PixelsPerMetre(double dotsPerInch) {
@@ -89,25 +69,14 @@ bool WritePng(const std::filesystem::path& path, const PngPicture& picture) {
   for (int y = 0; y < picture.height; ++y) {
     rows[static_cast<size_t>(y)] = const_cast<png_bytep>(picture.top + static_cast<ptrdiff_t>(y) * picture.stride);
   }
-  std::filesystem::path temporary;
-  const int fd = CreateSibling(path, temporary);
-  if (fd < 0) {
+  // Written beside the target and renamed over it: a failed write leaves the old file, and a
+  // target that is not a regular file is never replaced.
+  OutputFile file(path);
+  FILE* stream = file.Stream();
+  if (stream == nullptr || !WriteRows(stream, picture, rows.data())) {
     return false;
   }
-  FILE* file = ::fdopen(fd, "wb");
-  if (file == nullptr) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  const bool written = WriteRows(file, picture, rows.data());
-  const bool flushed = std::fflush(file) == 0 && ::fsync(fd) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !flushed || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
+  return file.Commit();
 }
 
 }  // namespace platform

@@ -23,11 +23,20 @@ class File {
   virtual uint64_t Size() = 0;
   // Flushes and releases the file; true when everything written reached it.
   virtual bool Close() = 0;
+  // Gives up an output whose writing failed: what was written never takes the file's place. A file
+  // written in place (in memory) keeps it until it is removed.
+  virtual void Discard() {}
 };
 
 // Opens a file by its wide name (converted to UTF-8 and opened as given) with a stdio mode such as
-// "rb" or "wb". Null when the name is not well-formed UTF-16 or the file cannot be opened.
+// "rb". Null when the name is not well-formed UTF-16 or the file cannot be opened.
 std::unique_ptr<File> OpenStdioFile(std::u16string_view path, const char* mode);
+
+// An output by its wide name: written into a new file beside it, which takes the name only when
+// it is closed whole; Discard, a failed close or dropping it unclosed leave the name as it was.
+// Null when the name is not well-formed UTF-16, or names something that is not a regular file
+// (a device, FIFO, socket or folder) or a symbolic link, or no new file can be made beside it.
+std::unique_ptr<File> OpenStdioOutput(std::u16string_view path);
 
 // A file held in memory. Writes past the end grow it; `failWritesFrom` makes every write that
 // would reach that many bytes fail (a full disk, for tests).

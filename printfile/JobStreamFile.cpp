@@ -12,6 +12,12 @@ void JobStreamFile::Release() {
   payload.SetSize(0);
 }
 
+void JobStreamFile::Discard() {
+  if (file_ != nullptr) file_->Discard();
+  Close();
+  Release();
+}
+
 bool JobStreamFile::Close() {
   if (file_ == nullptr) return true;
   const bool closed = file_->Close();

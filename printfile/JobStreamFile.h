@@ -31,6 +31,8 @@ class JobStreamFile {
   void Release();
   // Closes the file; false when what was written did not reach it.
   bool Close();
+  // Gives up an output (File::Discard), then closes it and empties both buffers.
+  void Discard();
 
   // The next record: bytes taken from the file, 0 at its end, or -201 ... -207, -301.
   int ReadCommand();

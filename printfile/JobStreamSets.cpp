@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <string_view>
 
+#include "platform/OutputFile.h"
 #include "platform/TextConversion.h"
 
 namespace printfile {
@@ -11,10 +13,14 @@ namespace {
 
 class StdioFiles : public FileSystem {
  public:
-  std::unique_ptr<File> Open(std::u16string_view path, const char* mode) override { return OpenStdioFile(path, mode); }
+  // Outputs are written beside their names and renamed into place when closed whole.
+  std::unique_ptr<File> Open(std::u16string_view path, const char* mode) override {
+    return std::string_view(mode) == "wb" ? OpenStdioOutput(path) : OpenStdioFile(path, mode);
+  }
+  // Only a regular file is removed, never what stands at the name in its place.
   bool Remove(std::u16string_view path) override {
     const auto name = platform::Utf16ToUtf8(path);
-    return name && std::remove(name->c_str()) == 0;
+    return name && platform::IsReplaceableOutput(*name) && std::remove(name->c_str()) == 0;
   }
   bool SameFile(std::u16string_view first, std::u16string_view second) override {
     const auto a = platform::Utf16ToUtf8(first), b = platform::Utf16ToUtf8(second);
@@ -62,6 +68,12 @@ bool JobStreamSet::CloseAll() {
   return closed;
 }
 
+void JobStreamSet::DiscardOutputs() {
+  for (size_t i = 0; i < streams_.size() && i < entries_.size(); ++i) {
+    if (entries_[i].output) streams_[i].Discard();
+  }
+}
+
 void JobStreamSet::RemoveOpenedOutputs() {
   if (files_ == nullptr) return;
   for (size_t i = 0; i < entries_.size(); ++i) {
@@ -103,6 +115,8 @@ int RunEditorBody(EditorExport which, JobStreamSet& set, const std::vector<JobSt
                   const std::function<int(JobStreamSet&)>& core, FileSystem& files) {
   int result = set.Open(entries, files);
   if (result >= 0) result = core(set);
+  // A failed call's outputs never take their names.
+  if (result < 0) set.DiscardOutputs();
   if (!set.CloseAll() && result >= 0) result = kEditorWriteFailed;
   if (result < 0 && which != EditorExport::PrintTime) set.RemoveOpenedOutputs();
   return MapEditorResult(which, result);

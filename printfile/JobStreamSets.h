@@ -45,6 +45,8 @@ class JobStreamSet {
   int Open(const std::vector<Entry>& entries, FileSystem& files = StdioFileSystem());
   // Closes every file and empties every buffer; false when an output's close failed.
   bool CloseAll();
+  // Gives up every output: what was written never takes the output's name.
+  void DiscardOutputs();
   // Removes the outputs that this set opened.
   void RemoveOpenedOutputs();
 
@@ -78,8 +80,9 @@ enum class EditorExport { MergeData, StackData, StackDataMmb, SeparateData, Modi
 // The export code of a core result (0 for a result of 0 or more).
 int MapEditorResult(EditorExport which, int result);
 
-// The frame of every export body: open the set, run the core, close, remove the outputs this call
-// opened when the result is negative (every body but PrintTime), map the result.
+// The frame of every export body: open the set, run the core, give up the outputs when the core
+// failed, close, remove the outputs this call opened when the result is negative (every body but
+// PrintTime), map the result.
 int RunEditorBody(EditorExport which, JobStreamSet& set, const std::vector<JobStreamSet::Entry>& entries,
                   const std::function<int(JobStreamSet&)>& core, FileSystem& files = StdioFileSystem());
 

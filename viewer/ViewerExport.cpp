@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "PUXQuickDlg.h"
 #include "ViewerApp.h"
 #include "ViewerTexts.h"
+#include "platform/InputFile.h"
 #include "platform/TextConversion.h"
 #include "ui/App.h"
 #include "ui/CommonDialogs.h"
@@ -58,13 +58,13 @@ int OfferTransferFileSave(ClumviewdlgApp& app, const std::u16string& path) {
   if (path.empty()) return 0;
   const std::optional<std::filesystem::path> source = FileSystemPath(path);
   if (!source) return 0;
+  // Only a regular file is offered for saving: a FIFO or a device is refused without waiting.
   std::array<char, 4> head{};
-  std::streamsize count = 0;
+  size_t count = 0;
   {
-    std::ifstream in(*source, std::ios::binary);
-    if (!in) return 0;
-    in.read(head.data(), head.size());
-    count = in.gcount();
+    const platform::InputFile in(*source);
+    if (!in.IsOpen()) return 0;
+    count = in.ReadAt(0, head.data(), head.size());
   }
   if (count == 0) return 0;
   if (count == 4 && head == std::array<char, 4>{}) return 1;

@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <system_error>
 #include <vector>
 
 #include "BidiFunctionTable.h"
+#include "platform/OutputFile.h"
 
 namespace zubbidi_bindings {
 
@@ -52,54 +52,28 @@ bool HoldsImage(int fd, std::span<const std::byte> image) {
   return true;
 }
 
-bool WriteAll(int fd, std::span<const std::byte> bytes) {
-  std::size_t offset = 0;
-  while (offset < bytes.size()) {
-    ssize_t written = ::write(fd, bytes.data() + offset, bytes.size() - offset);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    offset += static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-// A new file in `directory` under a name no one else uses.
-std::pair<FileDescriptor, std::filesystem::path> CreateTemporaryFile(const std::filesystem::path& directory,
-                                                                     const std::string& fileName) {
-  std::random_device seed;
-  std::mt19937_64 random(seed());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(random()));
-    std::filesystem::path candidate = directory / ("." + fileName + suffix);
-    int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      ::fchmod(fd, 0644);  // the umask may have taken bits the loader of another user needs
-      return {FileDescriptor(fd), candidate};
-    }
-    if (errno != EEXIST) throw BidiError(SystemErrorText("Failed to create", candidate, errno));
-  }
-  throw BidiError("Failed to create a temporary file in " + directory.string());
-}
-
-// Writes the image under a temporary name and renames it to `path`. Returns the descriptor of the
-// new file, or throws with `failure` (when given) or the system's reason.
-FileDescriptor ReplaceWithImage(const std::filesystem::path& directory, const std::string& fileName,
-                                const std::filesystem::path& path, std::span<const std::byte> image,
+// Writes the image into a new file beside `path` and renames it over `path`, never onto something
+// that is not a regular file or is a symbolic link. Returns a descriptor of the new file, or
+// throws with `failure` (when given) or the system's reason.
+FileDescriptor ReplaceWithImage(const std::filesystem::path& path, std::span<const std::byte> image,
                                 const std::string& failure) {
-  auto [file, temporary] = CreateTemporaryFile(directory, fileName);
-  int error = 0;
-  if (!WriteAll(file.Get(), image)) {
-    error = errno;
-    ::unlink(temporary.c_str());
-    throw BidiError(SystemErrorText("Failed to write", temporary, error));
+  platform::OutputFile output(path, 0644);
+  if (!output.IsOpen()) {
+    throw BidiError(failure.empty() ? SystemErrorText("Failed to create", path, errno) : failure);
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = errno;
-    ::unlink(temporary.c_str());
-    throw BidiError(failure.empty() ? SystemErrorText("Failed to create", path, error) : failure);
+  // The umask may have taken bits the loader of another user needs.
+  bool written = ::fchmod(output.Descriptor(), 0644) == 0 && output.Write(image.data(), image.size());
+  // The descriptor handed back is of the new file itself, opened before it takes the name.
+  FileDescriptor file(written ? ::open(output.NewFile().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) : -1);
+  if (file.Get() < 0) {
+    const int error = errno;
+    output.Abandon();
+    throw BidiError(SystemErrorText("Failed to write", output.NewFile(), error));
   }
-  return std::move(file);
+  if (!output.Commit()) {
+    throw BidiError(failure.empty() ? SystemErrorText("Failed to create", path, errno) : failure);
+  }
+  return file;
 }
 
 }  // namespace
@@ -113,18 +87,28 @@ WrittenLibrary WriteEmbeddedLibrary(const std::string& fileName, const std::file
 
   WrittenLibrary result{outputDirectory / fileName, {}};
   const std::string cannotReplace = fileName + " differs from the embedded library and cannot be replaced";
-  int fd = ::open(result.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // A device, FIFO, socket or folder at the path is neither opened (a FIFO would never answer),
+  // loaded nor replaced.
+  struct stat status {};
+  if (::lstat(result.path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+    throw BidiError(overwrite ? cannotReplace : fileName + " is not a regular file");
+  }
+  int fd = ::open(result.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   int openError = fd < 0 ? errno : 0;
   FileDescriptor existing(fd);
+  if (existing.Get() >= 0 && (::fstat(existing.Get(), &status) != 0 || !S_ISREG(status.st_mode))) {
+    throw BidiError(overwrite ? cannotReplace : fileName + " is not a regular file");
+  }
+  // A symbolic link is neither followed nor replaced.
+  if (openError == ELOOP) throw BidiError(fileName + " is a symbolic link");
 
   if (!overwrite) {
     if (existing.Get() >= 0) {
       result.file = std::move(existing);
       return result;
     }
-    if (openError == ELOOP) throw BidiError(fileName + " is a symbolic link");
     if (openError != ENOENT) throw BidiError(SystemErrorText("Failed to open", result.path, openError));
-    result.file = ReplaceWithImage(outputDirectory, fileName, result.path, image, "");
+    result.file = ReplaceWithImage(result.path, image, "");
     return result;
   }
 
@@ -132,11 +116,11 @@ WrittenLibrary WriteEmbeddedLibrary(const std::string& fileName, const std::file
     result.file = std::move(existing);
     return result;
   }
-  // Missing, a link (ELOOP) or different: a new copy takes the name. Anything else that cannot
-  // be opened or replaced (a directory, say) fails the load rather than being loaded unseen.
-  bool present = existing.Get() >= 0 || openError == ELOOP;
+  // Missing or different: a new copy takes the name. Anything else that cannot be opened fails
+  // the load rather than being loaded unseen.
+  const bool present = existing.Get() >= 0;
   if (!present && openError != ENOENT) throw BidiError(SystemErrorText("Failed to open", result.path, openError));
-  result.file = ReplaceWithImage(outputDirectory, fileName, result.path, image, present ? cannotReplace : "");
+  result.file = ReplaceWithImage(result.path, image, present ? cannotReplace : "");
   return result;
 }
 

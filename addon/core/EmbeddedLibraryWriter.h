@@ -37,11 +37,12 @@ struct WrittenLibrary {
 };
 
 // Makes sure `fileName` in `outputDirectory` is ready to load and opens it. With `overwrite`
-// a missing file, a file that differs from `image` and a symbolic link are replaced by a new copy
-// of the image (written under a temporary name and renamed over the old name, so that a process
-// that has the old file mapped keeps its pages); an identical file is kept. Without `overwrite`
-// an existing file is opened unread and a missing one is written. The file is never opened
-// through a symbolic link. Throws BidiError with the reason on failure.
+// a missing file and a file that differs from `image` are replaced by a new copy of the image
+// (written under a new name and renamed over the old name, so that a process that has the old
+// file mapped keeps its pages); an identical file is kept. Without `overwrite` an existing file is
+// opened unread and a missing one is written. A symbolic link, a device, a FIFO, a socket or a
+// folder at the path is neither followed, opened for loading nor replaced: the call fails. Throws
+// BidiError with the reason on failure.
 WrittenLibrary WriteEmbeddedLibrary(const std::string& fileName, const std::filesystem::path& outputDirectory,
                                     bool overwrite, std::span<const std::byte> image);
 

@@ -1,10 +1,11 @@
 #include "LogFileTable.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <system_error>
+
+#include "platform/OutputFile.h"
 
 namespace zubbidi_bindings {
 
@@ -29,7 +30,9 @@ void LogFileTable::Register(const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) return;
   }
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Written in place as the log arrives; a link, a FIFO, a device or a folder at the path is
+  // refused without being opened or emptied.
+  int fd = platform::OpenOutputInPlace(path, false, 0644);
   if (fd < 0) return;
   // Advisory only: other programs that honour it keep out while the log is written.
   (void)::flock(fd, LOCK_EX | LOCK_NB);

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "printerlog/LogFile.h"
+#include "platform/OutputFile.h"
 #include "platform/TextConversion.h"
 
 namespace printerlog {
@@ -179,6 +180,18 @@ void MaintenanceLine(std::string& out, const MaintenanceEntry& e) {
   }
 }
 
+// The text of a field written between double quotes: a quote inside it is doubled, as CSV readers
+// expect, so a job name never ends its field early.
+std::string QuotedFieldText(const std::string& text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if (c == '"') escaped += '"';
+    escaped += c;
+  }
+  return escaped;
+}
+
 const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
 
 const char* MachineText(uint8_t machine) { return machine == 2 ? "Vok-222" : machine == 1 ? "Vok-211" : "unknown"; }
@@ -234,25 +247,21 @@ void HistoryLine(std::string& out, const HistoryEntry& h, const JobEntry& job) {
   }
   Line(out,
        "%s,\"%s\",%s,%d,%d,%d,%d,%f,%f,%f,%s,%s,%s,%s,%d,%d,%s,%d,%d,%s,%s,%d,%s,%d,%s,%d,%d,%d,%d,%d,%s,%d,%d,%s",
-       PrinterClock(h.end).c_str(), job.name.c_str(), Duration(int64_t{h.end} - int64_t{h.start}).c_str(), h.purgeK,
-       h.purgeMcy, h.purgeW1, h.purgeW234, colour, white, colour + white, MachineText(job.machine),
-       MethodText(job), job.platen.c_str(), SelectInkText(job.selectInk), job.whiteInkVersion, job.resolution,
+       PrinterClock(h.end).c_str(), QuotedFieldText(job.name).c_str(),
+       Duration(int64_t{h.end} - int64_t{h.start}).c_str(), h.purgeK, h.purgeMcy, h.purgeW1, h.purgeW234, colour,
+       white, colour + white, MachineText(job.machine), MethodText(job), job.platen.c_str(), SelectInkText(job.selectInk), job.whiteInkVersion, job.resolution,
        QualityText(job), job.highlight, job.mask, job.blackInk != 0 ? "OFF" : "ON", OnOff(job.multiPass != 0),
        job.minWhite, transColor, job.choke, OnOff(job.pause != 0), job.saturation, job.brightness, job.contrast,
        job.volume, job.doublePrint, OnOff(job.uniDirection != 0), h.temperature, h.humidity,
        SystemClock(job.created).c_str());
 }
 
+// Written beside the CSV file and renamed over it once whole: a failed write leaves no cut-off
+// CSV, and what stands at the path is never replaced unless it is a regular file.
 bool WriteText(const std::u16string& path, const std::string& text) {
   const auto name = platform::Utf16ToUtf8(path);
-  if (!name || name->empty()) return false;
-  std::FILE* file = std::fopen(name->c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const bool closed = std::fclose(file) == 0;
-  if (written && closed) return true;
-  std::remove(name->c_str());  // a cut-off CSV is not left behind as if it were whole
-  return false;
+  if (!name || name->empty() || name->find('\0') != std::string::npos) return false;
+  return platform::WriteOutputFile(*name, text);
 }
 
 }  // namespace
@@ -284,7 +293,7 @@ std::string LogFile::EventCsv(int64_t from, int64_t to) const {
     switch (e->code) {
       case 0x0091: {
         const JobEntry* job = e->ids.BothNonZero() ? FindJob(e->ids) : nullptr;
-        if (job != nullptr) Line(out, "%s,Print,\"%s\"", c, job->name.c_str());
+        if (job != nullptr) Line(out, "%s,Print,\"%s\"", c, QuotedFieldText(job->name).c_str());
         else Line(out, "%s,Test Print,-", c);
         break;
       }

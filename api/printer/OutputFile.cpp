@@ -1,10 +1,13 @@
 #include "printerquery/OutputFile.h"
 
+#include <unistd.h>
+
+#include "platform/OutputFile.h"
 #include "platform/TextConversion.h"
 
 namespace printerquery {
 
-OutputFile::OutputFile(std::u16string_view path, const char* mode) {
+OutputFile::OutputFile(std::u16string_view path, Mode mode) {
   if (path.empty()) {
     file_ = stdout;
     isStandardOutput_ = true;
@@ -12,7 +15,11 @@ OutputFile::OutputFile(std::u16string_view path, const char* mode) {
   }
   const auto name = platform::Utf16ToUtf8(path);
   if (!name || name->find('\0') != std::string::npos) return;
-  file_ = std::fopen(name->c_str(), mode);
+  const bool append = mode == Mode::kAppend;
+  const int fd = platform::OpenOutputInPlace(*name, append);
+  if (fd < 0) return;
+  file_ = ::fdopen(fd, append ? "ab" : "wb");
+  if (file_ == nullptr) ::close(fd);
 }
 
 OutputFile::~OutputFile() { Close(); }
@@ -31,7 +38,7 @@ bool OutputFile::Close() {
 }
 
 int32_t WriteTextOutput(std::u16string_view path, std::string_view text) {
-  OutputFile output(path, "wb");
+  OutputFile output(path, OutputFile::Mode::kReplace);
   if (!output.IsOpen()) return kTextOutputNotOpened;
   const bool written = output.Write(text);
   return output.Close() && written ? 0 : kTextOutputShortWrite;

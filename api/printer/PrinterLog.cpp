@@ -29,7 +29,7 @@ int32_t GetLogImpl(std::u16string_view printer, const char16_t* outputPath) {
   BidiPrinterHolder holder;
   if (OpenBidiPrinter(holder, printer) != 0) return kLogPrinterNotOpened;
   if (outputPath == nullptr) return kLogOutputNotOpened;
-  OutputFile output(outputPath, "wb");
+  OutputFile output(outputPath, OutputFile::Mode::kReplace);
   if (!output.IsOpen()) return kLogOutputNotOpened;
   LogSink sink{&output};
   zubbidi_error_tag error{};

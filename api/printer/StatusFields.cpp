@@ -103,7 +103,7 @@ int32_t FormatStatusFields(std::string& text, std::span<const uint8_t> record, s
 
 int32_t WriteStatusFieldsCsv(std::u16string_view path, bool append, std::span<const uint8_t> record,
                              std::span<const StatusField> fields) {
-  OutputFile output(path, append ? "ab+" : "wb");
+  OutputFile output(path, append ? OutputFile::Mode::kAppend : OutputFile::Mode::kReplace);
   if (!output.IsOpen()) return kFieldOutputNotOpened;
   std::string text;
   const int32_t formatted = FormatStatusFields(text, record, fields);

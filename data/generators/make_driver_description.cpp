@@ -10,7 +10,6 @@
 // whose pages stay small).
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -20,6 +19,7 @@
 #include "cupsfilter/JobOptions.h"
 #include "driver/OemPrivateDevmode.h"
 #include "options/PrintOptions.h"
+#include "platform/OutputFile.h"
 
 namespace {
 
@@ -142,22 +142,11 @@ std::string PpdText(const std::vector<Platen>& platens, const std::string& filte
   return out.str();
 }
 
-// Written under a new name and renamed over the file, so that a reader never sees half a file.
+// Written under a new name and renamed over the file, so that a reader never sees half a file;
+// what stands at the path is never replaced unless it is a regular file.
 bool Save(const std::filesystem::path& file, const std::string& text) {
-  const std::filesystem::path fresh = file.string() + ".new";
-  {
-    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) {
-      std::cerr << "make_driver_description: cannot write " << fresh << "\n";
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(fresh, file, error);
-  if (error) {
-    std::cerr << "make_driver_description: cannot replace " << file << ": " << error.message() << "\n";
-    std::filesystem::remove(fresh, error);
+  if (!platform::WriteOutputFile(file, text)) {
+    std::cerr << "make_driver_description: cannot write " << file << "\n";
     return false;
   }
   return true;

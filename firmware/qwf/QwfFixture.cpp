@@ -1,9 +1,10 @@
 #include "qwf/QwfFixture.h"
 
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "platform/OutputFile.h"
 
 namespace qwf {
 namespace {
@@ -184,10 +185,7 @@ std::vector<uint8_t> Build(const Content& content, Defect defect) {
 }
 
 void WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  if (!platform::WriteOutputFile(path, bytes)) throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace qwf

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "HostilePaths.h"
 #include "firmware/FirmwareFile.h"
 #include "qwf/QwfFixture.h"
 
@@ -144,6 +146,19 @@ TEST_F(FirmwareFileTest, PartsLieWhereTheTableSays) {
     std::vector<uint8_t> read(length);
     ASSERT_TRUE(file.ReadBytes(offset, read));
     EXPECT_EQ(read, std::vector<uint8_t>(bytes.begin() + offset, bytes.begin() + offset + length));
+  }
+}
+
+// The writer of make-qwf: a device, FIFO, socket, folder or symbolic link at the output path is
+// refused and left as it was, with no new file beside it.
+TEST(QwfWriteFile, NeverReplacesAnOutputThatIsNotARegularFile) {
+  test_support::ScratchFolder scratch;
+  const std::vector<uint8_t> bytes = qwf::Build({});
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(scratch.Path())) {
+    SCOPED_TRACE(output.kind);
+    const std::string before = test_support::DescribeFolder(scratch.Path());
+    EXPECT_THROW(qwf::WriteFile(output.path, bytes), std::runtime_error);
+    EXPECT_EQ(test_support::DescribeFolder(scratch.Path()), before);
   }
 }
 

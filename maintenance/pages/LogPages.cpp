@@ -1,7 +1,5 @@
 #include "maintenance/LogPages.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +13,7 @@
 #include "maintenance/Variant.h"
 #include "maintenance/WukeSheet.h"
 #include "platform/Clock.h"
+#include "platform/OutputFile.h"
 #include "platform/TextConversion.h"
 #include "ui/CommonDialogs.h"
 #include "ui/Controls.h"
@@ -83,20 +82,9 @@ std::u16string MakeLogFileName(std::u16string_view folder, std::u16string_view p
 int OpenLogFile(const std::u16string& path) {
   const std::string bytes = platform::Utf16ToUtf8Lossy(path);
   if (bytes.empty()) return -1;
-  // Non-blocking, so that a FIFO planted at the name cannot hold the program; a link is refused.
-  const int file = ::open(bytes.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (file < 0) return -1;
-  struct stat info {};
-  if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(file);
-    return -1;
-  }
-  const int flags = ::fcntl(file, F_GETFL);
-  if (flags < 0 || ::fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    ::close(file);
-    return -1;
-  }
-  return file;
+  // Written in place as the log arrives; a link, a FIFO, a device or a folder at the name is
+  // refused without being opened or emptied.
+  return platform::OpenOutputInPlace(bytes, false, 0644);
 }
 
 CLog1Page::CLog1Page(CWukeSheet& sheet) : CSheetPage(sheet, kLogFolderTemplate) {}

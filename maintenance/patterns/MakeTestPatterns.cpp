@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "options/ImageParams.h"
 #include "options/PrintOptions.h"
 #include "platform/Clock.h"
+#include "platform/OutputFile.h"
 
 namespace {
 
@@ -162,21 +162,10 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> bytes;
     if (MakeJob(job, bytes) != 0) return 1;
     const std::filesystem::path path = folder / ("zkp-" + std::to_string(job.id) + ".bin");
-    const std::filesystem::path temporary = folder / ("zkp-" + std::to_string(job.id) + ".bin.part");
-    {
-      std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-      out.close();
-      if (!out) {
-        std::fprintf(stderr, "make-test-patterns: cannot write %s\n", temporary.c_str());
-        std::filesystem::remove(temporary, ec);
-        return 1;
-      }
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
+    // Renamed into place once whole; what stands at the path is never replaced unless it is a
+    // regular file.
+    if (!platform::WriteOutputFile(path, std::span<const uint8_t>(bytes))) {
       std::fprintf(stderr, "make-test-patterns: cannot write %s\n", path.c_str());
-      std::filesystem::remove(temporary, ec);
       return 1;
     }
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "HostilePaths.h"
 #include "maintenance/LogPages.h"
 #include "maintenance/TimePages.h"
 #include "maintenance/Variant.h"
@@ -142,6 +143,15 @@ TEST_F(LogFile, IsCreatedWithMode0644OrEmptiedWhenItExists) {
   EXPECT_EQ(::write(emptied, "x", 1), 1);
   ::close(emptied);
   EXPECT_EQ(std::filesystem::file_size(folder_ / "old.log"), 1u);
+}
+
+TEST_F(LogFile, RefusesEveryOutputThatIsNotARegularFileAndLeavesItAsItWas) {
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(folder_, ".log")) {
+    SCOPED_TRACE(output.kind);
+    const std::string before = test_support::DescribeFolder(folder_);
+    EXPECT_EQ(OpenLogFile(Path(output.path.filename().string())), -1);
+    EXPECT_EQ(test_support::DescribeFolder(folder_), before);
+  }
 }
 
 TEST_F(LogFile, RefusesALinkAFifoAFolderAndAPathBelowAFile) {

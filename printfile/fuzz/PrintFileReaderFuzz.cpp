@@ -5,8 +5,11 @@
 #include <cstdint>
 
 #include "ZkpFile.h"
+#include "platform/InputFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Files over the cap never reach the decoder: the bounded reading refuses them.
+  if (size > platform::kPrintFileCap) return 0;
   for (int headerOnly = 0; headerOnly <= 1; ++headerOnly) {
     for (int viewer = 0; viewer <= (headerOnly != 0 ? 0 : 1); ++viewer) {
       printfile::MemoryFile file(data, size);

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "HostilePaths.h"
 #include "JobEditor.h"
 #include "MemoryFileSystem.h"
 #include "PrintFileBuilder.h"
@@ -161,6 +163,24 @@ TEST(PrintTime, WrittenToStandardOutputOrAFile) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "19");
   std::remove(input.c_str());
   std::remove(output.c_str());
+}
+
+// A device, FIFO, socket, folder or symbolic link named as the output: -1, and what stands there is
+// left as it was, with nothing written beside it.
+TEST(PrintTime, NeverReplacesAnOutputThatIsNotARegularFile) {
+  test_support::ScratchFolder scratch;
+  const std::filesystem::path input = scratch.Path() / "in.zkp";
+  {
+    const std::vector<uint8_t> job = MakeJob({{WhitePage(), 0, 999}});
+    std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(job.data()),
+                                                 static_cast<std::streamsize>(job.size()));
+  }
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(scratch.Path())) {
+    SCOPED_TRACE(output.kind);
+    const std::string before = test_support::DescribeFolder(scratch.Path());
+    EXPECT_EQ(PrintTimeImpl(Wide(input.string()), Wide(output.path.string())), -1);
+    EXPECT_EQ(test_support::DescribeFolder(scratch.Path()), before);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 namespace test_support {
@@ -82,6 +83,15 @@ std::string DescribePath(const fs::path& path) {
   return text;
 }
 
+std::string DescribeFolder(const fs::path& folder) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) names.insert(entry.path().filename().string());
+  std::string text;
+  for (const std::string& name : names) text += name + ": " + DescribePath(folder / name) + "\n";
+  return text;
+}
+
 fs::path MakeSparseFile(const fs::path& folder, const std::string& name, uint64_t size) {
   const fs::path path = folder / name;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -90,6 +100,21 @@ fs::path MakeSparseFile(const fs::path& folder, const std::string& name, uint64_
   ::close(fd);
   Require(sized, path.string());
   return path;
+}
+
+std::vector<HostilePath> MakeHostileInputs(const fs::path& folder, uint64_t oversize, const std::string& suffix) {
+  std::vector<HostilePath> made;
+  made.push_back({"missing", folder / ("missing" + suffix)});
+  const fs::path dir = folder / ("folder" + suffix);
+  Require(::mkdir(dir.c_str(), 0755) == 0, dir.string());
+  made.push_back({"folder", dir});
+  made.push_back({"dev-zero", "/dev/zero"});
+  const fs::path fifo = folder / ("fifo" + suffix);
+  Require(::mkfifo(fifo.c_str(), 0644) == 0, fifo.string());
+  made.push_back({"fifo", fifo});
+  made.push_back({"empty", MakeSparseFile(folder, "empty" + suffix, 0)});
+  made.push_back({"oversize", MakeSparseFile(folder, "oversize" + suffix, oversize)});
+  return made;
 }
 
 ScratchFolder::ScratchFolder() {

@@ -10,11 +10,13 @@
 
 namespace lumsetup {
 
-// The whole contents of a regular file; empty when it cannot be read.
+// The whole contents of a regular file of the driver package; nothing when it cannot be read,
+// is no regular file or is over the package files' cap.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces directory/name with `bytes`, mode `mode`, owned by root when the process runs as
-// root. False (the target untouched, no temporary left) on any failure.
+// root. False (the target untouched, no temporary left) on any failure, and when directory/name
+// exists and is not a regular file or is a symbolic link.
 bool InstallFileAtomically(const std::filesystem::path& directory, const std::string& name,
                            const std::string& bytes, mode_t mode);
 

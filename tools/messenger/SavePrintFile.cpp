@@ -18,6 +18,7 @@
 #include "RemovableDrive.h"
 #include "SaveName.h"
 #include "platform/Directories.h"
+#include "platform/OutputFile.h"
 #include "platform/SharedFolder.h"
 #include "platform/TextConversion.h"
 #include "tools/ViewerLibrary.h"
@@ -80,39 +81,25 @@ void ChangeToDocumentsFolder() {
 
 // Copies the temporary file to `target`, replacing a file there only once the copy is whole: it
 // is written beside the target and renamed over it, so a failed copy leaves the old file as it was.
+// A target that is not a regular file (a device, FIFO, socket or folder) or is a symbolic link is
+// never replaced. The saved file is an ordinary file of the user's (0666 less the umask).
 bool CopyPrintFile(const std::string& source, const std::string& target) {
   const int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (in < 0) return false;
-  std::string temporary = target + ".XXXXXX";
-  const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (out < 0) {
-    ::close(in);
-    return false;
-  }
-  bool ok = true;
+  platform::OutputFile out(target);
+  bool ok = out.IsOpen();
   char buffer[65536];
-  for (;;) {
+  while (ok) {
     const ssize_t n = ::read(in, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    for (ssize_t done = 0; ok && done < n;) {
-      const ssize_t written = ::write(out, buffer + done, static_cast<size_t>(n - done));
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) ok = false;
-      if (written > 0) done += written;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
     }
-    if (!ok) break;
+    ok = out.Write(buffer, static_cast<size_t>(n));
   }
-  // A saved print file is an ordinary file of the user's, not the 0600 of a temporary one.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ok = ok && ::fchmod(out, 0666 & ~mask) == 0;
-  ok = ::close(out) == 0 && ok;
   ::close(in);
-  if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
+  return ok && out.Commit();
 }
 
 }  // namespace

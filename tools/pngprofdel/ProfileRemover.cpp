@@ -55,13 +55,15 @@ CopyResult CopyWithoutProfiles(const ReadBytes& read, const WriteBytes& write) {
   if (!write(signature)) return CopyResult::WriteError;
 
   std::vector<uint8_t> piece(kPieceBytes);
+  bool ended = false;  // a whole IEND chunk was read
   for (;;) {
     // Length and type.
     std::array<uint8_t, 8> head{};
     const ptrdiff_t headBytes = ReadFully(read, head);
     if (headBytes < 0) return CopyResult::ReadError;
-    if (headBytes == 0) return CopyResult::Copied;
+    if (headBytes == 0) return ended ? CopyResult::Copied : CopyResult::Cut;
     if (headBytes < static_cast<ptrdiff_t>(head.size())) {
+      if (!ended) return CopyResult::Cut;
       // Bytes after the last whole chunk: copied as they are.
       return write(std::span<const uint8_t>(head.data(), static_cast<size_t>(headBytes))) ? CopyResult::Copied
                                                                                           : CopyResult::WriteError;
@@ -72,10 +74,11 @@ CopyResult CopyWithoutProfiles(const ReadBytes& read, const WriteBytes& write) {
     if (!skip && !write(head)) return CopyResult::WriteError;
     switch (Move(read, skip ? nullptr : &write, rest, piece)) {
       case Moved::All: break;
-      case Moved::Ended: return CopyResult::Copied;
+      case Moved::Ended: return ended ? CopyResult::Copied : CopyResult::Cut;
       case Moved::ReadError: return CopyResult::ReadError;
       case Moved::WriteError: return CopyResult::WriteError;
     }
+    if (std::memcmp(head.data() + 4, "IEND", 4) == 0) ended = true;
   }
 }
 

@@ -10,8 +10,9 @@
 namespace pngprofdel {
 
 enum class CopyResult {
-  Copied,    // the input's end was reached
+  Copied,    // the input's end was reached after a whole IEND chunk
   NotPng,    // the first 8 bytes are not the PNG signature; nothing was written
+  Cut,       // the input ended before a whole IEND chunk: the picture is not complete
   ReadError,
   WriteError,
 };
@@ -26,8 +27,10 @@ using WriteBytes = std::function<bool(std::span<const uint8_t>)>;
 // sizes an allocation.
 inline constexpr size_t kPieceBytes = 64 * 1024;
 
-// A chunk cut off by the end of the input is copied as far as it was read, as are 1 to 7 bytes
-// left after the last whole chunk.
+// The copy goes on to the input's end, so whatever follows IEND is copied too (chunks after it
+// are treated like any other). Before IEND the end of the input means a cut file (Cut); after
+// it, a chunk cut off by the end is copied as far as it was read, as are 1 to 7 bytes left after
+// the last whole chunk.
 CopyResult CopyWithoutProfiles(const ReadBytes& read, const WriteBytes& write);
 
 }  // namespace pngprofdel

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "BidiLibraryLoader.h"
+#include "EmbeddedLibraryWriter.h"
+#include "HostilePaths.h"
 
 namespace zubbidi_bindings {
 namespace {
@@ -196,16 +198,18 @@ const LoaderCase kLoaderCases[] = {
        loader.SetOverwrite(false);
      },
      [](Scene& s, BidiLibraryLoader&, const BidiFunctionTable& table) { ExpectLoadedImage(s, table); }},
-    {"LinkReplacedWithFlagSet",
+    {"LinkRefusedWithFlagSet",
      [](Scene& s, BidiLibraryLoader& loader) {
        WriteBytes(s.root / "target", Bytes("someone else's file"));
        fs::create_symlink(s.root / "target", s.library);
        loader.SetOutputDir(s.dir);
      },
      [](Scene& s, BidiLibraryLoader&, const BidiFunctionTable& table) {
-       EXPECT_FALSE(fs::is_symlink(s.library));
-       ExpectLoadedImage(s, table);
+       ExpectFailedLoad(table, "libzubbidi.so is a symbolic link");
+       EXPECT_TRUE(fs::is_symlink(s.library));
        EXPECT_EQ(ReadBytes(s.root / "target"), Bytes("someone else's file"));
+       EXPECT_EQ(std::distance(fs::directory_iterator(s.dir), fs::directory_iterator()), 1)
+           << "a temporary file was left behind";
      }},
     {"LinkRefusedWithFlagClear",
      [](Scene& s, BidiLibraryLoader& loader) {
@@ -268,6 +272,22 @@ TEST_P(LoaderTable, Case) {
 
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderTable, testing::ValuesIn(kLoaderCases),
                          [](const testing::TestParamInfo<LoaderCase>& info) { return info.param.name; });
+
+// A device, FIFO, socket, folder or symbolic link in the library's place, with the overwrite flag
+// set or clear: the load fails at once (a FIFO is never waited on), and what stands there is left
+// as it was, with no new file beside it.
+TEST(LoaderHostilePaths, NeitherLoadsNorReplacesWhatIsNotARegularFile) {
+  test_support::ScratchFolder scratch;
+  for (const test_support::HostilePath& hostile : test_support::MakeNonRegularOutputs(scratch.Path())) {
+    for (const bool overwrite : {true, false}) {
+      SCOPED_TRACE(hostile.kind + (overwrite ? " overwrite" : " keep"));
+      const std::string before = test_support::DescribeFolder(scratch.Path());
+      EXPECT_THROW(WriteEmbeddedLibrary(hostile.path.filename().string(), scratch.Path(), overwrite, TwoNamesImage()),
+                   BidiError);
+      EXPECT_EQ(test_support::DescribeFolder(scratch.Path()), before);
+    }
+  }
+}
 
 class LoaderFolder : public testing::Test {
  protected:

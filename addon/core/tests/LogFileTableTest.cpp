@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "HostilePaths.h"
 #include "LogFileTable.h"
 
 namespace zubbidi_bindings {
@@ -68,6 +69,20 @@ TEST_F(LogFileTableTest, EqualPathsComponentByComponentShareOneFile) {
   EXPECT_FALSE(table.Contains(file));
   Write(table, file, " lost");  // the entry is gone: written nowhere
   EXPECT_EQ(Read(file), "first second");
+}
+
+// A device, FIFO, socket, folder or symbolic link at the path: no entry, nothing written, and what
+// stands there left as it was.
+TEST_F(LogFileTableTest, OutputsThatAreNotRegularFilesAreRefusedAndLeftAlone) {
+  LogFileTable table;
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(dir_)) {
+    SCOPED_TRACE(output.kind);
+    const std::string before = test_support::DescribeFolder(dir_);
+    table.Register(output.path);
+    EXPECT_FALSE(table.Contains(output.path));
+    Write(table, output.path, "log");
+    EXPECT_EQ(test_support::DescribeFolder(dir_), before);
+  }
 }
 
 TEST_F(LogFileTableTest, PathsThatCannotBeOpenedLeaveNoEntry) {

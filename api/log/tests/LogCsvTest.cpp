@@ -354,6 +354,59 @@ TEST_F(LogCsv, CancelledJobIsStopInEventsAndAbsentFromHistory) {
   EXPECT_EQ(events[3], "01/01/2000 00:02:40,Idle,End");
 }
 
+// A CSV line split as a CSV reader does: a field that starts with a quote runs to the quote that
+// is not doubled, and a doubled quote inside it is one quote of the text.
+std::vector<std::string> ReadCsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c != '"') fields.back() += c;
+      else if (i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
+      else quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  EXPECT_FALSE(quoted) << "unterminated quoted field: " << line;
+  return fields;
+}
+
+// A job name holding quotes and commas stays one field of the history and event lines; a name
+// without quotes is written as it is.
+TEST_F(LogCsv, QuotesInAJobNameAreDoubledSoTheRowStaysWhole) {
+  const char* const names[] = {"Shirt \"A\", front", "\"", "a\"\"b", "\",\"", "Shirt A"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    PrinterLogBuilder builder;
+    JobPayloads job;
+    job.name = Payload(36).Text(4, name);
+    AddJob(builder, job, 100, 200);
+    LogFile log;
+    ParseBytes(log, builder.Bytes());
+    const auto history = Lines(log.HistoryCsv(0, kWholeRangeEnd));
+    ASSERT_EQ(history.size(), 2u);
+    const auto fields = ReadCsvFields(history[1]);
+    ASSERT_EQ(fields.size(), 34u);
+    EXPECT_EQ(fields[1], name);
+    EXPECT_EQ(fields[2], "00:01:40");
+    const auto events = Lines(log.EventCsv(0, kWholeRangeEnd));
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(ReadCsvFields(events[1]), (std::vector<std::string>{"01/01/2000 00:01:40", "Print", name}));
+  }
+  // The quotes around a name without quotes are the only ones.
+  PrinterLogBuilder builder;
+  AddJob(builder, JobPayloads(), 100, 200);
+  LogFile log;
+  ParseBytes(log, builder.Bytes());
+  EXPECT_EQ(Lines(log.EventCsv(0, kWholeRangeEnd))[1], "01/01/2000 00:01:40,Print,\"Shirt A\"");
+}
+
 TEST_F(LogCsv, HistorySelectsByStartAndEnd) {
   PrinterLogBuilder builder;
   AddJob(builder, JobPayloads(), 100, 200);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "HostilePaths.h"
 #include "LogTestSupport.h"
 
 namespace printerlog_test {
@@ -204,6 +205,26 @@ TEST_F(PickLog, Codes) {
   std::filesystem::remove(folder_ / "ok.csv");
   EXPECT_EQ(printerlog::PickLogImpl(log.c_str(), nullptr, nullptr, nullptr, 0, 0), 0);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "ok.csv"));
+}
+
+// A device, FIFO, socket, folder or symbolic link named as any of the three CSV files is refused
+// with that file's code and left exactly as it was, with nothing written beside it.
+TEST_F(PickLog, NeverReplacesAnOutputThatIsNotARegularFile) {
+  const auto log = SaveLog();
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(folder_)) {
+    SCOPED_TRACE(output.kind);
+    const std::u16string hostile = Path(output.path.filename().string());
+    const struct {
+      std::u16string history, events, maintenance;
+      int expected;
+    } cases[] = {{hostile, u"", u"", -2603}, {u"", hostile, u"", -2604}, {u"", u"", hostile, -2605}};
+    for (const auto& c : cases) {
+      const std::string before = test_support::DescribeFolder(folder_);
+      EXPECT_EQ(printerlog::PickLogImpl(log.c_str(), c.history.c_str(), c.events.c_str(), c.maintenance.c_str(), 0, 0),
+                c.expected);
+      EXPECT_EQ(test_support::DescribeFolder(folder_), before);
+    }
+  }
 }
 
 TEST_F(PickLog, NonAsciiPaths) {

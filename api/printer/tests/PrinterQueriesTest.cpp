@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DuviduApi.h"
+#include "HostilePaths.h"
 #include "VokProOnSimulator.h"
 
 namespace printerquery_test {
@@ -94,6 +95,22 @@ TEST_F(PrinterQueries, GetLogFailures) {
   EXPECT_EQ(DuviduGetLog(AddressName().c_str(), log.c_str()), -2503);
   const std::string written = ReadFile(folder_ / "printer.log");
   EXPECT_EQ(Bytes(written.begin(), written.end()), arrived);
+}
+
+// A device, FIFO, socket, folder or symbolic link named as the log file or as any identifier file
+// is refused with that output's code and left exactly as it was.
+TEST_F(PrinterQueries, NeverWritesIntoAnOutputThatIsNotARegularFile) {
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(folder_)) {
+    SCOPED_TRACE(output.kind);
+    const std::u16string hostile = OutputPath(output.path.filename().string());
+    const std::string before = test_support::DescribeFolder(folder_);
+    EXPECT_EQ(DuviduGetLog(AddressName().c_str(), hostile.c_str()), -2502);
+    EXPECT_EQ(DuviduGetNumber(AddressName().c_str(), hostile.c_str(), nullptr, nullptr), -3203);
+    EXPECT_EQ(DuviduGetNumber(AddressName().c_str(), nullptr, hostile.c_str(), nullptr), -3204);
+    EXPECT_EQ(DuviduGetNumber(AddressName().c_str(), nullptr, nullptr, hostile.c_str()), -3205);
+    EXPECT_EQ(test_support::DescribeFolder(folder_), before);
+  }
+  EXPECT_FALSE(Sent(kLogRequest));
 }
 
 TEST_F(PrinterQueries, GetOptionalEquipment) {

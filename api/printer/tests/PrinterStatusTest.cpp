@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "DuviduApi.h"
+#include "HostilePaths.h"
 #include "VokProOnSimulator.h"
 #include "printer_sim/SimulatedUsbDevice.h"
 
@@ -204,6 +205,21 @@ TEST_F(GetStatus, AnOutputInAMissingFolderGivesItsCode) {
                         {good.c_str(), bad.c_str(), good.c_str(), -2705},
                         {good.c_str(), good.c_str(), bad.c_str(), -2706}};
   for (const Case& c : cases) EXPECT_EQ(Run(AddressName(), c.status, c.settings, c.counter), c.code);
+}
+
+// A device, FIFO, socket, folder or symbolic link named as any of the three texts is refused with
+// that text's code and left exactly as it was (the counter text's ink lines are appended only to
+// the file the counter text was written to).
+TEST_F(GetStatus, NeverWritesIntoAnOutputThatIsNotARegularFile) {
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(folder_)) {
+    SCOPED_TRACE(output.kind);
+    const std::u16string hostile = OutputPath(output.path.filename().string());
+    const std::string before = test_support::DescribeFolder(folder_);
+    EXPECT_EQ(Run(AddressName(), hostile.c_str(), nullptr, nullptr), -2704);
+    EXPECT_EQ(Run(AddressName(), nullptr, hostile.c_str(), nullptr), -2705);
+    EXPECT_EQ(Run(AddressName(), nullptr, nullptr, hostile.c_str()), -2706);
+    EXPECT_EQ(test_support::DescribeFolder(folder_), before);
+  }
 }
 
 TEST_F(GetStatus, ReadFailuresOfTheControlPort) {

@@ -6,10 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <optional>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "HostilePaths.h"
+#include "platform/TextConversion.h"
 
 namespace {
 
@@ -89,6 +95,32 @@ TEST(StatusFields, AFieldPastTheRecordStopsAfterTheLinesBeforeIt) {
   text.clear();
   EXPECT_EQ(printerquery::FormatStatusFields(text, record, farAway), printerquery::kFieldBeyondRecord);
   EXPECT_EQ(text, "");
+}
+
+// Written in place: emptied first, or appended to (as the ink lines go after the counter text). A
+// device, FIFO, socket, folder or symbolic link is refused in both modes and left as it was.
+TEST(StatusFields, WritesOrAppendsInPlaceButOnlyToARegularFile) {
+  test_support::ScratchFolder scratch;
+  const std::vector<uint8_t> record = {7, 9};
+  const StatusField first[] = {{"First", 0, FieldKind::Dec, 1, 1}};
+  const StatusField second[] = {{"Second", 1, FieldKind::Dec, 1, 1}};
+  const std::filesystem::path file = scratch.Path() / "fields.txt";
+  const std::u16string path = platform::Utf8ToUtf16Lossy(file.string());
+  { std::ofstream(file) << "old text\n"; }
+  ASSERT_EQ(printerquery::WriteStatusFieldsCsv(path, false, record, first), 0);
+  ASSERT_EQ(printerquery::WriteStatusFieldsCsv(path, true, record, second), 0);
+  std::ifstream written(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "\"First\",7\n\"Second\",9\n");
+
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(scratch.Path())) {
+    SCOPED_TRACE(output.kind);
+    const std::u16string hostile = platform::Utf8ToUtf16Lossy(output.path.string());
+    const std::string before = test_support::DescribeFolder(scratch.Path());
+    for (const bool append : {false, true}) {
+      EXPECT_EQ(printerquery::WriteStatusFieldsCsv(hostile, append, record, first), printerquery::kFieldOutputNotOpened);
+    }
+    EXPECT_EQ(test_support::DescribeFolder(scratch.Path()), before);
+  }
 }
 
 TEST(StatusFields, TablesHaveTheirLineCountsAndFitTheRecord) {

@@ -67,4 +67,11 @@ class OutputFile {
 bool WriteOutputFile(const std::filesystem::path& target, std::span<const uint8_t> bytes, mode_t mode = 0666);
 bool WriteOutputFile(const std::filesystem::path& target, std::string_view text, mode_t mode = 0666);
 
+// For outputs written in place rather than renamed into place (a file that keeps what arrived when
+// a transfer breaks off, or one that is appended to): opens `path` for writing, creating it with
+// `mode` (less the umask), emptied unless `append`. -1 when the path exists and is not a regular
+// file or is a symbolic link; such a path is never opened (a device is not touched, a FIFO is not
+// waited on) and never emptied. The descriptor is the caller's to close.
+int OpenOutputInPlace(const std::filesystem::path& path, bool append, mode_t mode = 0666);
+
 }  // namespace platform

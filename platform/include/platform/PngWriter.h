@@ -28,7 +28,8 @@ struct PngPicture {
 uint32_t PixelsPerMetre(double dotsPerInch);
 
 // False, leaving the target as it was, when the picture is unusable (no pixels, no size, other
-// channels or depth), the folder cannot take a new file, or writing or renaming fails.
+// channels or depth), the target exists and is not a regular file or is a symbolic link, the
+// folder cannot take a new file, or writing or renaming fails.
 bool WritePng(const std::filesystem::path& path, const PngPicture& picture);
 
 }  // namespace platform

@@ -6,8 +6,10 @@
 
 #include <filesystem>
 
+#include "HostilePaths.h"
 #include "ImageFixtures.h"
 #include "WhiteTransparent.h"
+#include "platform/InputFile.h"
 #include "platform/PngReader.h"
 
 namespace lumclear {
@@ -81,6 +83,26 @@ TEST_F(WhiteTransparentTest, NonPictureGivesMinusTwoAndNoFile) {
   fx::WriteFile(folder / "in.png", fx::Png(fx::Reference()));
   EXPECT_EQ(MakeWhiteTransparent(folder / "in.png", folder / "none" / "out.png"), 0);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+// An output path holding a device, FIFO, socket, folder or symbolic link is left exactly as it
+// was (the failed save is not reported, as for any other unwritable output).
+TEST_F(WhiteTransparentTest, NeverReplacesAnOutputThatIsNotARegularFile) {
+  fx::WriteFile(folder / "in.png", fx::Png(fx::Reference()));
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(folder)) {
+    SCOPED_TRACE(output.kind);
+    const std::string before = test_support::DescribeFolder(folder);
+    EXPECT_EQ(MakeWhiteTransparent(folder / "in.png", output.path), 0);
+    EXPECT_EQ(test_support::DescribeFolder(folder), before);
+  }
+}
+
+TEST_F(WhiteTransparentTest, InputsThatAreNoRegularPictureFileGiveMinusTwoAtOnce) {
+  for (const auto& input : test_support::MakeHostileInputs(folder, platform::kPictureFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    EXPECT_EQ(MakeWhiteTransparent(input.path, folder / "out.png"), kNotLoaded);
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
+  }
 }
 
 TEST(OutputPathFor, AppendsToTheWholeNameAndCutsOnlyTheFileName) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "HostilePaths.h"
 #include "MessengerFixture.h"
 #include "platform/Directories.h"
 #include "platform/SharedFolder.h"
@@ -160,6 +161,32 @@ TEST_F(MessengerTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees) {
   EXPECT_EQ(ServeOne(2, Area({temporary.string(), "d", "3", "4", "5", "6"})), 0);
   EXPECT_EQ(ReadBytes(out_ / "keep.zkxp"), "old");  // declined, then cancelled
   EXPECT_FALSE(fs::exists(temporary));
+}
+
+// The user chooses a device, FIFO, socket, folder or symbolic link as the file to save to and
+// agrees to replace it: the copy fails with its message, and what stands there is left as it was.
+TEST_F(MessengerTest, NeverReplacesASaveTargetThatIsNotARegularFile) {
+  PlaceViewer(FAKE_VIEWER);
+  driver_->AnswerDialogs([this](const ui::CommonDialogRequest& request) -> ui::CommonDialogAnswer {
+    if (request.kind == ui::CommonDialogKind::MessageBox) return {ui::IDYES, {}};
+    if (request.kind == ui::CommonDialogKind::FileSave && !saveAnswers_.empty()) {
+      const std::u16string path = saveAnswers_.front();
+      saveAnswers_.pop_front();
+      return {ui::IDOK, path};
+    }
+    return {ui::IDCANCEL, {}};
+  });
+  for (const test_support::HostilePath& target : test_support::MakeNonRegularOutputs(out_, ".zkxp")) {
+    SCOPED_TRACE(target.kind);
+    const std::string before = test_support::DescribeFolder(out_);
+    messages_.clear();
+    saveAnswers_ = {platform::Utf8ToUtf16Lossy(target.path.string())};
+    const fs::path temporary = SpoolFile("job.tmp", kContents);
+    EXPECT_EQ(ServeOne(2, Area({temporary.string(), "d", "3", kCopyFailed, "5", "6"})), 0);
+    EXPECT_EQ(messages_, std::vector<std::u16string>{u"copy failed"});
+    EXPECT_EQ(test_support::DescribeFolder(out_), before);
+    EXPECT_FALSE(fs::exists(temporary));
+  }
 }
 
 enum class Refused { OutsideSpool, InIpc, Link, DotDot, OtherOwner };

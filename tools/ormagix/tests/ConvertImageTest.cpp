@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "HostilePaths.h"
 #include "ImageFixtures.h"
 #include "Ormagix.h"
 #include "TestFolder.h"
+#include "platform/InputFile.h"
 #include "platform/PngReader.h"
 #include "platform/PngWriter.h"
 
@@ -223,6 +225,27 @@ TEST_F(ConvertImage, FailuresLeaveNoFile) {
   EXPECT_EQ(YqConvertImage(nullptr, Wide(Output()).c_str(), pair_, {100, 100}, 0), YQ_E_NOT_LOADED);
   EXPECT_EQ(YqConvertImage(Wide(input).c_str(), nullptr, pair_, {100, 100}, 0), YQ_E_NOT_SAVED);
   EXPECT_EQ(YqConvertImage(Wide(input).c_str(), Wide(Output()).c_str(), nullptr, {100, 100}, 0), 0);
+}
+
+// A device, FIFO, socket, folder or symbolic link at the output path: -2304, left as it was, and
+// no new file beside it.
+TEST_F(ConvertImage, NeverReplacesAnOutputThatIsNotARegularFile) {
+  const auto input = WritePng(Flat(20, 20, 1, 2, 3), PixelsPerMetreOfDpi(300));
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(folder_.Path())) {
+    SCOPED_TRACE(output.kind);
+    const std::string before = test_support::DescribeFolder(folder_.Path());
+    EXPECT_EQ(YqConvertImage(Wide(input).c_str(), Wide(output.path).c_str(), pair_, {100, 100}, 0), YQ_E_NOT_SAVED);
+    EXPECT_EQ(test_support::DescribeFolder(folder_.Path()), before);
+  }
+}
+
+TEST_F(ConvertImage, InputsThatAreNoRegularPictureFileAreNotLoaded) {
+  for (const auto& input : test_support::MakeHostileInputs(folder_.Path(), platform::kPictureFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    EXPECT_EQ(Convert(input.path, {100, 100}), YQ_E_NOT_LOADED);
+    EXPECT_EQ(pair_[0], -7);
+    EXPECT_FALSE(std::filesystem::exists(Output()));
+  }
 }
 
 TEST_F(ConvertImage, ReplacesAnExistingOutput) {

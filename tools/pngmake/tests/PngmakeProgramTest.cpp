@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "HostilePaths.h"
 #include "ImageFixtures.h"
 #include "platform/FileVersion.h"
+#include "platform/InputFile.h"
 #include "platform/PngReader.h"
 
 extern char** environ;
@@ -122,6 +124,27 @@ TEST_F(PngmakeProgramTest, ExitStatusesOfEachFailureAndNoFileLeft) {
     EXPECT_EQ(RunProgram(c.arguments), c.status);
     EXPECT_EQ(Files(), 2u);  // the two inputs, nothing else
     EXPECT_EQ(fx::ReadFile(folder / "in.bmp"), input);
+  }
+}
+
+// A device, FIFO, socket, folder or symbolic link at the output path is refused with the save
+// failure's status and left exactly as it was; no new file stays behind.
+TEST_F(PngmakeProgramTest, NeverReplacesAnOutputThatIsNotARegularFile) {
+  fx::WriteFile(folder / "in.bmp", fx::Bmp(fx::Reference(), {}));
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(folder)) {
+    SCOPED_TRACE(output.kind);
+    const std::string before = test_support::DescribeFolder(folder);
+    EXPECT_EQ(RunProgram({folder / "in.bmp", output.path}), 253);
+    EXPECT_EQ(test_support::DescribeFolder(folder), before);
+  }
+}
+
+TEST_F(PngmakeProgramTest, InputsThatAreNoRegularPictureFileEndWith254AndNoOutput) {
+  // The exit status is the answer; a FIFO that were waited on would hold the test until its watchdog.
+  for (const auto& input : test_support::MakeHostileInputs(folder, platform::kPictureFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    EXPECT_EQ(RunProgram({input.path, folder / "out.png"}), 254);
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
   }
 }
 

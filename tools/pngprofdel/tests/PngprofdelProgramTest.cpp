@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "HostilePaths.h"
 #include "PngFixture.h"
 #include "platform/FileVersion.h"
 
@@ -87,19 +89,31 @@ TEST_F(PngprofdelProgramTest, RemovesTheProfilesAndKeepsEveryOtherByte) {
   EXPECT_EQ(ReadAll(folder / "out.png"), plain);
 }
 
-TEST_F(PngprofdelProgramTest, FailuresPrintTheirMessageAndExit255) {
+TEST_F(PngprofdelProgramTest, FailuresPrintTheirMessageExit255AndLeaveNoOutput) {
   Write(folder / "text.txt", Bytes{'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't', '\n'});
-  const Bytes png = Join({Signature(), Ihdr(), Iend()});
+  const Bytes png = Join({Signature(), Ihdr(), Chrm(), Idat(), Iend()});
   Write(folder / "in.png", png);
+  // A PNG cut after 100 bytes, inside its IDAT chunk.
+  Write(folder / "cut.png", Bytes(png.begin(), png.begin() + 100));
+  // A chunk claiming gigabytes in a small file: the file ends long before IEND.
+  Write(folder / "huge.png", Join({Signature(), Ihdr(), Chunk("tEXt", std::string(1000, 't'), 0xFFFFFFF0ll)}));
   ASSERT_EQ(::link((folder / "in.png").c_str(), (folder / "link.png").c_str()), 0);
+  ASSERT_EQ(::mkfifo((folder / "fifo.png").c_str(), 0600), 0);
+  fs::create_directory(folder / "folder.png");
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
     std::string message;
   };
   const Case cases[] = {
-      {"not PNG", {(folder / "text.txt").string(), (folder / "out-text.png").string()}, "not PNG file\n\n"},
-      {"input missing", {(folder / "none.png").string(), (folder / "out-none.png").string()}, "file read open error\n"},
+      {"not PNG", {(folder / "text.txt").string(), (folder / "out.png").string()}, "not PNG file\n\n"},
+      {"cut PNG", {(folder / "cut.png").string(), (folder / "out.png").string()}, "file read error\n"},
+      {"chunk longer than the file", {(folder / "huge.png").string(), (folder / "out.png").string()},
+       "file read error\n"},
+      {"input missing", {(folder / "none.png").string(), (folder / "out.png").string()}, "file read open error\n"},
+      {"input is a FIFO", {(folder / "fifo.png").string(), (folder / "out.png").string()}, "file read open error\n"},
+      {"input is a folder", {(folder / "folder.png").string(), (folder / "out.png").string()},
+       "file read open error\n"},
       {"output uncreatable", {(folder / "in.png").string(), (folder / "no" / "out.png").string()}, "file write open error\n"},
       {"output is the input", {(folder / "in.png").string(), (folder / "in.png").string()}, "file write open error\n"},
       {"output is a link to the input", {(folder / "in.png").string(), (folder / "link.png").string()},
@@ -109,23 +123,31 @@ TEST_F(PngprofdelProgramTest, FailuresPrintTheirMessageAndExit255) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::string before = test_support::DescribeFolder(folder);
     const ProgramRun run = Start(c.arguments);
     EXPECT_EQ(run.status, 255);
     EXPECT_EQ(run.output, c.message);
+    // No output file, nothing half-written beside it, every input whole.
+    EXPECT_EQ(test_support::DescribeFolder(folder), before);
   }
-  // The text file's output stays, empty; nothing else was created, and the input is whole.
-  EXPECT_TRUE(fs::exists(folder / "out-text.png"));
-  EXPECT_EQ(fs::file_size(folder / "out-text.png"), 0u);
-  EXPECT_FALSE(fs::exists(folder / "out-none.png"));
-  EXPECT_EQ(ReadAll(folder / "in.png"), png);
+  // A failed copy leaves an output that was there before as it was.
+  Write(folder / "out.png", Bytes{'o', 'l', 'd'});
+  EXPECT_EQ(Start({(folder / "cut.png").string(), (folder / "out.png").string()}).status, 255);
+  EXPECT_EQ(ReadAll(folder / "out.png"), (Bytes{'o', 'l', 'd'}));
 }
 
-TEST_F(PngprofdelProgramTest, ChunkClaimingGigabytesInASmallFileIsCopiedAsFarAsItGoes) {
-  const Bytes input = Join({Signature(), Ihdr(), Chunk("tEXt", std::string(1000, 't'), 0xFFFFFFF0ll)});
-  Write(folder / "in.png", input);
-  const ProgramRun run = Start({(folder / "in.png").string(), (folder / "out.png").string()});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(ReadAll(folder / "out.png"), input);
+// A device, FIFO, socket, folder or symbolic link at the output path is refused before anything is
+// read, and left exactly as it was.
+TEST_F(PngprofdelProgramTest, NeverReplacesAnOutputThatIsNotARegularFile) {
+  Write(folder / "in.png", Join({Signature(), Ihdr(), Iend()}));
+  for (const test_support::HostilePath& output : test_support::MakeNonRegularOutputs(folder)) {
+    SCOPED_TRACE(output.kind);
+    const std::string before = test_support::DescribeFolder(folder);
+    const ProgramRun run = Start({(folder / "in.png").string(), output.path.string()});
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.output, "file write open error\n");
+    EXPECT_EQ(test_support::DescribeFolder(folder), before);
+  }
 }
 
 TEST(PngprofdelFileTest, CarriesItsFileVersion) {

@@ -1,5 +1,5 @@
-// The chunk copier on bytes in memory: which chunks go, what is kept byte for byte, cut and
-// trailing input, and chunk lengths far beyond the input.
+// The chunk copier on bytes in memory: which chunks go, what is kept byte for byte, input cut
+// before IEND, what follows IEND, and chunk lengths far beyond the input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,11 +60,10 @@ TEST(ProfileRemoverTest, CopiesEveryChunkButTheColourSpaceOnes) {
        Join({Signature(), Ihdr(), Iend(), trailer})},
       {"chunks after IEND", Join({Signature(), Iend(), Chrm(), Gama()}), CopyResult::Copied,
        Join({Signature(), Iend(), Gama()})},
-      {"chunk cut by the end", Join({Signature(), Ihdr(), cutIdatHalf}), CopyResult::Copied,
-       Join({Signature(), Ihdr(), cutIdatHalf})},
-      {"profile cut by the end", Join({Signature(), Ihdr(), cutIccp}),
-       CopyResult::Copied, Join({Signature(), Ihdr()})},
-      {"signature only", Signature(), CopyResult::Copied, Signature()},
+      {"chunk after IEND cut by the end", Join({Signature(), Ihdr(), Iend(), cutIdatHalf}), CopyResult::Copied,
+       Join({Signature(), Ihdr(), Iend(), cutIdatHalf})},
+      {"profile after IEND cut by the end", Join({Signature(), Ihdr(), Iend(), cutIccp}), CopyResult::Copied,
+       Join({Signature(), Ihdr(), Iend()})},
       {"text file", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, CopyResult::NotPng, {}},
       {"shorter than a signature", Bytes{0x89, 0x50}, CopyResult::NotPng, {}},
       {"empty", Bytes{}, CopyResult::NotPng, {}},
@@ -79,13 +78,50 @@ TEST(ProfileRemoverTest, CopiesEveryChunkButTheColourSpaceOnes) {
   }
 }
 
+// Every way the input can end before a whole IEND chunk is a cut file, whatever was written.
+TEST(ProfileRemoverTest, AnInputThatEndsBeforeIendIsCut) {
+  const Bytes whole = Join({Signature(), Ihdr(), Chrm(), Idat(), Iend()});
+  const size_t signatureEnd = Signature().size();
+  const size_t chrmStart = signatureEnd + Ihdr().size();
+  const size_t iendStart = whole.size() - Iend().size();
+  struct Cut {
+    const char* name;
+    size_t length;
+  };
+  const Cut cuts[] = {
+      {"signature only", signatureEnd},
+      {"inside a chunk's length", signatureEnd + 2},
+      {"inside a kept chunk", signatureEnd + 12},
+      {"inside a profile", chrmStart + 20},
+      {"after a whole chunk", iendStart},
+      {"inside IEND's CRC", whole.size() - 1},
+      {"100 bytes", 100},
+  };
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(cut.name);
+    ASSERT_LT(cut.length, whole.size());
+    for (size_t readLimit : {kPieceBytes, size_t{3}}) {
+      EXPECT_EQ(Copy(Bytes(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(cut.length)), readLimit).result,
+                CopyResult::Cut);
+    }
+  }
+  // Without a profile, a file cut before IEND is cut too, and a chunk merely named like IEND
+  // ("iend") does not end the picture.
+  EXPECT_EQ(Copy(Join({Signature(), Ihdr(), Idat()})).result, CopyResult::Cut);
+  EXPECT_EQ(Copy(Join({Signature(), Ihdr(), Chunk("iend", "")})).result, CopyResult::Cut);
+}
+
 TEST(ProfileRemoverTest, LengthsOfGigabytesInASmallInputCostNothing) {
-  // A kept chunk claiming 4 GiB: copied as far as the input goes.
-  const Bytes kept = Join({Signature(), Chunk("zTXt", std::string(900, 'z'), 0xFFFFFFFFll)});
-  EXPECT_EQ(Copy(kept).output, kept);
-  // A profile claiming 4 GiB swallows the rest of the input.
+  // A kept chunk claiming 4 GiB ends the input before IEND: a cut file, found without waiting.
+  EXPECT_EQ(Copy(Join({Signature(), Chunk("zTXt", std::string(900, 'z'), 0xFFFFFFFFll)})).result, CopyResult::Cut);
+  // A profile claiming 4 GiB swallows the rest of the input, IEND with it.
   const Bytes skipped = Join({Signature(), Ihdr(), Chunk("iCCP", std::string(900, 'p'), 0xFFFFFFFFll), Iend()});
-  EXPECT_EQ(Copy(skipped).output, Join({Signature(), Ihdr()}));
+  EXPECT_EQ(Copy(skipped).result, CopyResult::Cut);
+  // Behind IEND such a chunk is copied as far as the input goes.
+  const Bytes behind = Join({Signature(), Iend(), Chunk("zTXt", std::string(900, 'z'), 0xFFFFFFFFll)});
+  const Outcome outcome = Copy(behind);
+  EXPECT_EQ(outcome.result, CopyResult::Copied);
+  EXPECT_EQ(outcome.output, behind);
 }
 
 TEST(ProfileRemoverTest, ReadAndWriteErrorsAreReported) {

@@ -1,5 +1,7 @@
-// Where the query exports write their results: a file named by the caller (UTF-16), opened as
-// given, or the standard output when the name is empty.
+// Where the query exports write their results: a file named by the caller (UTF-16), written in
+// place (emptied first, or appended to), or the standard output when the name is empty. A name
+// that stands for something other than a regular file (a device, FIFO, socket, folder or symbolic
+// link) cannot be opened: it is left as it is.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,9 @@ namespace printerquery {
 
 class OutputFile {
  public:
-  // `mode` is an fopen mode ("wb", "ab+"). A name that is not valid UTF-16 cannot be opened.
-  OutputFile(std::u16string_view path, const char* mode);
+  enum class Mode { kReplace, kAppend };
+  // A name that is not valid UTF-16 cannot be opened.
+  OutputFile(std::u16string_view path, Mode mode);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;

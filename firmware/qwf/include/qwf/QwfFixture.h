@@ -88,7 +88,8 @@ PartPlace PlaceOfPart(const Content& content, size_t row);
 // CRC-16/GENIBUS computed bit by bit.
 uint16_t Crc16(std::span<const uint8_t> bytes);
 
-// Writes the bytes to `path` (replacing it); throws std::runtime_error on failure.
+// Writes the bytes to a new file renamed over `path`; throws std::runtime_error on failure, and when
+// `path` exists and is not a regular file or is a symbolic link (it is then left as it was).
 void WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 }  // namespace qwf

@@ -8,6 +8,7 @@
 
 #include "AtomicFile.h"
 #include "FileVersionInfo.h"
+#include "HostilePaths.h"
 #include "InstallerBoxes.h"
 #include "InstallerFixture.h"
 
@@ -82,14 +83,10 @@ TEST(InstallerPpdMarker, InsertedAfterTheFirstLineAndRecognised) {
   }
 }
 
-TEST(InstallerAtomicFile, ReplacesALinkInsteadOfFollowingIt) {
+TEST(InstallerAtomicFile, InstallsWithItsModeAndOwner) {
   InstallerWorld world;
-  const fs::path outside = world.root / "outside";
-  std::ofstream(outside) << "keep";
-  fs::create_symlink(outside, world.backends / "duvidufport");
+  std::ofstream(world.backends / "duvidufport") << "old";
   ASSERT_TRUE(lumsetup::InstallFileAtomically(world.backends, "duvidufport", "new", 0700));
-  EXPECT_EQ(ReadText(outside), "keep");
-  EXPECT_FALSE(fs::is_symlink(world.backends / "duvidufport"));
   EXPECT_EQ(ReadText(world.backends / "duvidufport"), "new");
   EXPECT_EQ(ModeOf(world.backends / "duvidufport"), 0700u);
   struct stat info {};
@@ -97,15 +94,20 @@ TEST(InstallerAtomicFile, ReplacesALinkInsteadOfFollowingIt) {
   if (::geteuid() == 0) {
     EXPECT_EQ(info.st_uid, 0u);
   }
+  EXPECT_EQ(std::distance(fs::directory_iterator(world.backends), fs::directory_iterator()), 1);
 }
 
 TEST(InstallerAtomicFile, FailureLeavesNothingBehind) {
   InstallerWorld world;
   EXPECT_FALSE(lumsetup::InstallFileAtomically(world.root / "missing", "x", "y", 0644));
-  // A folder in the target's place cannot be replaced; no temporary file stays.
-  fs::create_directory(world.filters / "duvidu-raster-filter");
-  EXPECT_FALSE(lumsetup::InstallFileAtomically(world.filters, "duvidu-raster-filter", "y", 0755));
-  EXPECT_EQ(std::distance(fs::directory_iterator(world.filters), fs::directory_iterator()), 1);
+  // A device, FIFO, socket, folder or symbolic link in the target's place is neither replaced nor
+  // followed, and no new file stays beside it.
+  for (const test_support::HostilePath& target : test_support::MakeNonRegularOutputs(world.filters)) {
+    SCOPED_TRACE(target.kind);
+    const std::string before = test_support::DescribeFolder(world.filters);
+    EXPECT_FALSE(lumsetup::InstallFileAtomically(world.filters, target.path.filename().string(), "y", 0755));
+    EXPECT_EQ(test_support::DescribeFolder(world.filters), before);
+  }
 }
 
 }  // namespace
