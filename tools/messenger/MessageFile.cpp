@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -10,6 +12,12 @@
 #include "platform/Directories.h"
 
 namespace messenger {
+
+tools::MessengerMessageFile MessageRecordOfBytes(std::span<const char> bytes) {
+  tools::MessengerMessageFile record;
+  if (!bytes.empty()) std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+  return record;
+}
 
 int ReadMessageFile(tools::MessengerMessageFile& record, uid_t* owner) {
   record = tools::MessengerMessageFile{};
@@ -25,15 +33,16 @@ int ReadMessageFile(tools::MessengerMessageFile& record, uid_t* owner) {
     ::close(fd);
     return -1;
   }
-  auto* bytes = reinterpret_cast<char*>(&record);
+  std::array<char, sizeof record> bytes{};
   size_t done = 0;
-  while (done < sizeof record) {
-    const ssize_t n = ::read(fd, bytes + done, sizeof record - done);
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;  // a shorter file leaves the rest zero
     done += static_cast<size_t>(n);
   }
   ::close(fd);
+  record = MessageRecordOfBytes(std::span(bytes.data(), done));
   if (owner != nullptr) *owner = st.st_uid;
   return 0;
 }
