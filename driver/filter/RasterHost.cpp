@@ -39,9 +39,22 @@ constexpr uint32_t ResolutionCommand(int32_t resolution) {
   }
 }
 
-// The core driver's side: its service to the plug-in, its printer handle and the line sink for
-// the plug-in's messages. It lives on the host's stack; references only count.
-class CoreDriver final : public IPrintOemDriverUni, public IPrintOemHostReport, public IPrinterHandle {
+// Whether the job's owner asked for a stop (a throwing question counts as yes).
+bool StopAsked(const JobSettings& settings) {
+  try {
+    return settings.stopRequested && settings.stopRequested();
+  } catch (...) {
+    return true;
+  }
+}
+
+// The core driver's side: its service to the plug-in, its printer handle, the line sink for the
+// plug-in's messages and the answer whether the job was cancelled. It lives on the host's stack;
+// references only count.
+class CoreDriver final : public IPrintOemDriverUni,
+                         public IPrintOemHostReport,
+                         public IPrintOemHostCancel,
+                         public IPrinterHandle {
  public:
   CoreDriver(const JobSettings& settings, const ByteSink& sink) : settings_(settings), sink_(sink) {}
 
@@ -51,6 +64,8 @@ class CoreDriver final : public IPrintOemDriverUni, public IPrintOemHostReport, 
       *object = static_cast<IPrintOemDriverUni*>(this);
     } else if (IsEqualGUID(iid, IID_IPrintOemHostReport)) {
       *object = static_cast<IPrintOemHostReport*>(this);
+    } else if (IsEqualGUID(iid, IID_IPrintOemHostCancel)) {
+      *object = static_cast<IPrintOemHostCancel*>(this);
     } else {
       *object = nullptr;
       return E_NOINTERFACE;
@@ -78,6 +93,9 @@ class CoreDriver final : public IPrintOemDriverUni, public IPrintOemHostReport, 
     reported_ = true;
     if (settings_.report) settings_.report(std::string_view(line, length));
   }
+
+  // A stop asked for by the job's owner (a cancel) is no failure the plug-in should show.
+  bool JobCancelled() override { return StopAsked(settings_); }
 
   bool WritePrinter(const void* data, uint32_t size, uint32_t* written) override {
     const bool ok = Put(data, size);
@@ -246,13 +264,7 @@ class Job {
     return true;
   }
 
-  bool StopRequested() const {
-    try {
-      return settings_.stopRequested && settings_.stopRequested();
-    } catch (...) {
-      return true;
-    }
-  }
+  bool StopRequested() const { return StopAsked(settings_); }
 
   // Sends one page; false when the job cannot go on (its page end has run all the same).
   bool RunPage(const PageInfo& page) {

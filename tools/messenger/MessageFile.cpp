@@ -1,11 +1,21 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "Messenger.h"
 #include "platform/Directories.h"
 #include "platform/InputFile.h"
 
 namespace messenger {
+
+tools::MessengerMessageFile MessageRecordOfBytes(std::span<const char> bytes) {
+  tools::MessengerMessageFile record;
+  if (!bytes.empty()) std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+  return record;
+}
 
 int ReadMessageFile(tools::MessengerMessageFile& record, uid_t* owner) {
   record = tools::MessengerMessageFile{};
@@ -22,7 +32,9 @@ int ReadMessageFile(tools::MessengerMessageFile& record, uid_t* owner) {
     return -1;
   }
   // A shorter file leaves the rest zero.
-  file.ReadAt(0, &record, sizeof record);
+  std::array<char, sizeof record> bytes{};
+  const size_t read = file.ReadAt(0, bytes.data(), bytes.size());
+  record = MessageRecordOfBytes(std::span(bytes.data(), read));
   if (owner != nullptr) *owner = st.st_uid;
   return 0;
 }
