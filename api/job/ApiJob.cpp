@@ -75,7 +75,7 @@ BandPlace PlaceBand(const ApiJobHandle& handle, const uint8_t* data, int32_t lin
 // before it. `linesAfter` is the line below the band as the job counts it. Every failure here
 // costs the job bytes: a write of the callback failed, or the image processing failed inside its
 // context and produces nothing more.
-int32_t FeedPlacedBandOnce(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter) {
+int32_t ProcessPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter) {
   // The RGBA path always goes to the image processing, also in transfer mode.
   const bool toTransfer = kind == BandKind::Rgb && handle.transfer != nullptr;
   const ImgProcCalls& calls = handle.profile->calls;
@@ -99,7 +99,7 @@ int32_t FeedPlacedBandOnce(ApiJobHandle& handle, BandKind kind, const BandPlace&
 }
 
 int32_t FeedPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter) {
-  const int32_t result = FeedPlacedBandOnce(handle, kind, place, linesAfter);
+  const int32_t result = ProcessPlacedBand(handle, kind, place, linesAfter);
   if (result < 0) MarkJobLost(handle, result);
   return result;
 }
