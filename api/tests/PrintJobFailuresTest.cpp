@@ -112,7 +112,8 @@ TEST_F(PrintJobFailures, ATemporaryStreamThatCannotBeWrittenLosesANetworkJob) {
     PrintOption colour = SmallOption("");
     colour.byInk = printoptions::kInkColour;
     ApiJobHandle* job = nullptr;
-    if (DuviduOpenPrinter(&job, printer.c_str(), colour) != 0) return;
+    found[2] = DuviduOpenPrinter(&job, printer.c_str(), colour);
+    if (found[2] != 0) return;
     Bytes band = duviduapi_test::Picture(kSmallWidth, 50, 0);
     DuviduProcessImage(job, {kSmallWidth, 50}, band.data(), 0);
     found[2] = DuviduClosePrinter(job);
