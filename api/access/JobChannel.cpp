@@ -1,8 +1,5 @@
 #include "access/JobChannel.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -22,13 +19,12 @@ bool AllocateBuffer(JobChannel& channel, uint32_t capacity) {
   return true;
 }
 
-// The file form: the caller's path opened as given, for writing, as a stdio stream.
-std::FILE* CreateOutputFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return nullptr;
-  std::FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) close(fd);
-  return file;
+// The file form: a new file beside the caller's path, written through a stdio stream because the
+// image processing writes many small pieces. Nothing when the path may not be replaced.
+std::unique_ptr<platform::OutputFile> CreateOutputFile(std::u16string_view path) {
+  auto output = std::make_unique<platform::OutputFile>(platform::Utf16ToUtf8Lossy(path), 0644);
+  if (!output->IsOpen() || output->Stream() == nullptr) return nullptr;
+  return output;
 }
 
 // The spooler form's steps after the probe. The buffer exists whatever happens, so writes and
@@ -88,7 +84,6 @@ int32_t WriteSpooler(JobChannel& channel, const uint8_t* bytes, size_t length) {
 }
 
 int32_t WriteTcp(JobChannel& channel, const uint8_t* bytes, size_t length) {
-  if (channel.lostBytes) return kJobPortWriteFailed;
   const uint64_t needed = uint64_t{channel.used} + length;
   if (needed > channel.capacity) {
     const uint64_t steps = (needed - channel.capacity + kTcpBufferStep - 1) / kTcpBufferStep;
@@ -97,7 +92,7 @@ int32_t WriteTcp(JobChannel& channel, const uint8_t* bytes, size_t length) {
                       ? std::realloc(channel.buffer.get(), static_cast<size_t>(capacity))
                       : nullptr;
     if (grown == nullptr) {
-      channel.lostBytes = true;
+      // The job can never be sent whole: its buffer goes now rather than at the close.
       channel.buffer.reset();
       channel.used = channel.capacity = 0;
       return kJobPortWriteFailed;
@@ -111,8 +106,16 @@ int32_t WriteTcp(JobChannel& channel, const uint8_t* bytes, size_t length) {
   return kJobPortOk;
 }
 
+int32_t WriteForm(JobChannel& channel, const uint8_t* bytes, size_t length) {
+  if (channel.IsFileForm()) {
+    if (length == 0) return kJobPortOk;
+    return channel.output->Write(bytes, length) ? kJobPortOk : kJobPortShortWrite;
+  }
+  if (channel.IsTcpForm()) return WriteTcp(channel, bytes, length);
+  return WriteSpooler(channel, bytes, length);
+}
+
 int32_t CloseTcp(JobChannel& channel) {
-  if (channel.lostBytes) return kJobPortWriteFailed;
   SocketHandle socket = kNoSocket;
   int32_t result = ConnectTcpPort(socket, channel.printerAddress, kRawJobPort);
   if (result == kSocketOk) result = SendRawJobHeader(socket, channel.used);
@@ -147,9 +150,8 @@ int32_t OpenJobPort(JobChannelHolder& holder, std::u16string_view printerName, s
   JobChannel& channel = *holder;
   channel.spooler = &spooler;
   if (!outputPath.empty()) {
-    channel.outputPath = platform::Utf16ToUtf8Lossy(outputPath);
-    channel.outputFile = CreateOutputFile(channel.outputPath);
-    return channel.outputFile != nullptr ? kJobPortOk : kJobPortNotOpened;
+    channel.output = CreateOutputFile(outputPath);
+    return channel.output != nullptr ? kJobPortOk : kJobPortNotOpened;
   }
   return OpenPrinterForms(channel, printerName, documentName);
 }
@@ -170,22 +172,23 @@ int32_t OpenSpoolJobPort(JobChannelHolder& holder, std::u16string_view printerNa
 
 int32_t WriteJobPort(JobChannel* channel, const void* bytes, size_t length) {
   if (channel == nullptr) return kJobPortOk;
-  const auto* data = static_cast<const uint8_t*>(bytes);
-  if (channel->IsFileForm()) {
-    if (length == 0) return kJobPortOk;
-    return std::fwrite(data, 1, length, channel->outputFile) < length ? kJobPortShortWrite : kJobPortOk;
-  }
-  if (channel->IsTcpForm()) return WriteTcp(*channel, data, length);
-  return WriteSpooler(*channel, data, length);
+  if (channel->lost != 0) return channel->lost;
+  const int32_t result = WriteForm(*channel, static_cast<const uint8_t*>(bytes), length);
+  if (result != kJobPortOk) channel->lost = result;
+  return result;
 }
 
 int32_t CloseJobPort(JobChannelHolder& holder) {
   if (!holder) return kJobPortOk;
+  if (const int32_t lost = holder->lost; lost != 0) {
+    AbortJobPort(holder);
+    return lost;
+  }
   const JobChannelHolder channel = std::move(holder);
   holder.reset();
   if (channel->IsFileForm()) {
-    // A file whose buffered tail cannot be written holds a cut job.
-    return std::fclose(channel->outputFile) == 0 ? kJobPortOk : kJobPortShortWrite;
+    // A tail that cannot be written or a path taken by something else leaves the output as it was.
+    return channel->output->Commit() ? kJobPortOk : kJobPortShortWrite;
   }
   if (channel->IsTcpForm()) return CloseTcp(*channel);
   return CloseSpooler(*channel);
@@ -196,8 +199,7 @@ void AbortJobPort(JobChannelHolder& holder) {
   const JobChannelHolder channel = std::move(holder);
   holder.reset();
   if (channel->IsFileForm()) {
-    std::fclose(channel->outputFile);
-    unlink(channel->outputPath.c_str());
+    channel->output->Abandon();
     return;
   }
   if (channel->printer && channel->documentStarted) channel->printer->AbortDocument();

@@ -152,12 +152,13 @@ int32_t SendPrintFile(std::u16string_view printerName, std::u16string_view path,
 
 int32_t SendResourceJob(std::u16string_view printerName, int resourceId, const ResourceLookup& lookup,
                         platform::Spooler& spooler) {
+  // The resource is looked up first, so that an id the program does not carry starts no job.
+  const std::optional<std::span<const uint8_t>> resource = lookup ? lookup(resourceId) : std::nullopt;
+  if (!resource) return kResourceMissing;
+  if (resource->empty()) return kResourceEmpty;
   JobChannelHolder holder;
   const int32_t opened = OpenSpoolJobPort(holder, printerName, kResourceDocumentName, spooler);
   if (opened < 0) return Finish(holder, opened);
-  const std::optional<std::span<const uint8_t>> resource = lookup ? lookup(resourceId) : std::nullopt;
-  if (!resource) return Finish(holder, kResourceMissing);
-  if (resource->empty()) return Finish(holder, kResourceEmpty);
   const int32_t written = WriteJobPort(holder.get(), resource->data(), resource->size());
   return Finish(holder, written);
 }

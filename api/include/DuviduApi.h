@@ -200,18 +200,23 @@ DUVIDU_API int32_t DuviduResetWhiteColorAdjust(const char16_t* printer);        
 DUVIDU_API int32_t DuviduWhiteColorAdjust(const char16_t* printer, int32_t a, int32_t b);   /* -5515, -5516 */
 /* Band-by-band printing. OpenPrinter starts a job on a printer (a spooler printer, or a printer
  * address whose job goes to its port 48000 when the job is closed) or, when the option's
- * szFileName is set, into that file, and stores its handle in *job. The page is then fed top to
- * bottom in bands of the page width (the platen's size in 1/100 inch times 6) and fewer lines
- * than the page height; a band that starts below the last one leaves the lines between blank.
- * ClosePrinter ends the page, delivers the job and frees the handle, whatever it returns.
+ * szFileName is set, into that file (made or replaced when the job is closed; a name that is a
+ * symbolic link or anything but a regular file is refused), and stores its handle in *job. The
+ * page is then fed top to bottom in bands of the page width (the platen's size in 1/100 inch
+ * times 6) and fewer lines than the page height; a band that starts below the last one leaves the
+ * lines between blank. A band refused for its size or handle costs the job nothing; one that fails
+ * with a code of the image processing or of its output has lost part of the job. ClosePrinter ends
+ * the page, delivers the job (aborts it, when part of it was lost) and frees the handle, whatever
+ * it returns.
  * OpenPrinter: 0, -1401 (image-processing library not loaded), an option error, -1402 (no memory),
  * -1404 (output file or printer not opened), -1405 (document refused), -1406 (page refused, or no
  * temporary files), or a code of the image processing. The band calls: 0, -1601/-1701 (not loaded),
  * -1602/-1702 (not a live handle), -1603/-1704 (band size), -1604 (an unexpected failure), -1703
  * (not a bitmap), -1705 (no memory), or a code of the image processing or of its output: -401 (the
  * job could not be written), -490 .. -495 (a temporary stream could not be copied into the job),
- * -496 (a temporary stream could not be written). ClosePrinter: 0, -1501, -1502, the last failing
- * step's code; the channel's close code less 1502 (-1504 the printer does not answer or refuses
+ * -496 (a temporary stream could not be written). ClosePrinter: 0, -1501, -1502, the code of the
+ * first loss (a band's, or a failing end of the page or of the image processing; nothing is then
+ * delivered); the channel's close code less 1502 (-1504 the printer does not answer or refuses
  * the connection at its job port, -1506 and -1508 .. -1511 the job could not be sent or ended). */
 typedef struct ApiJobHandle ApiJobHandle;
 
@@ -236,7 +241,7 @@ DUVIDU_API int32_t DuviduClosePrinter(ApiJobHandle* job);
  * the picture pixels that fall into it) over the placement, page pixels at 600 dpi with both ends
  * included, and fed in bands of 600 lines from max(top, 0) up to min(bottom, page height), that
  * line excluded; the rest of each band is white. A picture wholly outside the page gives an empty
- * job. Results: 0, the codes of DuviduOpenPrinter, the band calls and DuviduClosePrinter (the
+ * job; a picture whose bands could not all be fed is not delivered. Results: 0, the codes of DuviduOpenPrinter, the band calls and DuviduClosePrinter (the
  * close's code when every earlier step succeeded), and the codes below. */
 typedef struct DuviduPlacement {
   int32_t left;

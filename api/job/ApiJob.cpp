@@ -72,8 +72,10 @@ BandPlace PlaceBand(const ApiJobHandle& handle, const uint8_t* data, int32_t lin
 }
 
 // Hands one placed band to the image processing (or the transfer file), with the blank gap
-// before it. `linesAfter` is the line below the band as the job counts it.
-int32_t FeedPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter) {
+// before it. `linesAfter` is the line below the band as the job counts it. Every failure here
+// costs the job bytes: a write of the callback failed, or the image processing failed inside its
+// context and produces nothing more.
+int32_t ProcessPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter) {
   // The RGBA path always goes to the image processing, also in transfer mode.
   const bool toTransfer = kind == BandKind::Rgb && handle.transfer != nullptr;
   const ImgProcCalls& calls = handle.profile->calls;
@@ -82,7 +84,7 @@ int32_t FeedPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& pla
   ZkBandInfo band{0, handle.pageWidth, place.lineCount};
   if (toTransfer) {
     const int result = calls.makeTransfer(handle.transfer, place.data, &band, place.firstLine);
-    return result < 0 ? streams.ResultOf(result) : 0;
+    return result < 0 ? streams.ResultOf(result) : streams.pendingFailure;
   }
   auto process = kind == BandKind::Rgb ? calls.process : calls.processRgba;
   if (handle.linesDone < place.firstLine) {
@@ -94,6 +96,12 @@ int32_t FeedPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& pla
   const int result = process(handle.context, place.data, &band, place.firstLine, 0, 0);
   if (result < 0) return streams.ResultOf(result);
   return streams.pendingFailure;
+}
+
+int32_t FeedPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter) {
+  const int32_t result = ProcessPlacedBand(handle, kind, place, linesAfter);
+  if (result < 0) MarkJobLost(handle, result);
+  return result;
 }
 
 void LayRgbaOverWhite(uint8_t* rgba, size_t pixels) {
@@ -242,10 +250,10 @@ int32_t ClosePrinterImpl(const JobProfile& profile, ApiJobHandle* handle) {
   std::unique_ptr<ApiJobHandle> job(handle);
   const ImgProcCalls& calls = profile.calls;
   TempStreamSet& streams = *job->streams;
-  int32_t result = 0;
+  // A failing step leaves the page or the job without its end records.
   auto step = [&](int code) {
-    if (code < 0) result = streams.ResultOf(code);
-    else if (streams.pendingFailure != 0) result = streams.pendingFailure;
+    const int32_t outcome = code < 0 ? streams.ResultOf(code) : streams.pendingFailure;
+    if (outcome < 0) MarkJobLost(*job, outcome);
   };
   if (job->transfer != nullptr) {
     streams.ClearPendingFailure();
@@ -256,9 +264,16 @@ int32_t ClosePrinterImpl(const JobProfile& profile, ApiJobHandle* handle) {
   streams.ClearPendingFailure();
   step(calls.close(job->context));
   CloseTempStreams(job->streams);
+  if (job->lost != 0) {
+    printeraccess::AbortJobPort(job->channel);
+    return job->lost;
+  }
   const int32_t closed = printeraccess::CloseJobPort(job->channel);
-  if (closed < 0) result = closed + kCloseChannelOffset;
-  return result;
+  return closed < 0 ? closed + kCloseChannelOffset : 0;
+}
+
+void MarkJobLost(ApiJobHandle& handle, int32_t code) {
+  if (handle.lost == 0 && code < 0) handle.lost = code;
 }
 
 }  // namespace apijob

@@ -98,6 +98,8 @@ int32_t PrintBitmapImpl(const JobProfile& profile, std::u16string_view printerNa
   } catch (const std::bad_alloc&) {
     result = kPrintBitmapNoBand;
   }
+  // The job holds the one picture: cut short, it would print cut, so it is aborted at the close.
+  if (result < 0) MarkJobLost(*handle, result);
   // A job delivered at close (the TCP form) fails there, so the close's code counts when every
   // earlier step succeeded.
   const int32_t closed = ClosePrinterImpl(profile, handle);

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "CountingSpooler.h"
+#include "HostilePaths.h"
 #include "platform/LocalSpooler.h"
 #include "platform/Reachability.h"
 #include "platform/TcpListener.h"
@@ -57,78 +59,6 @@ bool WaitUntil(const std::function<bool()>& condition) {
   return condition();
 }
 
-// Passes every call to the local spooler and records the document calls of its printers.
-struct SpoolerLog {
-  std::vector<std::string> documents;
-  std::vector<size_t> writes;
-  int aborted = 0;
-  int ended = 0;
-};
-
-class CountingPrinter : public platform::SpoolerPrinter {
- public:
-  CountingPrinter(std::unique_ptr<platform::SpoolerPrinter> inner, SpoolerLog& log)
-      : inner_(std::move(inner)), log_(log) {}
-  std::optional<std::string> PortName() override { return inner_->PortName(); }
-  std::optional<std::string> DriverName() override { return inner_->DriverName(); }
-  platform::SpoolerResult<platform::PrinterDataValue> GetPrinterData(std::string_view name) override {
-    return inner_->GetPrinterData(name);
-  }
-  platform::SpoolerStatus SetPrinterData(std::string_view name, const platform::PrinterDataValue& value) override {
-    return inner_->SetPrinterData(name, value);
-  }
-  platform::SpoolerStatus SetPort(std::string_view port) override { return inner_->SetPort(port); }
-  uint32_t StartDocument(std::string_view name) override {
-    log_.documents.emplace_back(name);
-    return inner_->StartDocument(name);
-  }
-  bool StartPage() override { return inner_->StartPage(); }
-  std::optional<size_t> Write(std::span<const uint8_t> bytes) override {
-    log_.writes.push_back(bytes.size());
-    return inner_->Write(bytes);
-  }
-  bool EndPage() override { return inner_->EndPage(); }
-  bool EndDocument() override {
-    ++log_.ended;
-    return inner_->EndDocument();
-  }
-  void AbortDocument() override {
-    ++log_.aborted;
-    inner_->AbortDocument();
-  }
-  std::vector<platform::SpoolerJob> Jobs() override { return inner_->Jobs(); }
-  platform::JobQuery QueryJob(uint32_t id) override { return inner_->QueryJob(id); }
-  bool DeleteJob(uint32_t id) override { return inner_->DeleteJob(id); }
-
- private:
-  std::unique_ptr<platform::SpoolerPrinter> inner_;
-  SpoolerLog& log_;
-};
-
-class CountingSpooler : public platform::Spooler {
- public:
-  using Spooler::OpenPrinter;
-  platform::SpoolerResult<std::unique_ptr<platform::SpoolerPrinter>> OpenPrinter(std::string_view name,
-                                                                                 platform::SpoolerAccess access) override {
-    auto opened = local_.OpenPrinter(name, access);
-    if (!opened) return opened;
-    return platform::SpoolerResult<std::unique_ptr<platform::SpoolerPrinter>>::Of(
-        std::make_unique<CountingPrinter>(std::move(*opened.value), log));
-  }
-  platform::SpoolerResult<std::vector<platform::SpoolerPrinterInfo>> Printers() override { return local_.Printers(); }
-  platform::SpoolerStatus AddPrinter(const platform::NewPrinter& printer) override { return local_.AddPrinter(printer); }
-  platform::SpoolerResult<std::vector<std::string>> Drivers() override { return local_.Drivers(); }
-  platform::SpoolerResult<std::vector<platform::SpoolerPort>> Ports() override { return local_.Ports(); }
-  platform::SpoolerResult<std::string> PortHostAddress(std::string_view port) override {
-    return local_.PortHostAddress(port);
-  }
-
-  SpoolerLog log;
-
- private:
-  platform::LocalSpooler local_;
-};
-
 class JobChannelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -146,27 +76,31 @@ class JobChannelTest : public ::testing::Test {
   std::filesystem::path portFile_;
   platform::Ipv4Address simulatorAddress_;
   platform::Ipv4Address deniedAddress_;
-  CountingSpooler spooler_;
+  printeraccess_test::CountingSpooler spooler_;
 };
 
-TEST_F(JobChannelTest, FileFormWritesTheJobAndAbortRemovesIt) {
-  const auto path = config_.Path() / "job.prn";
+TEST_F(JobChannelTest, FileFormReplacesTheOutputAtCloseAndAbortLeavesItAsItWas) {
+  test_support::ScratchFolder folder;
+  const auto path = folder.Path() / "job.prn";
   JobChannelHolder channel;
   ASSERT_EQ(printeraccess::OpenJobPort(channel, u"ignored", u"doc", U16(path.string()), spooler_), 0);
   ASSERT_TRUE(channel && channel->IsFileForm());
   const Bytes job = Pattern(5000);
   EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), job.data(), 3000), 0);
   EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), job.data() + 3000, 2000), 0);
+  EXPECT_FALSE(std::filesystem::exists(path));  // a reader never meets half a job
   EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
   EXPECT_FALSE(channel);
   EXPECT_EQ(ReadFile(path), job);
   EXPECT_TRUE(spooler_.log.documents.empty());
 
+  // An aborted job over that output leaves the finished one, and nothing beside it.
   ASSERT_EQ(printeraccess::OpenJobPort(channel, u"", u"", U16(path.string()), spooler_), 0);
   EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), job.data(), 10), 0);
   printeraccess::AbortJobPort(channel);
   EXPECT_FALSE(channel);
-  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(ReadFile(path), job);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 
   // A missing folder: -2, and the holder still holds a channel to close.
   ASSERT_EQ(printeraccess::OpenJobPort(channel, u"", u"", U16((config_.Path() / "no/such.prn").string()), spooler_),
@@ -175,6 +109,24 @@ TEST_F(JobChannelTest, FileFormWritesTheJobAndAbortRemovesIt) {
   EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
   EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);  // an empty holder
   EXPECT_EQ(printeraccess::WriteJobPort(nullptr, job.data(), 1), 0);
+}
+
+TEST_F(JobChannelTest, FileFormRefusesAnOutputThatIsNoRegularFileAndLeavesItAlone) {
+  test_support::ScratchFolder folder;
+  for (const auto& hostile : test_support::MakeNonRegularOutputs(folder.Path())) {
+    SCOPED_TRACE(hostile.kind);
+    const std::string before = test_support::DescribePath(hostile.path);
+    const auto entries = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    JobChannelHolder channel;
+    EXPECT_EQ(printeraccess::OpenJobPort(channel, u"", u"", U16(hostile.path.string()), spooler_),
+              printeraccess::kJobPortNotOpened);
+    ASSERT_TRUE(channel);
+    EXPECT_FALSE(channel->IsFileForm());
+    EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
+    EXPECT_EQ(test_support::DescribePath(hostile.path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), entries);
+  }
+  EXPECT_TRUE(spooler_.log.documents.empty());
 }
 
 TEST_F(JobChannelTest, SpoolerFormWritesWholeBlocksAndTheRestAtClose) {
@@ -237,12 +189,17 @@ TEST_F(JobChannelTest, NamesThatAreNoAdministrablePrinterGoToTheirAddressOrNowhe
   printeraccess::AbortJobPort(channel);
   EXPECT_TRUE(spooler_.log.documents.empty());
 
-  // Neither printer nor host: opens, fails at the first full block, closes empty with 0.
+  // Neither printer nor host: opens, fails at the first full block; the lost block stays lost:
+  // later writes and the close report it.
   const Bytes block = Pattern(printeraccess::kSpoolBlockSize);
   ASSERT_EQ(printeraccess::OpenJobPort(channel, u"no-such-printer.invalid", u"", u"", spooler_), 0);
   EXPECT_FALSE(channel->IsTcpForm());
   EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), block.data(), 100), 0);
   EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), block.data(), block.size()), printeraccess::kJobPortWriteFailed);
+  EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), block.data(), 10), printeraccess::kJobPortWriteFailed);
+  EXPECT_EQ(printeraccess::CloseJobPort(channel), printeraccess::kJobPortWriteFailed);
+  // Closed with nothing written, it reports nothing.
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, u"no-such-printer.invalid", u"", u"", spooler_), 0);
   EXPECT_EQ(printeraccess::CloseJobPort(channel), 0);
   ASSERT_EQ(printeraccess::OpenJobPort(channel, u"no-such-printer.invalid", u"", u"", spooler_), 0);
   EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), block.data(), 10), 0);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "CountingSpooler.h"
 #include "PrintFileModel.h"
 #include "access/JobFrames.h"
 #include "platform/LocalSpooler.h"
@@ -212,9 +213,12 @@ TEST_F(PrintFileSenders, SendResourceJobSendsTheModulesRawDataWhole) {
   EXPECT_EQ(sent.size(), blob->data.size());
   EXPECT_TRUE(std::equal(sent.begin(), sent.end(), blob->data.begin(), blob->data.end()));
 
-  EXPECT_EQ(printeraccess::SendResourceJob(u"File printer", 212, lookup, spooler_), printeraccess::kResourceMissing);
-  EXPECT_FALSE(fs::exists(port_));
-  EXPECT_EQ(printeraccess::SendResourceJob(u"File printer", 211, lookup, spooler_), printeraccess::kResourceEmpty);
+  // An id the module does not carry, or carries empty, starts no document at all.
+  printeraccess_test::CountingSpooler counting;
+  EXPECT_EQ(printeraccess::SendResourceJob(u"File printer", 212, lookup, counting), printeraccess::kResourceMissing);
+  EXPECT_EQ(printeraccess::SendResourceJob(u"File printer", 211, lookup, counting), printeraccess::kResourceEmpty);
+  EXPECT_TRUE(counting.log.documents.empty());
+  EXPECT_EQ(counting.log.aborted, 0);
   EXPECT_FALSE(fs::exists(port_));
 }
 

@@ -6,13 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "access/PrinterSockets.h"
 #include "platform/Ipv4Address.h"
+#include "platform/OutputFile.h"
 #include "platform/Spooler.h"
 
 namespace printeraccess {
@@ -33,9 +33,9 @@ inline constexpr int32_t kJobPortEndPageFailed = -8;
 inline constexpr int32_t kJobPortEndDocFailed = -9;
 
 struct JobChannel {
-  // File form.
-  std::FILE* outputFile = nullptr;
-  std::string outputPath;
+  // File form: the job goes into a new file beside the output path and replaces the output only
+  // when the job is closed whole.
+  std::unique_ptr<platform::OutputFile> output;
   // Spooler form.
   platform::Spooler* spooler = nullptr;
   std::unique_ptr<platform::SpoolerPrinter> printer;
@@ -47,10 +47,11 @@ struct JobChannel {
   uint32_t used = 0;
   uint32_t capacity = 0;
   std::unique_ptr<uint8_t, void (*)(void*)> buffer{nullptr, nullptr};
-  // The TCP form could not keep every byte: its job is never sent.
-  bool lostBytes = false;
+  // The code of the first write that lost bytes of the job (-6, -7), 0 while none did. A job with
+  // a gap is never delivered: later writes are refused with that code and the close aborts it.
+  int32_t lost = 0;
 
-  bool IsFileForm() const { return outputFile != nullptr; }
+  bool IsFileForm() const { return output != nullptr; }
   bool IsTcpForm() const { return !IsFileForm() && printerAddress != platform::Ipv4Address{}; }
 };
 
@@ -58,7 +59,9 @@ struct JobChannel {
 using JobChannelHolder = std::unique_ptr<JobChannel>;
 
 // Opens a channel into `holder`, also when the result is negative (so that it is closed or
-// aborted by its owner). With an output path: the file, -2 when it cannot be created. Otherwise
+// aborted by its owner). With an output path: a new file beside it, -2 when the path exists and is
+// not a regular file or is a symbolic link (it is then left as it is), or when the folder takes
+// no new file. Otherwise
 // the name is probed for administration on the spooler; a printer that allows it gets the
 // spooler form (-2, -3, -4 as its steps fail), any other name the TCP form with the address it
 // resolves to, or the spooler form without a printer when it resolves to none. An empty document
@@ -74,18 +77,19 @@ int32_t OpenSpoolJobPort(JobChannelHolder& holder, std::u16string_view printerNa
 
 // 0 for a null channel. File: -7 when fewer bytes were written. Spooler: whole 2048-byte blocks
 // go to the printer as they fill (-6, -7). TCP: the bytes are kept; -6 when the buffer cannot
-// grow (no memory, or a job beyond the 32-bit length of the header), after which the job is
-// never sent.
+// grow (no memory, or a job beyond the 32-bit length of the header). A failure marks the job as
+// lost; a lost job takes no more bytes and returns its first failure's code.
 int32_t WriteJobPort(JobChannel* channel, const void* bytes, size_t length);
 
-// Finishes the job and clears the holder; 0 for an empty holder. File: closed, 0. Spooler: the
-// waiting bytes written (-6, -7: the document is aborted), then page and document ended (-8,
-// -9). TCP: -6 when bytes were lost; else connected (-2 no echo, -4 refused), the header and the
-// job sent (-6, -7).
+// Finishes the job and clears the holder; 0 for an empty holder. A lost job is aborted instead
+// and its first write failure's code returned. File: the new file replaces the output (-7 when
+// that fails; the output is then as it was). Spooler: the waiting bytes written (-6, -7: the
+// document is aborted), then page and document ended (-8, -9). TCP: connected (-2 no echo, -4
+// refused), the header and the job sent (-6, -7).
 int32_t CloseJobPort(JobChannelHolder& holder);
 
-// Drops the job and clears the holder: an output file is closed and removed, a started spooler
-// document is aborted, a TCP job is never sent.
+// Drops the job and clears the holder: the file form's new file is removed (the output path is
+// left as it was), a started spooler document is aborted, a TCP job is never sent.
 void AbortJobPort(JobChannelHolder& holder);
 
 // Sends the 8-byte header of a raw job of `length` bytes: "@@", 0, request code 0, the length

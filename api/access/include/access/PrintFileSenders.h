@@ -55,7 +55,7 @@ int32_t SendPrintFile(std::u16string_view printerName, std::u16string_view path,
 using ResourceLookup = std::function<std::optional<std::span<const uint8_t>>(int id)>;
 
 // Sends the resource whole as the document "resource": -1 when there is no such resource, -3
-// when it is empty; else the channel's codes.
+// when it is empty (no job is started for either); else the channel's codes.
 int32_t SendResourceJob(std::u16string_view printerName, int resourceId, const ResourceLookup& lookup,
                         platform::Spooler& spooler);
 

@@ -1,6 +1,8 @@
 // A print job fed band by band: OpenPrinterImpl starts it on a printer or into a file and hands
 // out its handle, the band calls give the page to the image processing top to bottom, and
-// ClosePrinterImpl ends the page, delivers the job and frees the handle.
+// ClosePrinterImpl ends the page, delivers the job and frees the handle. A job that lost bytes on
+// the way (a failed write, or the image processing failing inside its context) is never
+// delivered: its close aborts it and reports the first loss.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,8 @@ struct ApiJobHandle {
   int32_t pageWidth = 0;
   int32_t pageHeight = 0;
   int32_t linesDone = 0;
+  // The code of the first failure that cost the job bytes, 0 while it is whole.
+  int32_t lost = 0;
   const apijob::JobProfile* profile = nullptr;
 };
 
@@ -69,6 +73,12 @@ int32_t ProcessImageRgbaImpl(const JobProfile& profile, ApiJobHandle* handle, in
                              int32_t firstLine, int32_t replaceWhite);
 // `bitmap` is a view of the caller's bitmap, empty when it is not one.
 int32_t ProcessBitmapImpl(const JobProfile& profile, ApiJobHandle* handle, const std::optional<platform::Dib>& bitmap, int32_t firstLine);
+// Ends the page and the image processing, then delivers the job, or aborts it when it was lost
+// (the first loss's code is then the result).
 int32_t ClosePrinterImpl(const JobProfile& profile, ApiJobHandle* handle);
+
+// Marks an open job as cut, for a caller that knows its picture was not fed whole: the close
+// aborts it and reports `code`, unless an earlier loss came first.
+void MarkJobLost(ApiJobHandle& handle, int32_t code);
 
 }  // namespace apijob

@@ -34,7 +34,8 @@ inline constexpr int32_t kPrintFileNoWhiteReplacement = -2004;
 // Prints the bitmap (a view or an owned bitmap; empty when the caller's descriptor is not one) as
 // one job. Lines max(top, 0) up to min(bottom, page height), that line excluded, are fed in bands;
 // each band is white where the picture does not cover it. The job is closed on every path once
-// opened; the result is the first failing step's code, else the close's.
+// opened, and delivered only when every band was fed; the result is the first failing step's
+// code, else the close's.
 int32_t PrintBitmapImpl(const JobProfile& profile, std::u16string_view printerName, const void* option,
                         const Placement& placement, const std::optional<platform::Dib>& bitmap,
                         platform::Spooler& spooler);
