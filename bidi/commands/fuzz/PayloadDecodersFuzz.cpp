@@ -125,6 +125,13 @@ void DecodeTimetables(SequenceRef bytes) {
 
 }  // namespace
 
+// Each input makes many small documents; with AddressSanitizer's default 256 MiB of quarantine
+// every allocation lands on fresh pages, which took most of each execution. 8 MiB still catches a
+// use after free within an input. ASAN_OPTIONS set by the caller override this.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+  return "quarantine_size_mb=8";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data, size);
   const SequenceRef sequence(data, size);
