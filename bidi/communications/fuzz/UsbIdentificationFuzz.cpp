@@ -40,16 +40,8 @@ std::vector<std::string_view> Fields(std::string_view text, size_t count) {
   return fields;
 }
 
-bool IsUsbUri(std::string_view port) {
-  constexpr std::string_view kScheme = "usb://";
-  if (port.size() < kScheme.size()) return false;
-  for (size_t i = 0; i < kScheme.size(); ++i) {
-    char c = port[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != kScheme[i]) return false;
-  }
-  return true;
-}
+// A usb:// URI (the kind also takes device paths, which begin with a slash).
+bool IsUsbUri(std::string_view port) { return platform::IsUsbPortName(port) && !port.starts_with('/'); }
 
 void CheckInstanceId(const platform::UsbDevice& device) {
   const std::string id = win::UsbDeviceInstanceId(device);
