@@ -56,11 +56,12 @@ class Descriptor {
   int value_;
 };
 
-// Whether a received datagram is the answer to our echo. A raw socket sees every ICMP packet of
-// the host (our own request on loopback, other programs' answers), so type, sender, identifier
-// and sequence must all match. A datagram socket delivers only answers to its own identifier,
-// which the kernel chose, and no IP header.
-bool IsOurAnswer(IcmpSocketKind kind, const uint8_t* packet, size_t size, const Ipv4Address& from,
+}  // namespace
+
+// A raw socket sees every ICMP packet of the host (our own request on loopback, other programs'
+// answers), so type, sender, identifier and sequence must all match. A datagram socket delivers
+// only answers to its own identifier, which the kernel chose, and no IP header.
+bool IsEchoAnswer(IcmpSocketKind kind, const uint8_t* packet, size_t size, const Ipv4Address& from,
                  const Ipv4Address& target, uint16_t identifier, uint16_t sequence) {
   if (!(from == target)) return false;
   if (kind == IcmpSocketKind::Raw) {
@@ -76,8 +77,6 @@ bool IsOurAnswer(IcmpSocketKind kind, const uint8_t* packet, size_t size, const 
   if (kind == IcmpSocketKind::Datagram) return true;
   return static_cast<uint16_t>((packet[4] << 8) | packet[5]) == identifier;
 }
-
-}  // namespace
 
 EchoOutcome SendIcmpEcho(IcmpSocketKind kind, const Ipv4Address& address, uint64_t deadlineMilliseconds) {
   int type = kind == IcmpSocketKind::Datagram ? SOCK_DGRAM : SOCK_RAW;
@@ -120,8 +119,8 @@ EchoOutcome SendIcmpEcho(IcmpSocketKind kind, const Ipv4Address& address, uint64
       if (errno == EINTR) continue;
       return EchoOutcome::NoAnswer;
     }
-    if (IsOurAnswer(kind, buffer.data(), static_cast<size_t>(received), AddressOf(sender), address, identifier,
-                    sequence)) {
+    if (IsEchoAnswer(kind, buffer.data(), static_cast<size_t>(received), AddressOf(sender), address, identifier,
+                     sequence)) {
       return EchoOutcome::Answered;
     }
   }

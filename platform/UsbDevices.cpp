@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 
 #include "SpoolerPorts.h"
+#include "UsbDevicesText.h"
 #include "platform/Directories.h"
 
 namespace platform {
@@ -21,9 +21,8 @@ const char* const kUsbDevicesUnreadableText = "DeviceInformationSet::DeviceInfor
 namespace {
 
 namespace fs = std::filesystem;
+using namespace usb_sysfs;
 
-// Sysfs attributes are at most a page long; anything beyond is not read.
-constexpr size_t kAttributeLimit = 4096;
 constexpr uint8_t kPrinterInterfaceClass = 0x07;
 
 // The attribute's text, or the errno of the open or read that failed.
@@ -49,21 +48,7 @@ std::optional<std::string> ReadAttribute(const fs::path& file, int* failure = nu
   ::close(fd);
   if (failed) return std::nullopt;
   text.resize(filled);
-  if (text.ends_with('\n')) text.pop_back();
-  return text;
-}
-
-// The whole text must be the number, in the base the kernel writes it, and fit the type.
-template <class T>
-std::optional<T> ParseNumber(std::optional<std::string> text, int base) {
-  if (!text || text->empty()) return std::nullopt;
-  const char* first = text->data();
-  const char* last = first + text->size();
-  if (*first == '+' || *first == '-') return std::nullopt;
-  T value{};
-  auto [end, error] = std::from_chars(first, last, value, base);
-  if (error != std::errc() || end != last) return std::nullopt;
-  return value;
+  return AttributeValue(std::move(text));
 }
 
 template <class T>
@@ -83,12 +68,6 @@ std::vector<std::string> EntryNames(const fs::path& directory) {
   return names;
 }
 
-// The N of "lpN", when the name is exactly that.
-std::optional<unsigned> PrinterNumber(std::string_view name) {
-  if (!name.starts_with("lp")) return std::nullopt;
-  return ParseNumber<unsigned>(std::string(name.substr(2)), 10);
-}
-
 // A directory is a USB device (rather than an interface or anything else) when it carries the
 // device descriptor's identifiers.
 std::optional<UsbDevice> ReadDevice(const fs::path& directory) {
@@ -103,21 +82,6 @@ std::optional<UsbDevice> ReadDevice(const fs::path& directory) {
   device.serial = ReadAttribute(directory / "serial");
   device.configuration = ParseNumber<unsigned>(ReadAttribute(directory / "bConfigurationValue"), 10);
   return device;
-}
-
-std::optional<std::string> UeventValue(const std::optional<std::string>& uevent, std::string_view key) {
-  if (!uevent) return std::nullopt;
-  std::string_view rest = *uevent;
-  while (!rest.empty()) {
-    size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    if (line.size() > key.size() && line.starts_with(key) && line[key.size()] == '=') {
-      return std::string(line.substr(key.size() + 1));
-    }
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -205,8 +169,7 @@ std::optional<uint16_t> UsbDevices::PrinterInPacketSize(const UsbDevice& device)
 
   std::optional<std::pair<uint8_t, fs::path>> firstIn;
   for (const std::string& name : EntryNames(printerInterface->second)) {
-    if (!name.starts_with("ep_")) continue;
-    auto address = ParseNumber<uint8_t>(name.substr(3), 16);
+    auto address = EndpointAddress(name);
     if (!address) continue;
     const fs::path endpoint = printerInterface->second / name;
     if (ReadAttribute(endpoint / "direction") != "in") continue;

@@ -258,9 +258,9 @@ TEST_F(UsbOnSimulator, TricklingReplyTimesOutAndSteadyLogArrivesWhole) {
   device_.Unplug();
   std::string plugError;
   ASSERT_TRUE(device_.Plug(plugError)) << plugError;
-  // A time-out of 1.25 s, long enough for a loaded machine to put the 4 MiB reply together before
+  // A time-out of 2.5 s, long enough for a loaded machine to put the 4 MiB reply together before
   // its first byte; the log then takes almost twice that.
-  platform::SetTimeoutScaleForTesting(0.25);
+  platform::SetTimeoutScaleForTesting(0.5);
   std::vector<uint8_t> body(4 * 1024 * 1024);
   for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i % 251);
   simulator_.Update([&](printer_sim::PrinterState& s) {
@@ -270,11 +270,14 @@ TEST_F(UsbOnSimulator, TricklingReplyTimesOutAndSteadyLogArrivesWhole) {
   simulator_.SetReplyPacing(
       {.bytesPerStep = body.size() / 8, .interval = platform::ScaledTimeout(win::kUsbReadTimeout) / 4});
   std::vector<uint8_t> received;
-  bidi_->FetchPartsLog(kPrinterEpoch + std::chrono::hours(24), static_cast<uint32_t>(body.size()),
-                       [&](const uint8_t* data, size_t size) {
-                         if (data != nullptr) received.insert(received.end(), data, data + size);
-                         return true;
-                       });
+  error = ErrorOf([&] {
+    bidi_->FetchPartsLog(kPrinterEpoch + std::chrono::hours(24), static_cast<uint32_t>(body.size()),
+                         [&](const uint8_t* data, size_t size) {
+                           if (data != nullptr) received.insert(received.end(), data, data + size);
+                           return true;
+                         });
+  });
+  EXPECT_FALSE(error) << error->code();
   EXPECT_EQ(received, body);
 }
 

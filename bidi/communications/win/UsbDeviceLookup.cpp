@@ -15,13 +15,6 @@
 namespace ZubBidi::communications::win {
 namespace {
 
-bool PortNamesPrinter(std::string_view port, const platform::UsbPrinterClassDevice& printer) {
-  if (!port.starts_with('/')) {
-    return UsbPortUriMatches(port, printer.ieee1284Id.value_or(""), printer.device ? printer.device->serial : std::nullopt);
-  }
-  return printer.node && *printer.node == port;
-}
-
 enum class PortLookup { Found, NotFound, NoParent };
 
 // The instance identifier behind the port, or why there is none.
@@ -54,6 +47,13 @@ std::u16string PortOf(platform::SpoolerPrinter& printer) {
 }
 
 }  // namespace
+
+bool PortNamesPrinter(std::string_view port, const platform::UsbPrinterClassDevice& printer) {
+  if (!port.starts_with('/')) {
+    return UsbPortUriMatches(port, printer.ieee1284Id.value_or(""), printer.device ? printer.device->serial : std::nullopt);
+  }
+  return printer.node && *printer.node == port;
+}
 
 std::u16string GetUSBPrintDeviceInstanceID(std::u16string_view portName) {
   std::string instanceId;

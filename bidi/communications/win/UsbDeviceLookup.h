@@ -21,6 +21,10 @@ namespace ZubBidi::communications::win {
 inline constexpr const char* kUsbPortNotFoundText = "GetUSBPrintDeviceInstanceID: USB Port not found.";
 inline constexpr const char* kUsbParentNotFoundText = "GetUSBPrintDeviceInstanceID: Parent not found.";
 
+// Whether the port names that printer class device: a device path its node exactly, anything
+// else as a usb:// URI (UsbPortUri.h) with the printer's identifier and its device's serial.
+bool PortNamesPrinter(std::string_view port, const platform::UsbPrinterClassDevice& printer);
+
 // The instance identifier of the USB device behind the port: a device path matches the printer
 // whose node is exactly that path, a usb:// URI the first printer it names (UsbPortUri.h).
 std::u16string GetUSBPrintDeviceInstanceID(std::u16string_view portName);
