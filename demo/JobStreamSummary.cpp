@@ -1,5 +1,7 @@
 #include "JobStreamSummary.h"
 
+#include <cstdio>
+
 #include "printer_sim/Wire.h"
 
 namespace {
@@ -7,8 +9,8 @@ namespace {
 constexpr uint16_t kThumbnailRecord = 0x65;
 constexpr size_t kInkEstimateSize = 136;  // eight 16-byte entries, then the two figures
 
-// Millilitres of one estimate entry: large, medium and small dots at 600 dpi.
-double EntryMillilitres(const uint8_t* entry) {
+// Microlitres of one estimate entry: large, medium and small dots at 600 dpi.
+double EntryMicrolitres(const uint8_t* entry) {
   using printer_sim::ReadBe32;
   return ReadBe32(entry + 4) * 3.8e-5 + ReadBe32(entry + 8) * 2e-5 + ReadBe32(entry + 12) * 9.92e-6;
 }
@@ -16,8 +18,8 @@ double EntryMillilitres(const uint8_t* entry) {
 // Entries 0-3 each carry the white planes, entries 4-7 the black, magenta, cyan and yellow ones.
 InkEstimate ReadInkEstimate(std::span<const uint8_t> p) {
   InkEstimate ink;
-  ink.whiteMillilitres = EntryMillilitres(&p[0]);
-  for (size_t entry = 4; entry < 8; ++entry) ink.colourMillilitres += EntryMillilitres(&p[16 * entry]);
+  ink.whiteMicrolitres = EntryMicrolitres(&p[0]);
+  for (size_t entry = 4; entry < 8; ++entry) ink.colourMicrolitres += EntryMicrolitres(&p[16 * entry]);
   ink.whiteFigure = printer_sim::ReadBe32(&p[128]);
   ink.colourFigure = printer_sim::ReadBe32(&p[132]);
   return ink;
@@ -33,6 +35,17 @@ JobStreamSummary SummariseJobStream(std::span<const uint8_t> stream) {
     if (code == kThumbnailRecord) out.thumbnailPng.assign(payload.begin(), payload.end());
   });
   return out;
+}
+
+std::string InkEstimateText(const InkEstimate& ink) {
+  char text[400];
+  std::snprintf(text, sizeof text,
+                "ink estimate: white %4.2f cc, colour %4.2f cc (the job's figures %u and %u, in hundredths of a cc)\n"
+                "  from the dot counts: white %.1f ul (counted four times), colour %.1f ul, each with a fixed\n"
+                "  allowance: white (4 x ul + 205) / 10, colour (ul + 65) / 10 hundredths of a cc\n",
+                ink.whiteFigure / 100.0, ink.colourFigure / 100.0, ink.whiteFigure, ink.colourFigure,
+                ink.whiteMicrolitres, ink.colourMicrolitres);
+  return text;
 }
 
 const char* RecordName(uint16_t code) {

@@ -9,12 +9,20 @@
 
 #include "printer_sim/JobStreamReader.h"
 
+// The ink-estimate record. Its two figures are in hundredths of a cubic centimetre (the viewer
+// shows them as such); the dot counts times the drop volumes (38, 20 and 9.92 picolitres) give
+// microlitres, from which the image processing made the figures: white (4 x W + 205) / 10,
+// colour (C + 65) / 10, a fixed allowance included.
 struct InkEstimate {
-  uint32_t whiteFigure = 0;  // the printer's figures of the record
+  uint32_t whiteFigure = 0;  // hundredths of a cc
   uint32_t colourFigure = 0;
-  double whiteMillilitres = 0;  // the ink the dot counts stand for
-  double colourMillilitres = 0;
+  double whiteMicrolitres = 0;  // the drops the white planes' dot counts stand for
+  double colourMicrolitres = 0;
 };
+
+// What the demo prints of the record: the figures in cc, as the viewer shows them, and the dot
+// counts' microlitres they were made from.
+std::string InkEstimateText(const InkEstimate& ink);
 
 // What one page header says its plane group prints.
 struct PlaneGroupPass {

@@ -13,6 +13,25 @@ namespace {
 
 constexpr uint16_t kRawJobPort = 9100;
 
+// Objects one member per line, indented; arrays (the status has many, mostly of zeros) and their
+// contents on one line each.
+void WriteReadable(const nlohmann::json& value, int depth, std::string& out) {
+  if (!value.is_object() || value.empty()) {
+    out += value.dump();
+    return;
+  }
+  const std::string inner(static_cast<size_t>(depth + 1) * 2, ' ');
+  out += "{\n";
+  bool first = true;
+  for (const auto& [name, member] : value.items()) {
+    if (!first) out += ",\n";
+    first = false;
+    out += inner + nlohmann::json(name).dump() + ": ";
+    WriteReadable(member, depth + 1, out);
+  }
+  out += "\n" + std::string(static_cast<size_t>(depth) * 2, ' ') + "}";
+}
+
 bool FetchStatus(const std::string& address, std::string& json, std::string& error) {
   zubbidi_error_tag status{};
   zubbidi_printer_tag* printer = zubbidi_open_network_printer(address.c_str(), &status);
@@ -25,8 +44,9 @@ bool FetchStatus(const std::string& address, std::string& json, std::string& err
   }
   const std::string compact = text;
   zubbidi_free_string(text);
-  // The library hands out compact JSON; indented it reads better on a terminal.
-  json = nlohmann::json::parse(compact).dump(2);
+  // The library hands out compact JSON; with its objects indented it reads better on a terminal.
+  json.clear();
+  WriteReadable(nlohmann::json::parse(compact), 0, json);
   return true;
 }
 
@@ -57,7 +77,7 @@ bool PrintOnSimulatedPrinter(const PrintJob& print, PrintOutcome& outcome, std::
     }
     outcome.printerView = state.printedJobs.back().reading;
     if (!FetchStatus(outcome.printerAddress, outcome.statusJson, error)) return false;
-    if (afterJob && !afterJob(outcome.printerAddress)) {
+    if (afterJob && !afterJob(outcome)) {
       error = "the printer's status text could not be read";
       return false;
     }

@@ -17,12 +17,12 @@ struct PrintOutcome {
   std::string printerAddress;                // the simulator's address
   std::string portName;                      // the printer's port in printers.conf
   printer_sim::JobStreamReading printerView;  // what the printer read in the job it received
-  std::string statusJson;                    // the status the printer reports after the job, indented
+  std::string statusJson;                    // the status the printer reports after the job (objects
+                                             // indented, each array on one line)
 };
 
-// Called with the printer's address after the job while the printer still runs; false fails the
-// print.
-using WhilePrinterRuns = std::function<bool(const std::string& printerAddress)>;
+// Called with the outcome after the job while the printer still runs; false fails the print.
+using WhilePrinterRuns = std::function<bool(const PrintOutcome& outcome)>;
 
 // Prints the job on the spooler printer kDemoPrinterName; false, with the reason in `error`, when
 // it could not.

@@ -323,10 +323,7 @@ int main(int argc, char** argv) {
     std::printf("%s %s", i == 0 ? "" : ",", PassText(summary.passes[i]).c_str());
   }
   std::printf("\n");
-  std::printf("ink estimate: white %.1f ml, colour %.1f ml from the dot counts; the printer's figures %u and %u\n"
-              "  (in 10 ml steps with a fixed allowance: white (4 x ml + 205) / 10, colour (ml + 65) / 10)\n",
-              summary.ink.whiteMillilitres, summary.ink.colourMillilitres, summary.ink.whiteFigure,
-              summary.ink.colourFigure);
+  std::fputs(InkEstimateText(summary.ink).c_str(), stdout);
   std::printf("thumbnail: %zu bytes of PNG written to %s\n\n", summary.thumbnailPng.size(), thumbnailPath.c_str());
   PrintRecordTable(reading);
 
@@ -339,22 +336,23 @@ int main(int argc, char** argv) {
   std::filesystem::path picturePath = path;
   picturePath.replace_extension(".picture.png");
   if (!WritePicturePng(picturePath, picture)) return 1;
+  // In the order it happens: the job the printer received, its status record, its status texts.
   PrintOutcome printed;
   std::string printError;
+  bool receivedWhole = false;
   const bool printedOk = PrintOnSimulatedPrinter(
-      [&](std::string& error) { return PrintPictureFile(picturePath, error); }, printed, printError, PrintStatusText);
+      [&](std::string& error) { return PrintPictureFile(picturePath, error); }, printed, printError,
+      [&](const PrintOutcome& outcome) {
+        std::printf("\nprinted the picture as a PNG file through the API library (DuviduPrintFile) on \"%s\"\n"
+                    "(port %s, local spooler); the job the printer received:\n",
+                    kDemoPrinterName, outcome.portName.c_str());
+        receivedWhole = PrintReceivedJob(outcome.printerView);
+        std::printf("\nstatus of the printer at %s after the job:\n%s\n", outcome.printerAddress.c_str(),
+                    outcome.statusJson.c_str());
+        return PrintStatusText(outcome.printerAddress);
+      });
   std::error_code ignored;
   std::filesystem::remove(picturePath, ignored);
-  if (printedOk) {
-    std::printf("\nprinted the picture as a PNG file through the API library (DuviduPrintFile) on \"%s\"\n"
-                "(port %s, local spooler); the job the printer received:\n",
-                kDemoPrinterName, printed.portName.c_str());
-    ok = PrintReceivedJob(printed.printerView) && ok;
-    std::printf("\nstatus of the printer at %s after the job:\n%s\n", printed.printerAddress.c_str(),
-                printed.statusJson.c_str());
-  } else {
-    std::printf("\nsimulated printer: %s\n", printError.c_str());
-    ok = false;
-  }
-  return ok ? 0 : 1;
+  if (!printedOk) std::printf("\nsimulated printer: %s\n", printError.c_str());
+  return ok && printedOk && receivedWhole ? 0 : 1;
 }

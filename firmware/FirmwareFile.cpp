@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <vector>
 
 #include "platform/ByteOrder.h"
+#include "platform/InputFile.h"
 
 namespace firmware {
 namespace {
@@ -28,49 +27,6 @@ constexpr std::array<uint16_t, 256> MakeCrcTable() {
   return table;
 }
 constexpr std::array<uint16_t, 256> kCrcTable = MakeCrcTable();
-
-// A read-only descriptor of a regular file, closed when it goes.
-class OpenFile {
- public:
-  explicit OpenFile(const std::string& path) {
-    if (path.empty()) return;
-    // Non-blocking so that a FIFO put in the file's place cannot hold the open; it is refused
-    // below as every file that is not regular.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd_ < 0) return;
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
-      ::close(fd_);
-      fd_ = -1;
-      return;
-    }
-    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
-  }
-  ~OpenFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-
-  bool IsOpen() const { return fd_ >= 0; }
-
-  // Reads into `buffer` from `offset` until it is full or the file ends; the count read.
-  size_t ReadAt(uint64_t offset, std::span<uint8_t> buffer) const {
-    size_t done = 0;
-    while (done < buffer.size()) {
-      const uint64_t at = offset + done;
-      if (at > static_cast<uint64_t>(INT64_MAX)) break;
-      const ssize_t got = ::pread(fd_, buffer.data() + done, buffer.size() - done, static_cast<off_t>(at));
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) break;
-      done += static_cast<size_t>(got);
-    }
-    return done;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 }  // namespace
 
@@ -97,9 +53,9 @@ std::u16string FormatVersion(uint32_t version) {
 }
 
 bool FirmwareFile::ReadBytes(uint64_t offset, std::span<uint8_t> buffer) const {
-  const OpenFile file(path_);
-  if (!file.IsOpen()) return false;
-  return file.ReadAt(offset, buffer) == buffer.size();
+  const platform::InputFile file(path_);
+  if (path_.empty() || !file.IsOpen()) return false;
+  return file.ReadAt(offset, buffer.data(), buffer.size()) == buffer.size();
 }
 
 uint32_t FirmwareFile::ReadWord(uint32_t index) const {
@@ -109,14 +65,15 @@ uint32_t FirmwareFile::ReadWord(uint32_t index) const {
 }
 
 std::optional<uint16_t> FirmwareFile::Crc16OfArea(uint64_t offset, uint64_t length) const {
-  const OpenFile file(path_);
-  if (!file.IsOpen()) return std::nullopt;
+  const platform::InputFile file(path_);
+  if (path_.empty() || !file.IsOpen()) return std::nullopt;
+  ::posix_fadvise(file.Descriptor(), 0, 0, POSIX_FADV_SEQUENTIAL);
   std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(length, kChunkSize)));
   uint16_t crc = kCrcInitial;
   for (uint64_t done = 0; done < length;) {
     const size_t want = static_cast<size_t>(std::min<uint64_t>(length - done, chunk.size()));
     const std::span<uint8_t> part(chunk.data(), want);
-    if (file.ReadAt(offset + done, part) != want) return std::nullopt;
+    if (file.ReadAt(offset + done, part.data(), part.size()) != want) return std::nullopt;
     crc = Crc16UpdateTable(crc, part);
     done += want;
   }

@@ -1,7 +1,8 @@
 // lumfwup: the firmware update wizard of the Vok pro printers.
 #include "firmware/FirmUpApp.h"
+#include "ui/ProgramStart.h"
 
 int main(int argc, char** argv) {
   firmware::CZubFirmUpApp app;
-  return app.Run(argc, argv);
+  return ui::RunWindowedProgram(app, "lumfwup", argc, argv);
 }

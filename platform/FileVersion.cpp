@@ -1,12 +1,10 @@
 #include "platform/FileVersion.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <string_view>
 #include <vector>
+
+#include "platform/InputFile.h"
 
 namespace platform {
 namespace {
@@ -158,27 +156,13 @@ std::optional<FileVersion> ReadFileVersionFromBytes(std::span<const uint8_t> fil
 }
 
 std::optional<FileVersion> ReadFileVersion(const std::filesystem::path& path) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return std::nullopt;
-  struct stat status {};
-  std::optional<FileVersion> version;
-  if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-    const uint64_t length = static_cast<uint64_t>(status.st_size);
-    version = Search([descriptor, length](uint64_t offset, uint64_t size, void* out) {
-      if (!FitsIn(offset, size, length)) return false;
-      auto* bytes = static_cast<uint8_t*>(out);
-      while (size > 0) {
-        const ssize_t n = ::pread(descriptor, bytes, size, static_cast<off_t>(offset));
-        if (n <= 0) return false;
-        bytes += n;
-        offset += static_cast<uint64_t>(n);
-        size -= static_cast<uint64_t>(n);
-      }
-      return true;
-    });
-  }
-  ::close(descriptor);
-  return version;
+  // Only a regular file carries a version: a FIFO or a device is refused without waiting on it.
+  const InputFile file(path);
+  if (!file.IsOpen()) return std::nullopt;
+  const uint64_t length = file.Size();
+  return Search([&file, length](uint64_t offset, uint64_t size, void* out) {
+    return FitsIn(offset, size, length) && file.ReadAt(offset, out, static_cast<size_t>(size)) == size;
+  });
 }
 
 }  // namespace platform

@@ -11,6 +11,9 @@
 namespace platform::image_decoders {
 namespace {
 
+// Memory libjpeg may take beyond the coefficients of the picture: tables, marker copies, rows.
+constexpr uint64_t kJpegWorkingMemory = uint64_t{64} << 20;
+
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
@@ -81,6 +84,10 @@ int Decode(DecodeState& state) {
     jpeg_destroy_decompress(&info);
     return 1;
   }
+  // A progressive or multi-scan picture keeps its coefficients whole: at most two bytes a sample
+  // of four components, plus working rows. More than that is refused instead of allocated.
+  info.mem->max_memory_to_use =
+      static_cast<long>(uint64_t{info.image_width} * info.image_height * 8 + kJpegWorkingMemory);
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
   ReadExifMarker(info, *state.exif);

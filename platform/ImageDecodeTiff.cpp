@@ -44,6 +44,18 @@ struct OptionsFree {
   void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
 };
 
+constexpr uint64_t kLargestPixelBytes = 16;
+
+// The most libtiff may take in one allocation for a picture of `maxPixels`: a strip or tile of the
+// whole picture at eight bytes a pixel (four 16-bit samples) with room for the directory's
+// tables, and never more than 2 GiB.
+tmsize_t LargestAllocation(uint64_t maxPixels) {
+  constexpr uint64_t kTables = uint64_t{1} << 20;
+  constexpr uint64_t kCeiling = uint64_t{1} << 31;
+  const uint64_t picture = maxPixels > (kCeiling - kTables) / 8 ? kCeiling : maxPixels * 8 + kTables;
+  return static_cast<tmsize_t>(std::min(picture, kCeiling));
+}
+
 struct RgbaReader {
   TIFFRGBAImage state{};
   bool begun = false;
@@ -75,7 +87,7 @@ std::optional<Image> DecodeTiff(std::span<const uint8_t> bytes, uint64_t maxPixe
   if (!options) return std::nullopt;
   TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Quiet, nullptr);
   TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Quiet, nullptr);
-  TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), tmsize_t{1} << 31);
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), LargestAllocation(maxPixels));
   std::unique_ptr<TIFF, TiffCloser> tiff(TIFFClientOpenExt("image", "rm", &file, ReadProc, WriteProc, SeekProc,
                                                            CloseProc, SizeProc, MapProc, UnmapProc, options.get()));
   if (!tiff) return std::nullopt;
@@ -85,6 +97,9 @@ std::optional<Image> DecodeTiff(std::span<const uint8_t> bytes, uint64_t maxPixe
       width == 0 || height == 0 || uint64_t{width} * height > maxPixels || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
     return std::nullopt;
   }
+  // Rows wider than four 32-bit samples a pixel are no picture this reader shows, and would make
+  // libtiff's strip buffers outgrow the picture.
+  if (static_cast<uint64_t>(TIFFScanlineSize64(tiff.get())) > uint64_t{width} * kLargestPixelBytes) return std::nullopt;
   char message[1024] = {};
   if (TIFFRGBAImageOK(tiff.get(), message) != 1) return std::nullopt;
   RgbaReader reader;

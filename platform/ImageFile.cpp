@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "FileBytes.h"
+#include "platform/InputFile.h"
 #include "ImageDecoders.h"
 #include "platform/Image.h"
 #include "platform/PngWriter.h"
@@ -51,7 +51,7 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, uint64_t maxP
 }
 
 std::optional<Image> Image::Load(const std::filesystem::path& path, uint64_t maxPixels) {
-  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
+  const std::optional<std::vector<uint8_t>> bytes = ReadInputFile(path, kPictureFileCap);
   if (!bytes) {
     return std::nullopt;
   }

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 namespace platform {
 
-InputFile::InputFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+InputFile::InputFile(const std::filesystem::path& path, Links links) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
+                                          (links == Links::kRefuse ? O_NOFOLLOW : 0));
   if (fd < 0) {
     failure_ = InputFailure::kCannotOpen;
     return;
@@ -63,6 +65,20 @@ int64_t InputFile::Read(void* buffer, size_t size) {
     if (got < 0 && errno == EINTR) continue;
     return got;
   }
+}
+
+size_t InputFile::ReadAt(uint64_t offset, void* buffer, size_t size) const {
+  auto* into = static_cast<uint8_t*>(buffer);
+  size_t done = 0;
+  while (fd_ >= 0 && done < size) {
+    const uint64_t at = offset + done;
+    if (at < offset || at > static_cast<uint64_t>(INT64_MAX)) break;
+    const ssize_t got = ::pread(fd_, into + done, size - done, static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return done;
 }
 
 int InputFile::Release() { return std::exchange(fd_, -1); }
@@ -119,6 +135,28 @@ std::optional<std::vector<uint8_t>> ReadInputFile(const std::filesystem::path& p
 std::optional<std::string> ReadInputFileText(const std::filesystem::path& path, uint64_t cap,
                                              InputFailure* failure) {
   return ReadWhole<std::string>(path, cap, failure);
+}
+
+std::FILE* OpenInputStream(const std::filesystem::path& path, uint64_t cap, InputFailure* failure) {
+  InputFailure ignored;
+  InputFailure& why = failure != nullptr ? *failure : ignored;
+  InputFile file(path);
+  if (!file.IsOpen()) {
+    why = file.Failure();
+    return nullptr;
+  }
+  if (file.Size() > cap) {
+    why = InputFailure::kTooLarge;
+    return nullptr;
+  }
+  std::FILE* stream = ::fdopen(file.Descriptor(), "rb");
+  if (stream == nullptr) {
+    why = InputFailure::kCannotOpen;
+    return nullptr;
+  }
+  file.Release();
+  why = InputFailure::kNone;
+  return stream;
 }
 
 }  // namespace platform

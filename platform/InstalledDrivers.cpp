@@ -1,11 +1,12 @@
 #include "InstalledDrivers.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/Directories.h"
+#include "platform/InputFile.h"
 
 namespace platform {
 namespace {
@@ -40,10 +41,9 @@ std::vector<InstalledDriver> InstalledDrivers() {
   std::sort(files.begin(), files.end());
   std::vector<InstalledDriver> drivers;
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (auto name = PpdNickName(text.str())) drivers.push_back({std::move(*name), file});
+    const std::optional<std::string> text = ReadInputFileText(file, kSettingFileCap);
+    if (!text) continue;
+    if (auto name = PpdNickName(*text)) drivers.push_back({std::move(*name), file});
   }
   return drivers;
 }

@@ -4,25 +4,11 @@
 
 #include <cstring>
 
-#include "FileBytes.h"
+#include "PngLimits.h"
+#include "platform/InputFile.h"
 
 namespace platform {
 namespace {
-
-struct MemoryInput {
-  const uint8_t* data;
-  size_t size;
-  size_t offset;
-};
-
-void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
-  auto* input = static_cast<MemoryInput*>(png_get_io_ptr(png));
-  if (length > input->size - input->offset) {
-    png_error(png, "truncated");
-  }
-  std::memcpy(out, input->data + input->offset, length);
-  input->offset += length;
-}
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 void FailOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -38,7 +24,7 @@ struct Header {
 // Everything Decode fills lives in its caller's frame: libpng leaves Decode through longjmp on an
 // error, which must not skip a destructor.
 struct DecodeState {
-  MemoryInput input;
+  PngMemorySource input;
   uint64_t maxPixels;
   DecodedPng* out;
   std::vector<png_bytep> rows;
@@ -120,8 +106,7 @@ int Decode(DecodeState& state) {
     png_destroy_read_struct(&png, &info, nullptr);
     return 2;
   }
-  png_set_read_fn(png, &state.input, ReadFromMemory);
-  png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
+  StartBoundedPngRead(png, state.input, state.maxPixels);
   Header header;
   ReadHeader(png, info, header);
   if (uint64_t{header.width} * header.height > state.maxPixels || header.width > 0x7FFFFFFF / 4) {
@@ -172,7 +157,7 @@ std::optional<DecodedPng> ReadPng(std::span<const uint8_t> bytes, uint64_t maxPi
     return std::nullopt;
   }
   DecodedPng decoded;
-  DecodeState state{{bytes.data(), bytes.size(), 0}, maxPixels, &decoded, {}};
+  DecodeState state{{bytes}, maxPixels, &decoded, {}};
   if (Decode(state) != 0) {
     return std::nullopt;
   }
@@ -180,7 +165,7 @@ std::optional<DecodedPng> ReadPng(std::span<const uint8_t> bytes, uint64_t maxPi
 }
 
 std::optional<DecodedPng> ReadPngFile(const std::filesystem::path& path, uint64_t maxPixels) {
-  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path);
+  const std::optional<std::vector<uint8_t>> bytes = ReadInputFile(path, kPictureFileCap);
   if (!bytes) {
     return std::nullopt;
   }

@@ -1,12 +1,11 @@
 #include "PrintersConf.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "PrinterDataText.h"
 #include "SpoolerPorts.h"
+#include "platform/InputFile.h"
 #include "platform/TextConversion.h"
 
 namespace platform {
@@ -181,13 +180,7 @@ std::optional<std::string> ReadPrintersConfText(const std::filesystem::path& fil
   std::error_code error;
   auto status = std::filesystem::status(file, error);
   if (status.type() == std::filesystem::file_type::not_found) return std::string();
-  if (!std::filesystem::is_regular_file(status)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  return ReadInputFileText(file, kSettingFileCap);
 }
 
 PrintersConfResult ReadPrintersConf(const std::filesystem::path& file) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <sstream>
 
 #include "LockedFile.h"
 #include "platform/Directories.h"
+#include "platform/InputFile.h"
 
 namespace platform {
 namespace {
@@ -99,11 +99,23 @@ Document Parse(std::istream& in) {
   return document;
 }
 
-Document Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
+// The file's keys; an empty document when there is no file yet, nothing when what stands there
+// cannot be read (no regular file, or over the setting-file cap), so that no change replaces it.
+std::optional<Document> Load(const std::filesystem::path& file) {
+  InputFailure failure = InputFailure::kNone;
+  const std::optional<std::string> text = ReadInputFileText(file, kSettingFileCap, &failure);
+  if (!text) {
+    std::error_code error;
+    if (failure == InputFailure::kCannotOpen && !std::filesystem::exists(std::filesystem::symlink_status(file, error)))
+      return Document{};
+    return std::nullopt;
+  }
+  std::istringstream in(*text);
   return Parse(in);
 }
+
+// What readers see: an unreadable file holds no keys.
+Document LoadForReading(const std::filesystem::path& file) { return Load(file).value_or(Document{}); }
 
 std::string Serialize(const Document& document) {
   std::ostringstream out;
@@ -139,9 +151,9 @@ template <typename Change>
 bool Modify(const std::filesystem::path& file, Change change) {
   FileWriteLock lock(file);
   if (!lock.Held()) return false;
-  Document document = Load(file);
-  if (!change(document)) return false;
-  return ReplaceFile(file, Serialize(document), 0644);
+  std::optional<Document> document = Load(file);
+  if (!document || !change(*document)) return false;
+  return ReplaceFile(file, Serialize(*document), 0644);
 }
 
 }  // namespace
@@ -151,12 +163,12 @@ Registry::Registry() : file_(ConfigDirectory() / "registry.ini") {}
 Registry::Registry(std::filesystem::path file) : file_(std::move(file)) {}
 
 bool Registry::KeyExists(std::string_view key) const {
-  const Document document = Load(file_);
+  const Document document = LoadForReading(file_);
   return FindSection(document, key) != nullptr;
 }
 
 std::optional<RegistryValue> Registry::QueryValue(std::string_view key, std::string_view name) const {
-  const Document document = Load(file_);
+  const Document document = LoadForReading(file_);
   const Section* section = FindSection(document, key);
   if (section == nullptr) return std::nullopt;
   for (const Entry& entry : section->entries) {

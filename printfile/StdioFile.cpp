@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "File.h"
+#include "platform/InputFile.h"
 #include "platform/OutputFile.h"
 #include "platform/TextConversion.h"
 
@@ -11,7 +15,9 @@ namespace {
 
 class StdioFile : public File {
  public:
-  explicit StdioFile(std::FILE* file) : file_(file) {}
+  // `readLimit`: the position past which nothing more is read (a file that grows while it is read
+  // stops at its cap).
+  StdioFile(std::FILE* file, uint64_t readLimit) : file_(file), readLimit_(readLimit) {}
   // An output renamed into place when it is closed; the output owns the stream.
   explicit StdioFile(std::unique_ptr<platform::OutputFile> output)
       : output_(std::move(output)), file_(output_->Stream()) {}
@@ -22,7 +28,10 @@ class StdioFile : public File {
   StdioFile& operator=(const StdioFile&) = delete;
 
   size_t Read(void* destination, size_t count) override {
-    return file_ == nullptr ? 0 : std::fread(destination, 1, count, file_);
+    if (file_ == nullptr) return 0;
+    const uint64_t at = Tell();
+    if (at >= readLimit_) return 0;
+    return std::fread(destination, 1, static_cast<size_t>(std::min<uint64_t>(count, readLimit_ - at)), file_);
   }
   bool Write(const void* source, size_t count) override {
     return file_ != nullptr && std::fwrite(source, 1, count, file_) == count;
@@ -64,6 +73,7 @@ class StdioFile : public File {
  private:
   std::unique_ptr<platform::OutputFile> output_;
   std::FILE* file_;
+  uint64_t readLimit_ = UINT64_MAX;
 };
 
 std::optional<std::string> FileName(std::u16string_view path) {
@@ -77,9 +87,12 @@ std::optional<std::string> FileName(std::u16string_view path) {
 std::unique_ptr<File> OpenStdioFile(std::u16string_view path, const char* mode) {
   const auto name = FileName(path);
   if (!name) return nullptr;
-  std::FILE* file = std::fopen(name->c_str(), mode);
+  // A print file read is a regular file within the print-file cap: a FIFO, a device or a folder is
+  // refused at once instead of being waited on or read without end.
+  const bool readOnly = std::string_view(mode).find_first_of("wa+") == std::string_view::npos;
+  std::FILE* file = readOnly ? platform::OpenInputStream(*name, platform::kPrintFileCap) : std::fopen(name->c_str(), mode);
   if (file == nullptr) return nullptr;
-  return std::make_unique<StdioFile>(file);
+  return std::make_unique<StdioFile>(file, readOnly ? platform::kPrintFileCap : UINT64_MAX);
 }
 
 std::unique_ptr<File> OpenStdioOutput(std::u16string_view path) {

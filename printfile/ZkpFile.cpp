@@ -1,5 +1,6 @@
 #include "ZkpFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,11 +18,15 @@ SampleBuffer AllocateSamples(uint64_t count) {
 CZkpFile::CZkpFile(const char16_t* path, const PreviewRendererSet& renderers) : renderers_(&renderers) {
   size_t length = 0;
   if (path != nullptr) {
-    while (length < kPathLength - 1 && path[length] != u'\0') {
-      filePath[length] = path[length];
-      ++length;
-    }
+    while (path[length] != u'\0') ++length;
   }
+  // A path that does not fit is refused when the file is opened, never cut: its first
+  // characters may name another file.
+  if (length >= kPathLength) {
+    pathTooLong_ = true;
+    return;
+  }
+  std::copy(path, path + length, filePath);
   filePath[length] = u'\0';
   // The extension is the text from the last '.' on, compared without regard to ASCII case.
   size_t dot = length;
@@ -44,9 +49,10 @@ CZkpFile::~CZkpFile() = default;
 
 int CZkpFile::ParseFile(char16_t* errorText, size_t errorTextLength, int channel, uint32_t* backgroundColor,
                         int headerOnly, int /*unused*/, int reportTransparentColor) {
+  if (pathTooLong_) return kOpenFailed;
   if (filePath[0] == u'\0') return -501;
   const std::unique_ptr<File> file = OpenStdioFile(std::u16string_view(filePath), "rb");
-  if (file == nullptr) return -20;
+  if (file == nullptr) return kOpenFailed;
   return ParseOpenedFile(*file, errorText, errorTextLength, channel, backgroundColor, headerOnly,
                          reportTransparentColor);
 }

@@ -42,7 +42,10 @@ int ClassifyReadError(int result);
 
 class CZkpFile {
  public:
+  // Paths of this many UTF-16 units or more are refused with kOpenFailed.
   static constexpr size_t kPathLength = 260;
+  // ParseFile's result for a file that cannot be opened.
+  static constexpr int kOpenFailed = -20;
   // What the planes and the preview image of one file may take together, in bytes.
   static constexpr uint64_t kDefaultPlaneBudget = uint64_t{4} << 30;
 
@@ -185,6 +188,7 @@ class CZkpFile {
   void ReadDriverSettings2(const uint8_t* payload);
 
   const PreviewRendererSet* renderers_;
+  bool pathTooLong_ = false;
   std::tm jobTimeValue_{};
   uint64_t planeBudget_ = kDefaultPlaneBudget;
   uint64_t planeBytesUsed_ = 0;

@@ -12,9 +12,12 @@ namespace {
 
 uint16_t Clamped(uint64_t value) { return static_cast<uint16_t>(std::min<uint64_t>(value, kFullCell)); }
 
-void AddClamped(uint16_t* sum, const uint16_t* add, size_t count) {
+// Adds `times` copies of `add` to `sum`, clamping at a full cell. Adding the copies one by one
+// and clamping after each gives the same: the samples are never negative, so a sum that reached
+// the ceiling stays there.
+void AddClampedTimes(uint16_t* sum, const uint16_t* add, size_t count, uint64_t times) {
   for (size_t n = 0; n < count; ++n) {
-    const uint32_t value = uint32_t{sum[n]} + add[n];
+    const uint64_t value = uint64_t{sum[n]} + uint64_t{add[n]} * times;
     sum[n] = static_cast<uint16_t>(value > kFullCell ? kFullCell : value);
   }
 }
@@ -182,17 +185,22 @@ int CZkpFile::AddTotalPage(ErrorText& error) {
     const size_t count = static_cast<size_t>(previewWidth) * static_cast<size_t>(previewHeight);
     uint16_t* color = colorPlanes[page].get();
     uint16_t* white = whitePlanes[page].get();
+    // Every entry adds its page once, and many entries may show one page (a graphics start alone
+    // adds up to 255): each page's planes are gone over once, with the number of its entries, so
+    // the work follows the pages and not the entries.
+    std::vector<uint64_t> entriesOfPage(page, 0);
     for (int i = 0; i < imageCount; ++i) {
       // Entries of skipped sections or of sections that never ended name no finished page.
       const int source = imagePage[static_cast<size_t>(i)];
-      if (source < 0 || source >= pageCount) continue;
-      const uint16_t* sourceColor = ColorPlane(source);
-      if (sourceColor == nullptr) continue;
-      AddClamped(color, sourceColor, count * 4);
-      const uint16_t* sourceWhite = WhitePlane(source);
-      if (white != nullptr && sourceWhite != nullptr) {
-        AddClamped(white, sourceWhite, count);
-      }
+      if (source >= 0 && source < pageCount) ++entriesOfPage[static_cast<size_t>(source)];
+    }
+    for (size_t source = 0; source < page; ++source) {
+      const uint64_t times = entriesOfPage[source];
+      const uint16_t* sourceColor = ColorPlane(static_cast<int>(source));
+      if (times == 0 || sourceColor == nullptr) continue;
+      AddClampedTimes(color, sourceColor, count * 4, times);
+      const uint16_t* sourceWhite = WhitePlane(static_cast<int>(source));
+      if (white != nullptr && sourceWhite != nullptr) AddClampedTimes(white, sourceWhite, count, times);
     }
   }
   AddImage(pageCount, 3);

@@ -80,29 +80,50 @@ bool WaylandReachable() {
   return UnixSocketAccepts(name, false);
 }
 
-bool PlatformCanOpen(const std::string& platform) {
-  if (!PluginExists(platform)) return false;
-  if (platform == "offscreen" || platform == "minimal") return true;
-  if (platform == "xcb") return XDisplayReachable();
-  if (platform == "wayland") return WaylandReachable();
-  return false;  // frame buffers, VNC and others: not opened from a library
+// Why the platform cannot open here, or empty when it can.
+std::string PlatformProblem(const std::string& platform) {
+  if (!PluginExists(platform)) return "the Qt platform plug-in \"" + platform + "\" is not installed";
+  if (platform == "offscreen" || platform == "minimal") return {};
+  if (platform == "xcb") {
+    if (Environment("DISPLAY").empty()) return "no display (DISPLAY is not set)";
+    return XDisplayReachable() ? std::string() : "the display \"" + Environment("DISPLAY") + "\" does not answer";
+  }
+  if (platform == "wayland") {
+    if (Environment("WAYLAND_DISPLAY").empty()) return "no display (WAYLAND_DISPLAY is not set)";
+    return WaylandReachable() ? std::string() : "the Wayland display \"" + Environment("WAYLAND_DISPLAY") + "\" does not answer";
+  }
+  // Frame buffers, VNC and others: not opened from a library.
+  return "the Qt platform \"" + platform + "\" is not one that can be opened here";
 }
 
-// The platform Qt would choose, or empty when none of the candidates can open.
-bool SomePlatformCanOpen() {
-  std::string requested = Environment("QT_QPA_PLATFORM");
-  if (requested.empty()) return PlatformCanOpen("xcb") || PlatformCanOpen("wayland");
+// Empty when a platform Qt would choose can open; otherwise why none of the candidates can.
+std::string NoPlatformReason() {
+  const std::string requested = Environment("QT_QPA_PLATFORM");
+  if (requested.empty()) {
+    if (Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty())
+      return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    const std::string x = PlatformProblem("xcb");
+    if (x.empty()) return {};
+    const std::string wayland = PlatformProblem("wayland");
+    if (wayland.empty()) return {};
+    return Environment("DISPLAY").empty() ? wayland : x;
+  }
   // Qt tries the names of a ';'-separated list in order; a name may carry ':options'.
+  std::string reasons;
   size_t start = 0;
   while (start <= requested.size()) {
     size_t end = requested.find(';', start);
     if (end == std::string::npos) end = requested.size();
     std::string name = requested.substr(start, end - start);
     name = name.substr(0, name.find(':'));
-    if (!name.empty() && PlatformCanOpen(name)) return true;
+    if (!name.empty()) {
+      const std::string problem = PlatformProblem(name);
+      if (problem.empty()) return {};
+      reasons += (reasons.empty() ? "" : "; ") + problem;
+    }
     start = end + 1;
   }
-  return false;
+  return reasons.empty() ? "QT_QPA_PLATFORM names no platform" : reasons;
 }
 
 // The application object of the layer. Every event sent or posted passes its notify once before
@@ -138,7 +159,7 @@ bool EnsureGui() {
       started = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
       return;
     }
-    if (!SomePlatformCanOpen()) return;
+    if (!NoPlatformReason().empty()) return;
     static int argc = 1;
     static char name[] = "duvidu";
     static char* argv[] = {name, nullptr};
@@ -153,6 +174,14 @@ void ProcessWaitingEvents() {
   if (!IsGuiThread()) return;
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+std::string WhyNoGui() {
+  if (EnsureGui()) return {};
+  if (QCoreApplication::instance() != nullptr && !IsGuiThread()) return "not the thread that started the windows";
+  if (QCoreApplication::instance() != nullptr) return "the process runs without windows";
+  const std::string reason = NoPlatformReason();
+  return reason.empty() ? "no display" : reason;
 }
 
 bool IsGuiThread() {

@@ -227,15 +227,10 @@ bool CPUXQuickDlg::LoadPrintFile(const std::u16string& path, int passThrough, bo
 
   char16_t detail[1024] = {};
   uint32_t background = reset ? 0 : backgroundColour_;
-  int result = 0;
-  std::unique_ptr<printfile::CZkpFile> reader;
-  if (path.size() >= printfile::CZkpFile::kPathLength) {
-    // The reader keeps 259 characters: a longer name would open another file.
-    result = -20;
-  } else {
-    reader = std::make_unique<printfile::CZkpFile>(path.c_str(), printfile::ViewerPreviewRenderers());
-    result = reader->ParseFile(detail, std::size(detail), SelectedPlane(), &background, 0, passThrough, reset ? 1 : 0);
-  }
+  // The reader refuses a name too long for it as a file it cannot open.
+  auto reader = std::make_unique<printfile::CZkpFile>(path.c_str(), printfile::ViewerPreviewRenderers());
+  const int result =
+      reader->ParseFile(detail, std::size(detail), SelectedPlane(), &background, 0, passThrough, reset ? 1 : 0);
   if (result < 0) {
     if (mode_ == kViewingMode) {
       ShowViewerErrorDetail(this, static_cast<uint32_t>(ReadErrorMessage(printfile::ClassifyReadError(result))), result,

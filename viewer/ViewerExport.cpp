@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,13 +59,13 @@ int OfferTransferFileSave(ClumviewdlgApp& app, const std::u16string& path) {
   if (path.empty()) return 0;
   const std::optional<std::filesystem::path> source = FileSystemPath(path);
   if (!source) return 0;
+  // Only a regular file is offered for saving: a FIFO or a device is refused without waiting.
   std::array<char, 4> head{};
-  std::streamsize count = 0;
+  size_t count = 0;
   {
-    std::ifstream in(*source, std::ios::binary);
-    if (!in) return 0;
-    in.read(head.data(), head.size());
-    count = in.gcount();
+    const platform::InputFile in(*source);
+    if (!in.IsOpen()) return 0;
+    count = in.ReadAt(0, head.data(), head.size());
   }
   if (count == 0) return 0;
   if (count == 4 && head == std::array<char, 4>{}) return 1;

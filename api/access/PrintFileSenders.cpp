@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "access/JobChannel.h"
+#include "platform/InputFile.h"
 #include "platform/TextConversion.h"
 
 namespace printeraccess {
@@ -16,9 +17,11 @@ constexpr size_t kDocumentNameLimit = 259;
 
 using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+// Only a regular print file within the print-file cap is sent: a FIFO or a device is refused at
+// once instead of being waited on or sent without end.
 FileHandle OpenForReading(std::u16string_view path) {
   const std::string name = platform::Utf16ToUtf8Lossy(path);
-  return FileHandle(std::fopen(name.c_str(), "rb"), std::fclose);
+  return FileHandle(name.empty() ? nullptr : platform::OpenInputStream(name, platform::kPrintFileCap), std::fclose);
 }
 
 // Where the frames go, counted from the block's start: behind the first 0x22 record whose 8-byte

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
 
+#include "platform/InputFile.h"
 #include "platform/TextConversion.h"
 
 namespace api {
@@ -36,11 +35,11 @@ bool IsPngFile(std::u16string_view fileName) {
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
     if (c != kPng[i]) return false;
   }
-  const std::string path = platform::Utf16ToUtf8Lossy(fileName);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return false;
+  // Only a regular picture file can be a PNG file: a FIFO or a device is refused, never waited on.
+  const platform::InputFile file(platform::Utf16ToUtf8Lossy(fileName));
+  if (!file.IsOpen() || file.Size() > platform::kPictureFileCap) return false;
   std::array<uint8_t, 4> start{};
-  return std::fread(start.data(), 1, start.size(), file.get()) == start.size() && start == kPngSignatureStart;
+  return file.ReadAt(0, start.data(), start.size()) == start.size() && start == kPngSignatureStart;
 }
 
 std::optional<platform::Dib> DibFromPng(const platform::DecodedPng& png) {

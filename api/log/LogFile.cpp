@@ -1,10 +1,9 @@
 // Reading a saved printer log: the record scan and the four collectors.
 #include "printerlog/LogFile.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
+#include "platform/InputFile.h"
 #include "platform/TextConversion.h"
 
 namespace printerlog {
@@ -63,15 +62,10 @@ bool LogFile::Open(const std::u16string& path) {
   Close();
   const auto name = platform::Utf16ToUtf8(path);
   if (!name || name->empty()) return false;
-  file_ = std::fopen(name->c_str(), "rb");
-  if (file_ == nullptr) return false;
-  // A folder opens for reading here but holds no log.
-  struct stat status {};
-  if (fstat(fileno(file_), &status) != 0 || S_ISDIR(status.st_mode)) {
-    Close();
-    return false;
-  }
-  return true;
+  // Only a regular file within the log cap: a folder, a FIFO or a device holds no log, and is
+  // refused at once instead of being waited on or read without end.
+  file_ = platform::OpenInputStream(*name, platform::kLogFileCap);
+  return file_ != nullptr;
 }
 
 void LogFile::Close() {

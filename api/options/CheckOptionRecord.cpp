@@ -1,15 +1,11 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "options/FixedText.h"
 #include "options/PrintOptions.h"
+#include "platform/InputFile.h"
 #include "toolsregistry/ToolsRegistry.h"
 
 namespace printoptions {
@@ -33,23 +29,11 @@ bool NamesFolder(std::string_view path) {
 // header of the record's platen.
 int32_t CheckTransferFile(const PrintOption& record) {
   const std::string path(FixedText(record.szTransFile));
-  // Non-blocking, so a named pipe cannot hold the check; a folder is no file to read.
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file < 0) return DUVIDU_E_OPTION_TRANS_FILE_OPEN;
-  struct stat status {};
-  if (::fstat(file, &status) != 0 || S_ISDIR(status.st_mode)) {
-    ::close(file);
-    return DUVIDU_E_OPTION_TRANS_FILE_OPEN;
-  }
+  // Only a regular file can be a transfer file: a folder, a FIFO or a device is refused at once.
+  const platform::InputFile file(path);
+  if (path.empty() || !file.IsOpen()) return DUVIDU_E_OPTION_TRANS_FILE_OPEN;
   std::array<uint8_t, kTransferHeaderSize> header{};
-  size_t have = 0;
-  while (have < header.size()) {
-    const ssize_t n = ::read(file, header.data() + have, header.size() - have);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    have += static_cast<size_t>(n);
-  }
-  ::close(file);
+  const size_t have = file.ReadAt(0, header.data(), header.size());
   if (have < header.size()) return DUVIDU_E_OPTION_TRANS_FILE_SHORT;
   if (!std::equal(kTransferHeaderStart.begin(), kTransferHeaderStart.end(), header.begin())) {
     return DUVIDU_E_OPTION_TRANS_FILE_HEADER;

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "ChildRun.h"
+#include "HostilePaths.h"
 #include "PrintFileBuilder.h"
 #include "PrinterLogBuilder.h"
 #include "TempDirectory.h"
+#include "platform/InputFile.h"
 
 namespace {
 
@@ -184,6 +186,33 @@ TEST_F(PrintFileExports, NonAsciiPaths) {
   run = Call("DuviduPickLog", {"@printer.log", "-", "@\xF0\x9F\x96\xA8.csv", "-", "0", "0"});
   EXPECT_EQ(run.lines.at("DuviduPickLog"), "0");
   EXPECT_TRUE(Exists("\xF0\x9F\x96\xA8.csv"));
+}
+
+// What is no regular file or is over its kind's cap is refused at once with each export's "cannot
+// open" code: a FIFO with no writer is not waited on, /dev/zero is not read without end.
+TEST_F(PrintFileExports, InputsThatAreNoRegularFileOrOverTheCapAreRefused) {
+  const auto jobs = test_support::MakeHostileInputs(folder_.Path(), platform::kPrintFileCap + 1, ".prn");
+  const auto logs = test_support::MakeHostileInputs(folder_.Path(), platform::kLogFileCap + 1, ".log");
+  ASSERT_EQ(jobs.size(), logs.size());
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    SCOPED_TRACE(jobs[i].kind);
+    const std::string job = jobs[i].path.string();
+    const auto run = RunCaller({"print-file", "DuviduExtractData", job, "-", "0",                             //
+                                "print-file", "DuviduPrintTime", job, File("time.txt"),                       //
+                                "print-file", "DuviduMergeData", job, File("colour.prn"), File("out.prn"),    //
+                                "print-file", "DuviduSeparateData", job, File("w.prn"), File("c.prn"),        //
+                                "print-file", "DuviduPickLog", logs[i].path.string(), "-", File("e.csv"), "-", "0", "0"},
+                               std::getenv("DUVIDU_DRIVER_DIR"));
+    ASSERT_EQ(run.exitCode, 0);
+    // An empty print file is one the reader opened and found empty; the editor and the log reader
+    // see no job or record in it.
+    EXPECT_EQ(run.lines.at("DuviduExtractData"), "-2201");
+    EXPECT_EQ(run.lines.at("DuviduPrintTime"), jobs[i].kind == "empty" ? "-104" : "-101");
+    EXPECT_EQ(run.lines.at("DuviduMergeData"), jobs[i].kind == "empty" ? "-2804" : "-2801");
+    EXPECT_EQ(run.lines.at("DuviduSeparateData"), jobs[i].kind == "empty" ? "-2904" : "-2901");
+    EXPECT_EQ(run.lines.at("DuviduPickLog"), logs[i].kind == "empty" ? "-2602" : "-2601");
+    for (const char* output : {"time.txt", "out.prn", "w.prn", "c.prn", "e.csv"}) EXPECT_FALSE(Exists(output)) << output;
+  }
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "DuviduApi.h"
+#include "HostilePaths.h"
 #include "PrintPictureSupport.h"
+#include "platform/InputFile.h"
 #include "platform/Reachability.h"
 #include "platform/TestAddresses.h"
 
@@ -215,6 +217,15 @@ TEST_F(PrintPicture, PngFilesPrintAsTheirBitmapsDoAndFailWithTheirCodes) {
   // 8-bit grey without replace-white prints.
   EXPECT_EQ(DuviduPrintFile(u"", Option(output_), placement, U16(greyPng.string()).c_str(), 0), 0);
   EXPECT_TRUE(NoTemporaryFilesIn(folder_.Path()));
+}
+
+TEST_F(PrintPicture, APngNameOfWhatIsNoRegularPictureFileIsNoPngFile) {
+  const DuviduPlacement placement{100, 100, 699, 499};
+  for (const auto& input : test_support::MakeHostileInputs(folder_.Path(), platform::kPictureFileCap + 1, ".png")) {
+    SCOPED_TRACE(input.kind);
+    EXPECT_EQ(DuviduPrintFile(u"", Option(output_), placement, U16(input.path.string()).c_str(), 0), -2001);
+    EXPECT_FALSE(fs::exists(output_));
+  }
 }
 
 // The white samples of the job's first page, summed over the columns left and right of the

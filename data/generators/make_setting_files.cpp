@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -210,8 +211,17 @@ void WriteHalftoneParameters(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_setting_files <printer-driver directory>\n";
+  constexpr const char* kUsage =
+      "usage: make_setting_files <printer-driver directory>\n"
+      "Writes the project's default setting files of the printer driver into the folder.\n";
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+  }
+  if (argc != 2 || argv[1][0] == '-') {
+    std::cerr << kUsage;
     return 2;
   }
   gOutput = argv[1];

@@ -372,6 +372,9 @@ QImage PrintExample(int range, int best, bool circled) {
       p.drawEllipse(box.adjusted(-3, -3, 3, 3));
     }
   }
+  return image;
+}
+
 // The printer driver's banner on the core options tab: the printer with a shirt on its platen,
 // and the road of a page from the computer to printed shirts in white and colour.
 QImage DriverBanner() {

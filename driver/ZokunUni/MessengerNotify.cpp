@@ -43,15 +43,19 @@ NotifyOutcome AwaitAnswer(platform::NamedEvent& reply, milliseconds bound) {
   }
 }
 
-NotifyOutcome Notify(std::string_view utf8Text) {
-  const tools::MessengerMessageFile record = TextMessage(utf8Text);
-  (void)platform::SharedIpcDirectory();  // made and checked before any named object in it
+// One message's exchange, for the writer that holds the writer mutex: the file, the message
+// event, the wait for the answer and the reset of the answer event.
+NotifyOutcome Exchange(const tools::MessengerMessageFile& record, milliseconds replyBound) {
   platform::NamedMutex communication(tools::kCommunicationMutexName);
   platform::NamedEvent message(tools::kMessageEventName), reply(tools::kReplyEventName);
+  // Whatever an earlier writer left set (it gave up on its answer, or the answer came late) must
+  // not stand for this message or its answer.
   message.Reset();
   reply.Reset();
+  // The messenger may have ended while this writer waited for its turn.
   if (!MessengerRuns()) return NotifyOutcome::NoMessenger;
 
+  // The communication mutex guards the file only: the messenger takes it to read the file.
   if (!communication.TryLockFor(platform::ScaledTimeout(kCommunicationMutexTimeout))) {
     TellDropped("the communication mutex stayed taken");
     return NotifyOutcome::Dropped;
@@ -68,10 +72,30 @@ NotifyOutcome Notify(std::string_view utf8Text) {
     TellDropped("the message event cannot be set");
     return NotifyOutcome::Dropped;
   }
-  const NotifyOutcome outcome = AwaitAnswer(reply, MessengerReplyTimeout(platform::Registry()));
+  const NotifyOutcome outcome = AwaitAnswer(reply, replyBound);
   reply.Reset();
   if (outcome == NotifyOutcome::MessengerGone) TellDropped("the messenger ended before it answered");
   if (outcome == NotifyOutcome::NoAnswer) TellDropped("the messenger did not answer in time");
+  return outcome;
+}
+
+NotifyOutcome Notify(std::string_view utf8Text) {
+  const tools::MessengerMessageFile record = TextMessage(utf8Text);
+  (void)platform::SharedIpcDirectory();  // made and checked before any named object in it
+  // Without a messenger nobody would answer: the job does not wait for a turn.
+  if (!MessengerRuns()) return NotifyOutcome::NoMessenger;
+
+  // Jobs that report at once take turns: each keeps the file and both events from its write
+  // until its answer has been read and reset. A turn lasts as long as a box may stay open, so
+  // the wait for it has the reply bound, not the communication mutex's.
+  const milliseconds replyBound = MessengerReplyTimeout(platform::Registry());
+  platform::NamedMutex writer(kWriterMutexName);
+  if (!writer.TryLockFor(platform::ScaledTimeout(replyBound))) {
+    TellDropped("another job's message stayed open");
+    return NotifyOutcome::Dropped;
+  }
+  const NotifyOutcome outcome = Exchange(record, replyBound);
+  writer.Unlock();
   return outcome;
 }
 

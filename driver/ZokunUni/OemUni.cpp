@@ -103,6 +103,10 @@ void IOemUni::ForgetService() {
     hostReport_->Release();
     hostReport_ = nullptr;
   }
+  if (hostCancel_ != nullptr) {
+    hostCancel_->Release();
+    hostCancel_ = nullptr;
+  }
   if (service_ != nullptr) {
     service_->Release();
     service_ = nullptr;
@@ -216,7 +220,18 @@ HRESULT IOemUni::PublishDriverInterface(IUnknown* coreDriver) {
     IPrintOemHostReport* sink = hostReport_;
     SetReportSink([sink](std::string_view line) { sink->ReportLine(line.data(), static_cast<uint32_t>(line.size())); });
   }
+  // A host that can tell a cancelled job from a failed one.
+  void* cancel = nullptr;
+  if (SUCCEEDED(coreDriver->QueryInterface(IID_IPrintOemHostCancel, &cancel)) && cancel != nullptr) {
+    hostCancel_ = static_cast<IPrintOemHostCancel*>(cancel);
+  }
   return S_OK;
+}
+
+void IOemUni::ReportUnlessCancelled(int result) const {
+  // After a cancel the failures that follow from it are no news to the user, who asked for it.
+  if (hostCancel_ != nullptr && hostCancel_->JobCancelled()) return;
+  ReportResult(result);
 }
 
 HRESULT IOemUni::GetImplementedMethod(const char* methodName) {
@@ -326,7 +341,7 @@ HRESULT IOemUni::ImageProcessing(PDEVOBJ device, uint8_t* bitmap, BandBitmapHead
   }
 
   if (code < 0) {
-    ReportResult(WithCallbackFailure(code, pdev->record.get()));
+    ReportUnlessCancelled(WithCallbackFailure(code, pdev->record.get()));
     *result = nullptr;
     return E_FAIL;
   }
@@ -350,7 +365,7 @@ int IOemUni::EndPage(PDEVOBJ device) {
   const int smaller = std::min(closeResult, recordResult);
   int result = smaller < 0 ? smaller : pageResult;
   if (CountsAsSuccess(result)) result = 0;
-  if (result < 0) ReportResult(result);
+  if (result < 0) ReportUnlessCancelled(result);
   return result;
 }
 

@@ -106,11 +106,14 @@ class IOemUni final : public driver::IPrintOemUni2 {
  private:
   ~IOemUni();
   void ForgetService();
+  // Shows the message of a negative result, unless the host says the job was cancelled.
+  void ReportUnlessCancelled(int result) const;
   driver::HRESULT FlushSpoolBuffer(driver::PDEVOBJ device);
 
   std::atomic<driver::ULONG> refs_{1};
   driver::IPrintOemDriverUni* service_ = nullptr;
   driver::IPrintOemHostReport* hostReport_ = nullptr;
+  driver::IPrintOemHostCancel* hostCancel_ = nullptr;
   uint32_t spoolFill_ = 0;
   std::array<uint8_t, kSpoolBufferSize> spoolBuffer_{};
   driver::OemLiveObject live_;

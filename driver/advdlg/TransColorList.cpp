@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
+
+#include "platform/InputFile.h"
 
 namespace advdlg {
 namespace {
@@ -119,8 +121,10 @@ int ReadTransColorList(std::istream& in, std::vector<TransColorEntry>& entries) 
 
 int LoadTransColorList(const std::filesystem::path& folder, std::vector<TransColorEntry>& entries) {
   entries.clear();
-  std::ifstream in(folder / kTransColorListFile, std::ios::binary);
-  if (!in) return kListMissing;
+  // Only a regular file within the setting-file cap: a FIFO or a device reads as no list.
+  const std::optional<std::string> text = platform::ReadInputFileText(folder / kTransColorListFile, platform::kSettingFileCap);
+  if (!text) return kListMissing;
+  std::istringstream in(*text);
   return ReadTransColorList(in, entries);
 }
 

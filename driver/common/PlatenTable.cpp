@@ -1,15 +1,13 @@
 #include "driver/PlatenTable.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
+
+#include "platform/InputFile.h"
 
 namespace driver {
 namespace {
@@ -120,27 +118,12 @@ int ParsePlatenTable(std::string_view text, PlatenTable& table) {
 
 int ReadPlatenTable(const std::filesystem::path& file, PlatenTable& table) {
   table = PlatenTable{};
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return kPlatenTableInvalid;
-  struct stat st {};
-  std::string text;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= kLargestFile;
   try {
-    char buffer[4096];
-    while (ok) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) ok = false;
-      if (n <= 0) break;
-      text.append(buffer, static_cast<size_t>(n));
-      ok = text.size() <= kLargestFile;  // grown since the size was looked at
-    }
+    const std::optional<std::string> text = platform::ReadInputFileText(file, kLargestFile);
+    return text ? ParsePlatenTable(*text, table) : kPlatenTableInvalid;
   } catch (const std::bad_alloc&) {
-    ::close(fd);
     return kPlatenTableNoMemory;
   }
-  ::close(fd);
-  return ok ? ParsePlatenTable(text, table) : kPlatenTableInvalid;
 }
 
 const PlatenEntry* FindPlaten(const PlatenTable& table, int32_t identifier) {

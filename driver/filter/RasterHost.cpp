@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/PrintOemUni.h"
+#include "filter/JobPlaten.h"
 #include "platform/Directories.h"
 
 namespace raster_host {
@@ -38,9 +39,22 @@ constexpr uint32_t ResolutionCommand(int32_t resolution) {
   }
 }
 
-// The core driver's side: its service to the plug-in, its printer handle and the line sink for
-// the plug-in's messages. It lives on the host's stack; references only count.
-class CoreDriver final : public IPrintOemDriverUni, public IPrintOemHostReport, public IPrinterHandle {
+// Whether the job's owner asked for a stop (a throwing question counts as yes).
+bool StopAsked(const JobSettings& settings) {
+  try {
+    return settings.stopRequested && settings.stopRequested();
+  } catch (...) {
+    return true;
+  }
+}
+
+// The core driver's side: its service to the plug-in, its printer handle, the line sink for the
+// plug-in's messages and the answer whether the job was cancelled. It lives on the host's stack;
+// references only count.
+class CoreDriver final : public IPrintOemDriverUni,
+                         public IPrintOemHostReport,
+                         public IPrintOemHostCancel,
+                         public IPrinterHandle {
  public:
   CoreDriver(const JobSettings& settings, const ByteSink& sink) : settings_(settings), sink_(sink) {}
 
@@ -50,6 +64,8 @@ class CoreDriver final : public IPrintOemDriverUni, public IPrintOemHostReport, 
       *object = static_cast<IPrintOemDriverUni*>(this);
     } else if (IsEqualGUID(iid, IID_IPrintOemHostReport)) {
       *object = static_cast<IPrintOemHostReport*>(this);
+    } else if (IsEqualGUID(iid, IID_IPrintOemHostCancel)) {
+      *object = static_cast<IPrintOemHostCancel*>(this);
     } else {
       *object = nullptr;
       return E_NOINTERFACE;
@@ -77,6 +93,9 @@ class CoreDriver final : public IPrintOemDriverUni, public IPrintOemHostReport, 
     reported_ = true;
     if (settings_.report) settings_.report(std::string_view(line, length));
   }
+
+  // A stop asked for by the job's owner (a cancel) is no failure the plug-in should show.
+  bool JobCancelled() override { return StopAsked(settings_); }
 
   bool WritePrinter(const void* data, uint32_t size, uint32_t* written) override {
     const bool ok = Put(data, size);
@@ -170,7 +189,7 @@ intptr_t CallHook(GraphicsFunction hook, SurfObj* surface, void* arguments) {
 class Job {
  public:
   Job(IPrintOemUni2& plugin, PageSource& pages, const JobSettings& settings, CoreDriver& core, RunResult& result)
-      : plugin_(plugin), pages_(pages), settings_(settings), core_(core), result_(result) {}
+      : plugin_(plugin), pages_(pages), settings_(settings), core_(core), result_(result), platens_(settings.devmode) {}
 
   void Fail(std::string reason) {
     if (result_.error.empty()) result_.error = std::move(reason);
@@ -217,7 +236,7 @@ class Job {
     bool havePage = NextPage(page);
     if (const uint32_t resolution = ResolutionCommand(devmode_.iResolution); resolution != 0) Command(resolution);
     if (havePage && page.platenIndex && *page.platenIndex >= 0) {
-      Command(200 + static_cast<uint32_t>(*page.platenIndex));
+      Command(kPlatenCommandBase + static_cast<uint32_t>(*page.platenIndex));
     }
     while (havePage) {
       const bool complete = RunPage(page);
@@ -245,13 +264,7 @@ class Job {
     return true;
   }
 
-  bool StopRequested() const {
-    try {
-      return settings_.stopRequested && settings_.stopRequested();
-    } catch (...) {
-      return true;
-    }
-  }
+  bool StopRequested() const { return StopAsked(settings_); }
 
   // Sends one page; false when the job cannot go on (its page end has run all the same).
   bool RunPage(const PageInfo& page) {
@@ -260,6 +273,17 @@ class Job {
       Fail("page " + std::to_string(pageNumber) + " is " + std::to_string(page.width) +
            " pixels wide (1 to " + std::to_string(kMaxWidth) + " are printable)");
       return false;
+    }
+    // The first page's first band opens the image processing at the page's width; a page wider
+    // than the job's platen would overflow the job's lines, so it is refused before that.
+    if (pageNumber == 1) {
+      const std::optional<Platen> platen = platens_.For(page.platenIndex);
+      if (platen && page.width > platen->widthPixels) {
+        Fail("page " + std::to_string(pageNumber) + " is " + std::to_string(page.width) +
+             " pixels wide, wider than its platen \"" + platen->name + "\" of " + std::to_string(platen->widthPixels) +
+             " pixels");
+        return false;
+      }
     }
     (void)CallHook(startPage_, &surface_, nullptr);
     const uint32_t padded = (page.width + 3) / 4 * 4;
@@ -316,6 +340,7 @@ class Job {
   const JobSettings& settings_;
   CoreDriver& core_;
   RunResult& result_;
+  const JobPlatens platens_;
   OemPrivateDevmode devmode_{};
   DevObj device_{};
   SurfObj surface_{};

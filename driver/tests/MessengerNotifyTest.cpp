@@ -251,11 +251,16 @@ TEST_F(MessengerNotifyTest, TheSpoolersUserAndTheDesktopUserMeet) {
   EXPECT_EQ(folder.st_gid, lpGid);
   EXPECT_EQ(folder.st_mode & 07777, 02770u);
 
+  // lp runs a copy of the writer in the test's own folder (mode 0755 under the temporary folder):
+  // the build tree may lie where lp cannot enter, such as root's home folder.
+  const fs::path stagedWriter = root_ / "notify-writer";
+  ASSERT_TRUE(fs::copy_file(DUVIDU_TEST_NOTIFY_WRITER, stagedWriter));
+  ASSERT_EQ(::chmod(stagedWriter.c_str(), 0755), 0);
   const pid_t writer = ::fork();
   ASSERT_GE(writer, 0);
   if (writer == 0) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(lpGid) != 0 || ::setuid(lpUid) != 0) ::_exit(101);
-    char* argv[] = {const_cast<char*>(DUVIDU_TEST_NOTIFY_WRITER), const_cast<char*>("Printer Disconnected(-410)"),
+    char* argv[] = {const_cast<char*>(stagedWriter.c_str()), const_cast<char*>("Printer Disconnected(-410)"),
                     nullptr};
     ::execv(argv[0], argv);
     ::_exit(102);

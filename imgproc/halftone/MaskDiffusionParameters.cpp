@@ -44,7 +44,7 @@ MaskBandParameters BandsFrom(const long (&f)[kBandFieldCount]) {
 }
 
 std::optional<MaskDiffusionParameters> ReadFile(const std::string& path) {
-  const FileHandle file = OpenSettingFile(path, "r");
+  const FileHandle file = OpenSettingFile(path);
   if (!file) return std::nullopt;
   return ReadMaskDiffusionParameters(file.get());
 }

@@ -151,6 +151,9 @@ typedef struct ZkImgProcessContext* ZkImgProcessHandle;
 typedef struct ZkTransferContext* ZkTransferHandle;
 #define ZK_INVALID_HANDLE ((void*)(intptr_t)-1)
 
+/* A library that exports these names with records of its own (a printer model's library) defines
+ * LUMIMGPROC_NO_PROTOTYPES and declares them itself. */
+#ifndef LUMIMGPROC_NO_PROTOTYPES
 ZK_EXPORT ZkImgProcessHandle OpenZkImgProcessParam(ZkImgProcessDescriptor descriptor,
                                                    const ZkImgProcessParams* params, int pageWidth,
                                                    void* userData, ZkWriteCallback callback, int* error);
@@ -166,6 +169,7 @@ ZK_EXPORT ZkTransferHandle OpenZkMakeTransFileParam(ZkImgProcessHandle context, 
 ZK_EXPORT int ZkMakeTransFile(ZkTransferHandle transfer, const uint8_t* rgb, const ZkBandInfo* band,
                               int firstLine);
 ZK_EXPORT int CloseZkMakeTransFileParam(ZkTransferHandle transfer);
+#endif
 
 /* Negative result codes, one per failure site, grouped by module; 0 is success. */
 enum ZkResultCode {

@@ -9,6 +9,7 @@
 
 #include "ink/LineInkProcessing.h"
 #include "pipeline/ContextStages.h"
+#include "platform/InputFile.h"
 
 namespace imgproc {
 namespace {
@@ -75,7 +76,8 @@ int RunRawInput(ImageContext& c) {
   const ZkImgProcessParams& params = c.params;
   const std::string path(params.rawInputPath, strnlen(params.rawInputPath, sizeof params.rawInputPath));
   if (path.empty()) return 0;
-  std::unique_ptr<std::FILE, RawFileCloser> file(std::fopen(path.c_str(), "rb"));
+  // Only a regular file within the print-file cap: a FIFO or a device is refused at once.
+  std::unique_ptr<std::FILE, RawFileCloser> file(platform::OpenInputStream(path, platform::kPrintFileCap));
   if (!file) return 0;
 
   BandPipeline& p = *c.pipeline;

@@ -8,7 +8,7 @@
 namespace imgproc {
 
 int ReadAutoSettingFile(const std::string& path, AutoSettingFile& result) {
-  FileHandle file = OpenSettingFile(path, "rb");
+  FileHandle file = OpenSettingFile(path);
   if (!file) return kAutoSettingFileMissing;
   uint8_t bytes[kAutoSettingFileSize];
   if (std::fread(bytes, 1, sizeof bytes, file.get()) != sizeof bytes) return kAutoSettingFileInvalid;

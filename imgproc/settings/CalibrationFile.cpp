@@ -18,7 +18,7 @@ Loaded<InkCurveTable> Load(const std::string& path, const CalibrationLevels& lev
   std::array<CurveBlock, kColourBlocks> colour{};
   std::array<CurveBlock, kWhiteBlocks> white{};
   {
-    FileHandle file = OpenSettingFile(path, "rb");
+    FileHandle file = OpenSettingFile(path);
     if (!file) return {kCalibrationFileMissing, nullptr};
     const auto header = ReadSettingFileHeader(file.get());
     const int32_t kind = withWhite ? kCalibrationKindWithWhite : kCalibrationKindFourInks;

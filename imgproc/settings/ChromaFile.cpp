@@ -9,7 +9,7 @@ int LoadChromaCurve(int32_t level, CurveBlock& curve) {
   if (level < kLowestChromaLevel || level > kHighestChromaLevel) return kChromaLevelInvalid;
   const auto path = DriverFilePath(kChromaFileName);
   if (!path) return kChromaFileMissing;
-  FileHandle file = OpenSettingFile(*path, "rb");
+  FileHandle file = OpenSettingFile(*path);
   if (!file) return kChromaFileMissing;
   const auto header = ReadSettingFileHeader(file.get());
   // The second code of a chroma file carries nothing.

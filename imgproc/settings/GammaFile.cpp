@@ -52,7 +52,7 @@ size_t LineOfLevel(int32_t level) {
 }  // namespace
 
 int ReadGammaFile(const std::string& path, GammaTable& table) {
-  FileHandle file = OpenSettingFile(path, "rb");
+  FileHandle file = OpenSettingFile(path);
   if (!file) return kCalibrationFileMissing;
   std::string line;
   for (int n = 0; n < kGammaLineCount; ++n) {

@@ -7,7 +7,7 @@ namespace imgproc {
 
 int LoadImprovementCurve(const std::string& path, int32_t level, CurveBlock& curve) {
   if (level < kLowestImprovementLevel || level > kHighestImprovementLevel) return kImprovementLevelInvalid;
-  FileHandle file = OpenSettingFile(path, "rb");
+  FileHandle file = OpenSettingFile(path);
   if (!file) return kImprovementFileMissing;
   const auto header = ReadSettingFileHeader(file.get());
   if (!header || header->kindText != kImprovementKindText || header->kindCode != kImprovementKind ||

@@ -9,7 +9,7 @@ namespace imgproc {
 Loaded<LookUpTableData> LoadLookUpTable(const std::string& path, bool whiteInk) {
   std::unique_ptr<LookUpTableData> table(new (std::nothrow) LookUpTableData());
   if (!table) return {kLookUpTableNoMemory, nullptr};
-  FileHandle file = OpenSettingFile(path, "rb");
+  FileHandle file = OpenSettingFile(path);
   if (!file) return {kLookUpTableFileMissing, nullptr};
   const auto header = ReadSettingFileHeader(file.get());
   const int32_t kind = whiteInk ? kLookUpTableKindWithWhite : kLookUpTableKindFourInks;

@@ -2,12 +2,13 @@
 
 #include <cstring>
 
+#include "platform/InputFile.h"
 #include "toolsregistry/DriverDirectory.h"
 
 namespace imgproc {
 
-FileHandle OpenSettingFile(const std::string& path, const char* mode) {
-  return FileHandle(std::fopen(path.c_str(), mode));
+FileHandle OpenSettingFile(const std::string& path) {
+  return FileHandle(path.empty() ? nullptr : platform::OpenInputStream(path, platform::kSettingFileCap));
 }
 
 std::optional<std::string> DriverFilePath(std::string_view name) {

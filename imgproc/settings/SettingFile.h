@@ -16,7 +16,9 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-FileHandle OpenSettingFile(const std::string& path, const char* mode);
+// A setting file opened for reading: only a regular file within the setting-file cap, so a FIFO
+// or a device in the driver directory is refused at once. Null when it cannot be read.
+FileHandle OpenSettingFile(const std::string& path);
 
 // The printer-driver directory followed by `name`; empty when the directory cannot be named or
 // the path would not fit in a 260-character path buffer.

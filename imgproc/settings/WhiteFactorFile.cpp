@@ -85,7 +85,7 @@ Loaded<WhiteFactorTable> LoadWhiteFactorTable(int32_t horizontalResolution, int3
   if (!name) return {kWhiteFactorFileMissing, nullptr};
   const auto path = DriverFilePath(*name);
   if (!path) return {kWhiteFactorFileMissing, nullptr};
-  FileHandle file = OpenSettingFile(*path, "r");
+  FileHandle file = OpenSettingFile(*path);
   if (!file) return {kWhiteFactorFileMissing, nullptr};
   std::unique_ptr<WhiteFactorTable> table(new (std::nothrow) WhiteFactorTable());
   if (!table) return {kWhiteFactorNoMemory, nullptr};

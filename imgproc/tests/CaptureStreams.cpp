@@ -16,14 +16,14 @@ int CaptureStreams::Callback(const void* data, uint64_t length, void* userData, 
   auto note = [&self](const std::string& what) {
     if (self.protocolError.empty()) self.protocolError = what;
   };
-  if (stream < 0 || stream > 3) note("stream out of range");
+  if (stream < 0 || stream > 4) note("stream out of range");
   if (data == nullptr && length > 0) note("null data with a length");
   if (flush != 0 && (length != 0 || pad != 0)) note("flush request with data or pad flag");
   if (flush != 0 && stream == 0) note("flush request for stream 0");
   bool fail = self.failWhen && self.failWhen(call);
   self.calls.push_back(call);
   if (fail) return -1;
-  if (stream < 0 || stream > 3) return -1;
+  if (stream < 0 || stream > 4) return -1;
 
   if (flush != 0) {
     auto& from = self.streams[static_cast<size_t>(stream)];

@@ -1,6 +1,7 @@
-// A ZkWriteCallback for tests that behaves as the callers do: it keeps streams 0-3 apart, pads a
-// stream after a call with the pad flag, and appends a temporary stream to stream 0 on a flush
-// request. It logs every call and can fail chosen calls.
+// A ZkWriteCallback for tests that behaves as the callers do: it keeps streams 0-4 apart (stream 4
+// is the fourth temporary stream of the model libraries that have one), pads a stream after a call
+// with the pad flag, and appends a temporary stream to stream 0 on a flush request. It logs every
+// call and can fail chosen calls.
 #pragma once
 
 #include <array>
@@ -28,7 +29,7 @@ class CaptureStreams {
   // The job as the caller holds it: stream 0, with the flushed streams appended.
   const std::vector<uint8_t>& Job() const { return streams[0]; }
 
-  std::array<std::vector<uint8_t>, 4> streams;
+  std::array<std::vector<uint8_t>, 5> streams;
   std::vector<CapturedCall> calls;
   std::vector<int> flushes;   // streams flushed, in order
   std::string protocolError;  // first misuse of the callback contract seen
@@ -37,7 +38,7 @@ class CaptureStreams {
   std::function<bool(const CapturedCall&)> failWhen;
 
  private:
-  std::array<size_t, 4> padPoint_{};
+  std::array<size_t, 5> padPoint_{};
 };
 
 }  // namespace imgproc::test

@@ -29,7 +29,14 @@ WalkResult WalkJobStream(const std::vector<uint8_t>& s) {
         return fail("bad escape");
       }
       uint8_t kind = s[pos + 4];
-      size_t size = kind == 0x40 ? 32 : kind == 0x24 ? 16 : 0;
+      // The job start carries 27 payload bytes when its first is 11 or 12, else 11.
+      size_t size = 0;
+      if (kind == 0x40) {
+        if (s.size() - pos < 6) return fail("escape cut short");
+        size = s[pos + 5] == 11 || s[pos + 5] == 12 ? 32 : 16;
+      } else if (kind == 0x24) {
+        size = 16;
+      }
       if (size == 0) return fail("unknown escape");
       if (s.size() - pos < size) return fail("escape cut short");
       item.kind = kind == 0x40 ? StreamItem::Kind::JobStart : StreamItem::Kind::JobEnd;

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "platform/ByteOrder.h"
+#include "platform/InputFile.h"
 #include "lumimgproc.h"
 #include "raster/RunLengthCoder.h"
 #include "transfer/TransferFile.h"
@@ -26,7 +27,8 @@ size_t ReadBytes(std::FILE* file, uint8_t* to, size_t n) { return n == 0 ? 0 : s
 }  // namespace
 
 int TransferReader::Open(const std::string& path, std::unique_ptr<TransferReader>& out) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  // Only a regular file within the print-file cap: a FIFO or a device is refused at once.
+  std::FILE* file = path.empty() ? nullptr : platform::OpenInputStream(path, platform::kPrintFileCap);
   if (file == nullptr) return ZK_E_TRANSFER_FILE_OPEN;
   return Open(file, out);
 }

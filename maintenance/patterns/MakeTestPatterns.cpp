@@ -21,6 +21,7 @@
 #include "options/ImageParams.h"
 #include "options/PrintOptions.h"
 #include "platform/Clock.h"
+#include "platform/Directories.h"
 #include "platform/OutputFile.h"
 
 namespace {
@@ -103,7 +104,11 @@ int MakeJob(const PatternJob& job, std::vector<uint8_t>& result) {
   int error = 0;
   ZkImgProcessHandle context = OpenZkImgProcessParam(descriptor, &params, pageWidth, &output, &Output::Write, &error);
   if (context == nullptr || context == ZK_INVALID_HANDLE || error != 0) {
-    std::fprintf(stderr, "make-test-patterns: job %d: the image processing did not open (%d)\n", job.id, error);
+    // Mostly a setting file that is missing: name the folder they were looked for in.
+    std::fprintf(stderr,
+                 "make-test-patterns: job %d: the image processing did not open (%d) with the setting files of %s; "
+                 "set DUVIDU_DRIVER_DIR to the folder that holds them (a build makes them in build/<preset>/drivers)\n",
+                 job.id, error, platform::DriverDirectory().c_str());
     return error != 0 ? error : -1;
   }
   const int originX = (pageWidth - job.width) / 2;
@@ -133,16 +138,30 @@ int MakeJob(const PatternJob& job, std::vector<uint8_t>& result) {
   return 0;
 }
 
+constexpr char kUsage[] =
+    "usage: make-test-patterns [--roll] <output folder> [id ...]\n"
+    "Writes the check-pattern jobs zkp-<id>.bin into the folder (with --roll those of the roll-to-roll\n"
+    "build), all of them or those of the ids given, through liblumimgproc and the setting files of\n"
+    "the driver directory (DUVIDU_DRIVER_DIR, default /usr/lib/duvidu/drivers).\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+  }
   const bool roll = argc >= 2 && std::string_view(argv[1]) == "--roll";
   if (roll) {
     --argc;
     ++argv;
   }
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: make-test-patterns [--roll] <output folder> [id ...]\n");
+  bool stray = false;
+  for (int i = 1; i < argc; ++i) stray = stray || argv[i][0] == '-';
+  if (argc < 2 || stray) {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   std::vector<int> wanted;

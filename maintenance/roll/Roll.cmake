@@ -43,7 +43,7 @@ target_link_libraries(lumcareroll_core PUBLIC lumcare_core lumcareroll_module)
 add_executable(lumcareroll ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(lumcareroll PRIVATE lumcareroll_core)
 duvidu_add_version_note(lumcareroll VERSION 5.0.0.${DUVIDU_BUILD_NUMBER})
-install(TARGETS lumcareroll RUNTIME DESTINATION bin)
+duvidu_install_program(lumcareroll)
 
 file(GLOB roll_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/*Test.cpp)
 lumcare_add_gtest(lumcareroll_tests SOURCES ${roll_tests} LIBS lumcareroll_core printer_sim duvidu_test_support)

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "../PrintersConf.h"
+#include "HostilePaths.h"
+#include "platform/InputFile.h"
 #include "platform/TcpListener.h"
 #include "platform/TestAddresses.h"
 #include "platform/TestConfigDirectory.h"
@@ -81,6 +83,22 @@ TEST_F(LocalSpoolerTest, OpeningTellsUnknownDeniedAndBrokenConfigurationApart) {
   Configure("[Open]\nprot = /dev/usb/lp1\n");
   EXPECT_EQ(OpenError("Open"), SpoolerError::Failed);
   EXPECT_FALSE(platform::SystemSpooler().Ports().value.has_value());
+}
+
+TEST_F(LocalSpoolerTest, APrintersConfThatIsNoRegularFileOrOverTheCapCannotBeRead) {
+  test_support::ScratchFolder scratch;
+  for (const auto& input : test_support::MakeHostileInputs(scratch.Path(), platform::kSettingFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    const platform::PrintersConfResult read = platform::ReadPrintersConf(input.path);
+    // No file, or an empty one, is a spooler without printers.
+    if (input.kind == "missing" || input.kind == "empty") {
+      ASSERT_TRUE(read.conf.has_value());
+      EXPECT_TRUE(read.conf->printers.empty());
+    } else {
+      EXPECT_FALSE(read.conf.has_value());
+      EXPECT_EQ(read.error, "cannot read " + input.path.string());
+    }
+  }
 }
 
 TEST_F(LocalSpoolerTest, MalformedFilesAreRefusedWithTheirLine) {

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "HostilePaths.h"
+#include "platform/InputFile.h"
+
 namespace {
 
 using platform::Registry;
@@ -105,6 +108,27 @@ TEST_F(RegistryFile, FailedWritesReportFailureAndLeaveNoTemporaryFile) {
   // A file in place of the folder: nothing can be created.
   std::ofstream(dir_ / "plain");
   EXPECT_FALSE(Registry(dir_ / "plain" / "registry.ini").SetDword(kToolsKey, "SetupMode", 1));
+}
+
+TEST_F(RegistryFile, WhatIsNoRegularFileOrOverTheCapHoldsNoKeysAndIsNeverReplaced) {
+  for (const auto& input : test_support::MakeHostileInputs(dir_, platform::kSettingFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    Registry registry(input.path);
+    EXPECT_FALSE(registry.KeyExists(kToolsKey));
+    EXPECT_FALSE(registry.QueryValue(kToolsKey, "SetupMode").has_value());
+    // A write beside /dev/zero would put a lock file into /dev.
+    if (input.kind == "dev-zero") continue;
+    // The oversize file is left as it was: its size shows it (its content is too large to compare).
+    const bool oversize = input.kind == "oversize";
+    const std::string before = oversize ? "" : test_support::DescribePath(input.path);
+    const bool readable = input.kind == "missing" || input.kind == "empty";
+    EXPECT_EQ(registry.SetDword(kToolsKey, "SetupMode", 1), readable);
+    if (oversize) {
+      EXPECT_EQ(std::filesystem::file_size(input.path), platform::kSettingFileCap + 1);
+    } else if (!readable) {
+      EXPECT_EQ(test_support::DescribePath(input.path), before);
+    }
+  }
 }
 
 TEST_F(RegistryFile, DefaultFileLiesInTheConfigurationDirectory) {

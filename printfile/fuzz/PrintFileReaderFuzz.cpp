@@ -1,12 +1,18 @@
 // Parses arbitrary bytes as a print file, in full and header only, with a small plane budget so
 // that a section cannot ask for more memory than the fuzzer allows. After a full parse succeeds,
-// every image entry is rendered with both renderer sets, with and without the white-only flag.
+// the page of every image entry is rendered with both renderer sets, with and without the
+// white-only flag. A page that several entries show is rendered once: a graphics start alone may
+// add 255 entries of one page, and rendering the same planes again finds nothing new.
 #include <cstddef>
 #include <cstdint>
+#include <set>
 
 #include "ZkpFile.h"
+#include "platform/InputFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Files over the cap never reach the decoder: the bounded reading refuses them.
+  if (size > platform::kPrintFileCap) return 0;
   for (int headerOnly = 0; headerOnly <= 1; ++headerOnly) {
     for (int viewer = 0; viewer <= (headerOnly != 0 ? 0 : 1); ++viewer) {
       printfile::MemoryFile file(data, size);
@@ -19,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const int result = reader.ParseOpenedFile(file, error, 1024, channel, &background, headerOnly, 1);
       const int images = reader.GetImageCount();
       if (result < 0 || headerOnly != 0) continue;
-      for (int index = 0; index <= images; ++index) {
+      std::set<int> renderedPages;
+      for (int index = 0; index <= images && index < reader.imageCount; ++index) {
+        if (!renderedPages.insert(reader.imagePage[static_cast<size_t>(index)]).second) continue;
         for (int whiteOnly = 0; whiteOnly <= 1; ++whiteOnly) reader.DecodePage(index, whiteOnly, background);
       }
     }

@@ -186,5 +186,22 @@ TEST_F(ExtractData, Failures) {
   EXPECT_EQ(ExtractDataImpl(Write(RecordJob(20, 0).bytes).c_str(), nullptr, nullptr, 0), kExtractUnreadable);
 }
 
+TEST_F(ExtractData, APathTooLongForTheReaderIsRefusedNotCut) {
+  // A job saved where the path's first 259 characters lead, and a path that goes on to 356.
+  const std::string folder = dir_.string() + "/";
+  const std::string leaf(CZkpFile::kPathLength - 1 - folder.size(), 'j');
+  const std::u16string cut = Write(RecordJob(20, 0).bytes, leaf.c_str());
+  ASSERT_EQ(cut.size(), CZkpFile::kPathLength - 1);
+  JobInfoRecord record{};
+  ASSERT_EQ(ExtractDataImpl(cut.c_str(), &record, nullptr, 0), 0);
+
+  const std::u16string longPath = cut + std::u16string(356 - cut.size(), u'x');
+  JobInfoRecord untouched;
+  std::memset(&untouched, 0xEE, sizeof untouched);
+  record = untouched;
+  EXPECT_EQ(ExtractDataImpl(longPath.c_str(), &record, nullptr, 0), kExtractUnreadable);
+  EXPECT_EQ(std::memcmp(&record, &untouched, sizeof record), 0) << "the job at the first 259 characters was read";
+}
+
 }  // namespace
 }  // namespace printfile::test

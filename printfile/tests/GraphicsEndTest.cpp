@@ -122,6 +122,40 @@ TEST(GraphicsEnd, TotalClampsAndCountsEveryEntry) {
   EXPECT_EQ(r.whitePlanes[1], nullptr);
 }
 
+TEST(GraphicsEnd, TotalAddsAPageOnceForEveryEntryThatShowsIt) {
+  // One page whose top-left C and white samples are one raster byte's weight, shown by `images`
+  // entries from each of `starts` graphics starts of its section.
+  const struct {
+    int starts;
+    uint8_t images;
+    uint8_t byte;  // 0x80 weighs 256, 0xFF 2,048 (1-bit data)
+    uint16_t expected;
+  } cases[] = {
+      {1, 3, 0x80, 768},
+      {1, 7, 0xFF, 14336},
+      {1, 8, 0xFF, 16384},    // reaches the ceiling exactly
+      {1, 255, 0xFF, 16384},  // 522,240 passes 16 bits: clamped, not wrapped
+      {3, 20, 0x80, 15360},   // entries of several starts add up
+      {2, 255, 0x80, 16384},
+      {1, 0, 0xFF, 0},        // shown by no entry: not in the total
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.starts << " x " << int{c.images} << " entries, byte " << int{c.byte});
+    PrintFileBuilder job = SmallJob();
+    for (int i = 0; i < c.starts; ++i) job.GraphicsStartRecord({.color = 1, .white = 1, .images = c.images, .depth = 0});
+    job.Compress(0).Lf(0).RasterRaw(kCodeRasterC, {c.byte}).RasterRaw(kCodeRasterW4chNormal, {c.byte});
+    job.GraphicsEnd().End();
+    const ParseOutcome outcome = Parse(job.bytes);
+    ASSERT_EQ(outcome.result, 0) << outcome.text;
+    const CZkpFile& r = *outcome.reader;
+    ASSERT_EQ(r.imageCount, c.starts * c.images + 1);
+    const size_t top = size_t{kRows - 1} * r.previewWidth;
+    EXPECT_EQ(r.colorPlanes[1][top * 4], c.expected);
+    EXPECT_EQ(r.whitePlanes[1][top], c.expected);
+    EXPECT_EQ(r.colorPlanes[1][top * 4 + 4], 0);
+  }
+}
+
 TEST(GraphicsEnd, SixHundredDpiIsSpreadOverTheGrid) {
   const ParseOutcome both = ParseSection({.color = 1, .white = 1, .xResolution = 600, .yResolution = 600, .depth = 0},
                                          {{0, kCodeRasterC, {0x80}}, {0, kCodeRasterW4chNormal, {0x80}}});

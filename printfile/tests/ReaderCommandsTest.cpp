@@ -165,14 +165,22 @@ TEST(ReaderCommands, OpenFailuresAndClassification) {
   for (auto [result, category] : table) EXPECT_EQ(ClassifyReadError(result), category) << result;
 }
 
-TEST(ReaderCommands, PathIsCutAndItsExtensionRecognised) {
+TEST(ReaderCommands, PathIsKeptWholeOrRefusedAndItsExtensionRecognised) {
   const std::pair<std::u16string, int> names[] = {
       {u"job.zkx2", 1}, {u"JOB.ZKX2", 1}, {u"a.b.Zkx2", 1}, {u"job.zkxp", 0}, {u"job.zkx2.zkxp", 0},
       {u"zkx2", 0}, {u"job.zkx22", 0}};
   for (const auto& [name, expected] : names) EXPECT_EQ(CZkpFile(name.c_str()).isZkx2, expected);
-  const std::u16string longName(300, u'a');
-  CZkpFile reader(longName.c_str());
-  EXPECT_EQ(std::u16string(reader.filePath), std::u16string(259, u'a'));
+  const std::u16string longest(CZkpFile::kPathLength - 1, u'a');
+  EXPECT_EQ(std::u16string(CZkpFile(longest.c_str()).filePath), longest);
+  // One unit more is never cut to fit: the reader keeps nothing and cannot open it.
+  char16_t text[64] = {};
+  for (const size_t length : {CZkpFile::kPathLength, size_t{356}}) {
+    const std::u16string name = std::u16string(length - 5, u'a') + u".zkx2";
+    CZkpFile reader(name.c_str());
+    EXPECT_EQ(std::u16string(reader.filePath), u"") << length;
+    EXPECT_EQ(reader.isZkx2, 0) << length;
+    EXPECT_EQ(reader.ParseFile(text, 64, 0, nullptr, 0, 0, 0), CZkpFile::kOpenFailed) << length;
+  }
 }
 
 }  // namespace

@@ -55,8 +55,6 @@ bool RunningAsRoot() { return ::geteuid() == 0; }
 
 std::filesystem::path TestDriverDirectory() { return DUVIDU_TEST_PPD_DIR; }
 
-std::filesystem::path ServerBinDirectory() { return DUVIDU_TEST_CUPSD_STATE "/serverbin"; }
-
 std::string UniqueQueueName(std::string_view prefix) {
   static std::atomic<unsigned> counter{0};
   return std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
@@ -127,6 +125,8 @@ std::filesystem::path RunDirectory() {
 }
 
 }  // namespace
+
+std::filesystem::path ServerBinDirectory() { return RunDirectory() / "serverbin"; }
 
 std::filesystem::path FilterDataDirectory() { return RunDirectory() / "data"; }
 

@@ -3,10 +3,11 @@
 #
 #   cupsd-fixture.sh start|stop|restart STATE_DIR
 #
-# Configuration, state, cache and logs live in STATE_DIR (in the build tree); the socket and the
-# spool directory in a directory made with mkdtemp under $TMPDIR or /tmp, mode 0711, so that the
-# socket path stays short and the lp user, which runs the back ends when cupsd runs as root, can
-# open a spool file by its path. STATE_DIR/server holds the socket path, STATE_DIR/rundir that
+# Configuration, state, cache and logs live in STATE_DIR (in the build tree); the socket, the
+# spool directory and the server's programs in a directory made with mkdtemp under $TMPDIR or
+# /tmp, mode 0711, so that the socket path stays short and the lp user, which runs the back ends
+# when cupsd runs as root, can run them and open a spool file by its path wherever the build tree
+# lies (root's home folder, which lp cannot enter, included). STATE_DIR/server holds the socket path, STATE_DIR/rundir that
 # directory. The machine's own cupsd and its files are never touched.
 #
 # When DUVIDU_FILTER_DRIVER_DIR names the raster filter's test driver directory (and
@@ -32,7 +33,7 @@ fail() {
 # backend/ and filter/ as real folders of links so that tests can install back ends and filters
 # there (DUVIDU_CUPS_BACKEND_DIR, DUVIDU_CUPS_FILTER_DIR) without touching the system.
 mirror_server_bin() {
-  local bin=$state/serverbin entry sub
+  local bin=$1/serverbin entry sub
   mkdir -p "$bin"
   for entry in /usr/lib/cups/*; do
     case $(basename "$entry") in
@@ -68,7 +69,7 @@ CacheDir $state/cache
 StateDir $state/state
 RequestRoot $run/spool
 TempDir $run/spool/tmp
-ServerBin $state/serverbin
+ServerBin $run/serverbin
 DataDir /usr/share/cups
 DocumentRoot /usr/share/cups/doc-root
 ErrorLog $state/log/error_log
@@ -209,7 +210,7 @@ case $action in
     echo "$run" >"$state/rundir"
     write_config "$run"
     check_filter_access "$run"
-    mirror_server_bin
+    mirror_server_bin "$run"
     start_cupsd || { remove_rundir; exit 1; }
     ;;
   restart)

@@ -56,7 +56,7 @@ void PrinterSimulator::ServeControlPort(platform::TcpConnection& connection) {
   DelayReply();
   std::vector<uint8_t> frame = MakeFrame(replyCode, declared, payload);
   frame.insert(frame.end(), trailing.begin(), trailing.end());
-  if (pieceSize != 0 && fault == Fault::None) {
+  if (pieceSize != 0 && fault == Fault::None && pacingBytesPerStep_.load() == 0) {
     for (size_t at = 0; at < frame.size(); at += pieceSize) {
       if (!connection.SendAll(std::span(frame).subspan(at, std::min(pieceSize, frame.size() - at))).sent)
         break;

@@ -172,9 +172,24 @@ void PrinterSimulator::SendReply(platform::TcpConnection& connection, const std:
       }
       return;
     default:
-      connection.SendAll(bytes);
+      SendPacedReply(bytes, stopping_,
+                     [&](std::span<const uint8_t> piece) { return connection.SendAll(piece).sent; });
       return;
   }
+}
+
+void PrinterSimulator::SetReplyPacing(ReplyPacing pacing) {
+  pacingIntervalMilliseconds_.store(pacing.interval.count());
+  pacingBytesPerStep_.store(pacing.bytesPerStep);
+}
+
+bool PrinterSimulator::SendPacedReply(std::span<const uint8_t> bytes, const std::atomic<bool>& stopping,
+                                      const std::function<bool(std::span<const uint8_t>)>& write) {
+  const ReplyPacing pacing{pacingBytesPerStep_.load(), std::chrono::milliseconds(pacingIntervalMilliseconds_.load())};
+  if (!pacing.Paced()) return write(bytes);
+  const size_t sent = SendPaced(bytes, pacing, stopping, write);
+  lastPacedReplyBytes_.store(sent);
+  return sent == bytes.size();
 }
 
 // The printer ends its side and waits for the client to close, so that the client reads every

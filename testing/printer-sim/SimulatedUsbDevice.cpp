@@ -207,7 +207,8 @@ void SimulatedUsbDevice::Send(const std::vector<uint8_t>& bytes, Fault fault) {
       }
       return;
     default:
-      WriteAll(bytes.data(), bytes.size());
+      printer_.SendPacedReply(bytes, stopping_,
+                              [&](std::span<const uint8_t> piece) { return WriteAll(piece.data(), piece.size()); });
       return;
   }
 }

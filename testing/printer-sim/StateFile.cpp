@@ -2,12 +2,12 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/InputFile.h"
 #include "platform/Ipv4Address.h"
 
 namespace printer_sim {
@@ -195,14 +195,14 @@ bool ApplyStateText(const std::string& text, PrinterState& state, std::string& e
 }
 
 bool ApplyStateFile(const std::filesystem::path& path, PrinterState& state, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // A state file is a setting file: regular, and within the setting-file cap. A FIFO or a device
+  // is refused at once rather than waited on or read without end.
+  const std::optional<std::string> text = platform::ReadInputFileText(path, platform::kSettingFileCap);
+  if (!text) {
     error = "cannot read " + path.string();
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!ApplyStateText(text.str(), state, error)) {
+  if (!ApplyStateText(*text, state, error)) {
     error = path.string() + ": " + error;
     return false;
   }

@@ -102,6 +102,21 @@ fs::path MakeSparseFile(const fs::path& folder, const std::string& name, uint64_
   return path;
 }
 
+std::vector<HostilePath> MakeHostileInputs(const fs::path& folder, uint64_t oversize, const std::string& suffix) {
+  std::vector<HostilePath> made;
+  made.push_back({"missing", folder / ("missing" + suffix)});
+  const fs::path dir = folder / ("folder" + suffix);
+  Require(::mkdir(dir.c_str(), 0755) == 0, dir.string());
+  made.push_back({"folder", dir});
+  made.push_back({"dev-zero", "/dev/zero"});
+  const fs::path fifo = folder / ("fifo" + suffix);
+  Require(::mkfifo(fifo.c_str(), 0644) == 0, fifo.string());
+  made.push_back({"fifo", fifo});
+  made.push_back({"empty", MakeSparseFile(folder, "empty" + suffix, 0)});
+  made.push_back({"oversize", MakeSparseFile(folder, "oversize" + suffix, oversize)});
+  return made;
+}
+
 ScratchFolder::ScratchFolder() {
   std::string pattern = (fs::temp_directory_path() / "duvidu-scratch-XXXXXX").string();
   Require(::mkdtemp(pattern.data()) != nullptr, pattern);

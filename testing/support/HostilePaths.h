@@ -12,7 +12,7 @@
 namespace test_support {
 
 struct HostilePath {
-  std::string kind;  // "folder", "fifo", "socket", "link", "device"
+  std::string kind;  // "folder", "fifo", "socket", "link", "device"; see MakeHostileInputs too
   std::filesystem::path path;
 };
 
@@ -27,6 +27,13 @@ std::string DescribePath(const std::filesystem::path& path);
 // DescribePath of every entry of `folder`, by name: equal before and after a refused write when the
 // write changed nothing and left no new file behind.
 std::string DescribeFolder(const std::filesystem::path& folder);
+
+// The inputs every file reader must refuse at once with its "cannot read" result: a missing file
+// ("missing"), a folder ("folder"), /dev/zero ("dev-zero"), a FIFO with no writer ("fifo"), an
+// empty file ("empty") and a sparse file of `oversize` bytes ("oversize", one over the reader's
+// cap). All but /dev/zero are made under `folder`, named after their kind plus `suffix`.
+std::vector<HostilePath> MakeHostileInputs(const std::filesystem::path& folder, uint64_t oversize,
+                                           const std::string& suffix = "");
 
 // A sparse regular file of `size` bytes under `folder`, for over-the-cap inputs.
 std::filesystem::path MakeSparseFile(const std::filesystem::path& folder, const std::string& name, uint64_t size);

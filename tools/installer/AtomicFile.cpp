@@ -6,32 +6,13 @@
 
 #include <cerrno>
 
+#include "platform/InputFile.h"
 #include "platform/OutputFile.h"
 
 namespace lumsetup {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return bytes;
+  return platform::ReadInputFileText(path, platform::kPackageFileCap);
 }
 
 bool InstallFileAtomically(const std::filesystem::path& directory, const std::string& name,

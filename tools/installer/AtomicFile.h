@@ -10,7 +10,8 @@
 
 namespace lumsetup {
 
-// The whole contents of a regular file; empty when it cannot be read.
+// The whole contents of a regular file of the driver package; nothing when it cannot be read,
+// is no regular file or is over the package files' cap.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Replaces directory/name with `bytes`, mode `mode`, owned by root when the process runs as

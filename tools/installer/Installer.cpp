@@ -89,6 +89,9 @@ bool IsMarkedPpd(const std::string& ppdText) {
 Installer::Installer(InstallerSetup setup) : setup_(std::move(setup)) {}
 
 int Installer::Run() {
+  // Everything the run installs must be at hand before the run removes or moves anything: a
+  // package that lacks a file would otherwise leave the machine without the driver it had.
+  if (const int missing = CheckPackage(); missing != 0) return missing;
   int code = FindMonitorFiles();
   if (showProgress) showProgress();
   UninstallOldPackages();
@@ -114,6 +117,30 @@ int Installer::Run() {
   }
   close();
   return code >= 0 ? 0 : code;
+}
+
+int Installer::CheckPackage() const {
+  // In the order the run copies them, each with the result of a run that cannot copy it.
+  struct PackageFile {
+    fs::path name;
+    int code;
+  };
+  const PackageFile files[] = {
+      {fs::path("FPort") / kFileOutputBackendName, kInstallPortFailed},
+      {kFilterFileName, kDriverNotInstalled},
+      {kPpdFileName, kDriverNotInstalled},
+  };
+  int code = 0;
+  for (const PackageFile& file : files) {
+    const fs::path path = setup_.packageDirectory / file.name;
+    std::error_code error;
+    if (fs::is_regular_file(path, error)) continue;
+    std::fprintf(stderr, "lumsetup: the package lacks %s\n", path.c_str());
+    if (code == 0) code = file.code;
+  }
+  // The box of the back end's failed copy, as InstallPort shows it.
+  if (code == kInstallPortFailed) ShowApiError("InstallPort:CopyFile1", platform::kErrorFileNotFound);
+  return code;
 }
 
 int Installer::FindMonitorFiles() const {

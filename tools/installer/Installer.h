@@ -1,7 +1,8 @@
-// One run of the driver installation on a spooler: removing the installer's earlier PPD copies,
-// installing the back ends of the two ports, parking the maker's printers that use the
-// file-output port while that happens, installing the driver (the PPD and its filter) on a
-// worker thread, moving the printers back and adding the file-output printer.
+// One run of the driver installation on a spooler: checking that the package is complete,
+// removing the installer's earlier PPD copies, installing the back ends of the two ports, parking
+// the maker's printers that use the file-output port while that happens, installing the driver
+// (the PPD and its filter) on a worker thread, moving the printers back and adding the
+// file-output printer.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,11 @@ class Installer {
   // error box is the caller's to show.
   int Run();
 
-  // The steps, in the order Run takes them.
+  // The steps, in the order Run takes them. CheckPackage comes before anything is changed: 0 when
+  // the package holds every file the run installs; otherwise each missing one is named on
+  // standard error and the result is that of the first one's failed copy (kInstallPortFailed,
+  // with the copy's box, for the back end; kDriverNotInstalled for the filter and the PPD).
+  int CheckPackage() const;
   int FindMonitorFiles() const;
   void UninstallOldPackages() const;
   bool InstallParkingBackend() const;

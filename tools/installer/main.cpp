@@ -12,6 +12,7 @@
 #include "platform/Directories.h"
 #include "platform/TextConversion.h"
 #include "ui/App.h"
+#include "ui/ProgramStart.h"
 
 namespace {
 
@@ -62,5 +63,5 @@ class CPminstApp : public ui::App {
 
 int main(int argc, char** argv) {
   CPminstApp app;
-  return app.Run(argc, argv);
+  return ui::RunWindowedProgram(app, "lumsetup", argc, argv);
 }

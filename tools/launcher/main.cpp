@@ -1,6 +1,7 @@
 #include "ZubQuickApp.h"
+#include "ui/ProgramStart.h"
 
 int main(int argc, char** argv) {
   CZubQuickApp app;
-  return app.Run(argc, argv);
+  return ui::RunWindowedProgram(app, "lumview", argc, argv);
 }

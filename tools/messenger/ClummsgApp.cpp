@@ -6,6 +6,7 @@
 #include "Messenger.h"
 #include "platform/NamedEvent.h"
 #include "tools/MessengerMessageFile.h"
+#include "ui/ProgramStart.h"
 
 bool ClummsgApp::InitInstance() {
   const auto& arguments = Arguments();
@@ -17,6 +18,11 @@ bool ClummsgApp::InitInstance() {
       std::fprintf(stderr, "lummsg: %s\n", error.what());
       exitCode_ = 1;
     }
+    return false;
+  }
+  // Resident only with a window to show its messages in.
+  if (!ui::WindowsAvailable("lummsg")) {
+    exitCode_ = ui::kNoWindowExitCode;
     return false;
   }
   // Both ends of the loop (another messenger resident, or the terminal event) are normal ends.

@@ -16,6 +16,9 @@ namespace messenger {
 // terminal event (also when the named objects cannot be made, which it reports on stderr).
 int MessengerLoop();
 
+// The record that the message file's bytes make: the first 2024 bytes, zeros behind a shorter file.
+tools::MessengerMessageFile MessageRecordOfBytes(std::span<const char> bytes);
+
 // Fills `record` (zeroed first) with up to 2024 bytes of the message file; 0, or -1 when it cannot
 // be opened or is not a regular file that only its owner's group may write. `owner` receives the
 // file's owner. The file is never changed.

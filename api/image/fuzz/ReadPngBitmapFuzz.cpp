@@ -6,8 +6,11 @@
 #include <span>
 
 #include "BitmapHelpers.h"
+#include "platform/InputFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Files over the cap never reach the decoder: the bounded reading refuses them.
+  if (size > platform::kPictureFileCap) return 0;
   // A small pixel limit keeps each input cheap; larger claims are refused before inflating.
   constexpr uint64_t kPixelLimit = uint64_t{1} << 20;
   const auto decoded = platform::ReadPng(std::span(data, size), kPixelLimit);

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "BitmapHelpers.h"
+#include "HostilePaths.h"
+#include "platform/InputFile.h"
 #include "platform/TextConversion.h"
 
 namespace api {
@@ -164,6 +166,22 @@ TEST_F(BitmapHelpers, NamesSignaturesAndDamagedFiles) {
   EXPECT_FALSE(ReadPngFile(cut).has_value());
   EXPECT_TRUE(ReadPngFile(whole).has_value());
   EXPECT_EQ(GetBitmapBitsPerPixel(std::nullopt), 0);
+}
+
+TEST_F(BitmapHelpers, WhatIsNoRegularPictureFileIsNoPngFile) {
+  for (const auto& input : test_support::MakeHostileInputs(folder_, platform::kPictureFileCap + 1, ".png")) {
+    SCOPED_TRACE(input.kind);
+    const std::u16string name = platform::Utf8ToUtf16Lossy(input.path.string());
+    EXPECT_FALSE(IsPngFile(name));
+    EXPECT_FALSE(ReadPngFile(name).has_value());
+  }
+  // An oversize file that starts like a PNG file is no PNG file either.
+  const fs::path big = test_support::MakeSparseFile(folder_, "big.png", platform::kPictureFileCap + 1);
+  {
+    std::fstream out(big, std::ios::binary | std::ios::in | std::ios::out);
+    out.write("\x89PNG\r\n\x1a\n", 8);
+  }
+  EXPECT_FALSE(IsPngFile(platform::Utf8ToUtf16Lossy(big.string())));
 }
 
 TEST_F(BitmapHelpers, PureWhiteIsReplacedOnlyIn24BitBitmaps) {

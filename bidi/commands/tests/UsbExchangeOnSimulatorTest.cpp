@@ -24,6 +24,7 @@
 #include "commands/Request.h"
 #include "communications/SystemPrinter.h"
 #include "communications/TransportExceptions.h"
+#include "communications/win/UsbFile.h"
 #include "communications/win/UsbStream.h"
 #include "platform/Clock.h"
 #include "platform/Directories.h"
@@ -31,6 +32,7 @@
 #include "platform/TestConfigDirectory.h"
 #include "printer_sim/PrinterSimulator.h"
 #include "printer_sim/SimulatedUsbDevice.h"
+#include "status/PrinterTime.h"
 
 namespace ZubBidi {
 namespace {
@@ -236,6 +238,44 @@ TEST_F(UsbOnSimulator, NothingStaysOpen) {
     EXPECT_TRUE(ok);
   }
   EXPECT_EQ(OpenDescriptorCount(), before) << "stream destroyed";
+}
+
+// The USB read time-out starts anew only with a kilobyte of progress: a printer that trickles a
+// byte every quarter of it ends the call with the time-out, one that hands out a large log in
+// pieces far above a kilobyte as often delivers the log whole, though it takes longer than one
+// time-out.
+TEST_F(UsbOnSimulator, TricklingReplyTimesOutAndSteadyLogArrivesWhole) {
+  std::vector<uint8_t> record(4 * 1024, 0x5A);
+  record[0] = record[1] = record[2] = record[3] = 0;
+  simulator_.Update([&](printer_sim::PrinterState& s) { s.presetReplies[0x87] = record; });
+  simulator_.SetReplyPacing({.bytesPerStep = 1, .interval = platform::ScaledTimeout(win::kUsbReadTimeout) / 4});
+  std::optional<Error> error = ErrorOf([&] { bidi_->FetchRealtimeStatusRaw(); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code(), error_code::kTimeout);
+  EXPECT_STREQ(error->detail(), error_detail::kUsbReadTimedOut);
+
+  // The trickle still fills the device with the rest of its record: a fresh device takes the log.
+  device_.Unplug();
+  std::string plugError;
+  ASSERT_TRUE(device_.Plug(plugError)) << plugError;
+  // A time-out of 1.25 s, long enough for a loaded machine to put the 4 MiB reply together before
+  // its first byte; the log then takes almost twice that.
+  platform::SetTimeoutScaleForTesting(0.25);
+  std::vector<uint8_t> body(4 * 1024 * 1024);
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i % 251);
+  simulator_.Update([&](printer_sim::PrinterState& s) {
+    s.partsLog.body = body;
+    s.partsLog.pieceSize = 64 * 1024;
+  });
+  simulator_.SetReplyPacing(
+      {.bytesPerStep = body.size() / 8, .interval = platform::ScaledTimeout(win::kUsbReadTimeout) / 4});
+  std::vector<uint8_t> received;
+  bidi_->FetchPartsLog(kPrinterEpoch + std::chrono::hours(24), static_cast<uint32_t>(body.size()),
+                       [&](const uint8_t* data, size_t size) {
+                         if (data != nullptr) received.insert(received.end(), data, data + size);
+                         return true;
+                       });
+  EXPECT_EQ(received, body);
 }
 
 TEST(UsbPortLockName, BackslashesBecomeUnderscores) {

@@ -33,16 +33,19 @@ platform::TcpConnection Connect(std::u16string_view address, uint16_t port) {
 }  // namespace
 
 Connection::Connection(std::u16string address, uint16_t port)
-    : address_(std::move(address)), socket_(Connect(address_, port)) {}
+    : address_(std::move(address)),
+      socket_(Connect(address_, port)),
+      deadline_(platform::ScaledTimeout(kReadTimeout)) {}
 
 void Connection::Send(std::span<const uint8_t> bytes) {
   if (!socket_.SendAll(bytes).sent) throw MakeConnectionError(error_detail::kConnectionSend);
 }
 
 size_t Connection::Receive(std::span<uint8_t> buffer) {
-  platform::ReceiveResult result = socket_.Receive(buffer, platform::ScaledTimeout(kReadTimeout));
+  platform::ReceiveResult result = socket_.Receive(buffer, deadline_.Remaining());
   switch (result.outcome) {
     case platform::ReceiveOutcome::Received:
+      deadline_.Arrived(result.count);
       return result.count;
     case platform::ReceiveOutcome::Closed:
       return 0;

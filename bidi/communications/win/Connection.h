@@ -1,5 +1,6 @@
 // A TCP connection to a printer: connects to the first resolved IPv4 address that accepts, sends
-// whole requests, and receives with the 10-second read time-out (scaled for tests).
+// whole requests, and receives within the 10-second read time-out (scaled for tests), which begins
+// anew only as the reply makes progress (ReadProgressDeadline.h).
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "communications/ReadProgressDeadline.h"
 #include "platform/TcpConnection.h"
 
 namespace ZubBidi::communications::win {
@@ -20,14 +22,15 @@ class Connection {
   // Every byte goes out; failure → Error 1011 "Connection::Send".
   void Send(std::span<const uint8_t> bytes);
 
-  // Up to buffer.size() bytes; 0 when the printer has closed the connection. Nothing within the
-  // time-out → TimeoutException "network timeout"; a socket error → std::runtime_error
+  // Up to buffer.size() bytes; 0 when the printer has closed the connection. The time-out ran out
+  // → TimeoutException "network timeout"; a socket error → std::runtime_error
   // "Connection::Recieve".
   size_t Receive(std::span<uint8_t> buffer);
 
  private:
   std::u16string address_;
   platform::TcpConnection socket_;
+  ReadProgressDeadline deadline_;
 };
 
 }  // namespace ZubBidi::communications::win

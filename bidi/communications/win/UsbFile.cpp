@@ -8,7 +8,6 @@
 #include <cerrno>
 
 #include "communications/Error.h"
-#include "platform/Clock.h"
 
 namespace ZubBidi::communications::win {
 namespace {
@@ -65,8 +64,8 @@ bool File::GetOverlappedResultWithTimeout(std::chrono::milliseconds timeout, uin
   }
 }
 
-uint32_t File::ReadWithTimeout(void* buffer, uint32_t count, uint32_t& error) {
-  const auto deadline = std::chrono::steady_clock::now() + platform::ScaledTimeout(kUsbReadTimeout);
+uint32_t File::ReadWithTimeout(void* buffer, uint32_t count, std::chrono::milliseconds timeout, uint32_t& error) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() < 0) left = std::chrono::milliseconds(0);

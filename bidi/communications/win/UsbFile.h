@@ -16,7 +16,7 @@ inline constexpr uint32_t kWaitTimeout = 258;
 // Any failure of the device other than a refused open or a time-out (a lock held by another
 // opener, a vanished node, a read error, a hang-up).
 inline constexpr uint32_t kUsbDeviceFailure = 31;
-// How long one read waits for the printer's first byte.
+// How long a reply may take to make progress (ReadProgressDeadline.h).
 inline constexpr std::chrono::milliseconds kUsbReadTimeout{5000};
 
 class File {
@@ -29,11 +29,10 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  // Up to `count` bytes within the read time-out (kUsbReadTimeout, shortened by tests). The count
-  // with 0 in `error`; or 0 with kWaitTimeout when nothing came in time, or with another non-zero
+  // Up to `count` bytes within `timeout`. The count with 0 in `error`; or 0 with kWaitTimeout when nothing came in time, or with another non-zero
   // value when the device failed or hung up. A read of 0 bytes (the end of the data) gives 0 with
   // 0 in `error`. Interrupted and spurious wake-ups wait again within the remaining time.
-  uint32_t ReadWithTimeout(void* buffer, uint32_t count, uint32_t& error);
+  uint32_t ReadWithTimeout(void* buffer, uint32_t count, std::chrono::milliseconds timeout, uint32_t& error);
 
   // Waits up to `timeout` until the node can be read. True when it can; false with kWaitTimeout
   // when the time ran out, or with kUsbDeviceFailure when the node reports an error or a hang-up

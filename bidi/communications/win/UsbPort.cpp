@@ -6,9 +6,13 @@
 #include "communications/Error.h"
 #include "communications/win/SpoolerQueries.h"
 #include "communications/win/UsbDeviceLookup.h"
+#include "platform/Clock.h"
 #include "platform/TextConversion.h"
 
 namespace ZubBidi::communications::win {
+
+UsbPort::UsbPort(std::unique_ptr<platform::SpoolerPrinter> printer)
+    : printer_(std::move(printer)), deadline_(platform::ScaledTimeout(kUsbReadTimeout)) {}
 
 std::unique_ptr<UsbPort> OpenUsbPort(platform::Spooler& spooler, std::u16string_view printerName) {
   return std::make_unique<UsbPort>(OpenSpoolerPrinter(spooler, printerName));
@@ -30,9 +34,10 @@ uint32_t UsbPort::Read(std::span<uint8_t> buffer, bool* ok) {
   if (device_ == nullptr) device_ = OpenUsbPrintDevice(*this);
   const auto count = static_cast<uint32_t>(std::min<size_t>(buffer.size(), UINT32_MAX));
   uint32_t error = 0;
-  uint32_t got = device_->ReadWithTimeout(buffer.data(), count, error);
+  uint32_t got = device_->ReadWithTimeout(buffer.data(), count, deadline_.Remaining(), error);
   if (error == kWaitTimeout) throw MakeTimeoutError(error_detail::kUsbReadTimedOut);
   if (error != 0) throw MakeUsbReadError();
+  deadline_.Arrived(got);
   if (ok != nullptr) *ok = true;
   return got;
 }

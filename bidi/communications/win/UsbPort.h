@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "communications/ReadProgressDeadline.h"
 #include "communications/win/UsbFile.h"
 #include "platform/Spooler.h"
 
@@ -18,11 +19,12 @@ namespace ZubBidi::communications::win {
 
 class UsbPort {
  public:
-  explicit UsbPort(std::unique_ptr<platform::SpoolerPrinter> printer) : printer_(std::move(printer)) {}
+  explicit UsbPort(std::unique_ptr<platform::SpoolerPrinter> printer);
 
   platform::SpoolerPrinter& Printer() { return *printer_; }
 
-  // One read of up to buffer.size() bytes (at most 2^32 - 1) within the read time-out; *ok is set
+  // One read of up to buffer.size() bytes (at most 2^32 - 1) within the read time-out, which
+  // begins anew only as the reply makes progress (ReadProgressDeadline.h); *ok is set
   // whenever it returns. 0 once the printer has no more data. Throws ZubBidi::Error: 1005 with
   // "UsbPort::Read: timed out while reading from USB port" when nothing came in time, 1010 with
   // "UsbPort::Read" when the device failed or hung up; the first read also throws what opening
@@ -36,6 +38,7 @@ class UsbPort {
 
   std::unique_ptr<platform::SpoolerPrinter> printer_;
   std::unique_ptr<File> device_;
+  ReadProgressDeadline deadline_;
 };
 
 // Opens the printer of that name on the spooler. Throws ZubBidi::Error 1001 (unknown printer),

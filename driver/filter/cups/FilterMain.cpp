@@ -1,16 +1,17 @@
 // duvidu-raster-filter: the CUPS filter that prints raster pages on the Vok pro printers through
 // the rendering plug-in. cupsd runs it with job id, user, title, copies, options and an optional
 // file; the job's bytes go to standard output, messages to standard error.
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "cupsfilter/RasterFilter.h"
+#include "platform/InputFile.h"
 
 namespace {
 
@@ -64,28 +65,30 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto& arguments = std::get<cupsfilter::FilterArguments>(parsed);
-  int fd = STDIN_FILENO;
+  // A named input must be a regular file: a FIFO, a device or a folder is refused at once
+  // instead of being waited on or read without end. Standard input stays a stream.
+  std::optional<platform::InputFile> file;
   if (arguments.file) {
-    fd = ::open(arguments.file->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    file.emplace(*arguments.file);
+    if (!file->IsOpen()) {
       Log("ERROR: cannot open " + *arguments.file);
       return 1;
     }
   }
-  cups_raster_t* raster = cupsRasterOpen(fd, CUPS_RASTER_READ);
-  int status = 1;
-  if (raster == nullptr) {
-    Log("ERROR: the input is not a CUPS raster stream");
-  } else {
-    cupsfilter::FilterContext context;
-    context.printer = Environment("PRINTER");
-    context.ppd = Environment("PPD");
-    context.log = Log;
-    context.sink = WriteOut;
-    context.stopRequested = [] { return gStop != 0; };
-    status = cupsfilter::RunFilterJob(raster, arguments, context);
-    cupsRasterClose(raster);
-  }
-  if (fd != STDIN_FILENO) ::close(fd);
-  return status;
+  const int fd = file ? file->Descriptor() : STDIN_FILENO;
+  const cupsfilter::InputRead input = [fd](void* buffer, size_t size) -> ssize_t {
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, size);
+      if (n < 0 && errno == EINTR && gStop == 0) continue;
+      return n;
+    }
+  };
+
+  cupsfilter::FilterContext context;
+  context.printer = Environment("PRINTER");
+  context.ppd = Environment("PPD");
+  context.log = Log;
+  context.sink = WriteOut;
+  context.stopRequested = [] { return gStop != 0; };
+  return cupsfilter::RunFilterJob(input, arguments, context);
 }

@@ -2,13 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "platform/InputFile.h"
 
 namespace cupsfilter {
 namespace {
-
-constexpr size_t kMaxPpdBytes = 4 * 1024 * 1024;  // far above any printer description
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -123,13 +121,22 @@ PpdDescription ParsePpd(std::string_view text) {
   return ppd;
 }
 
-PpdDescription ReadPpdFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::string text(kMaxPpdBytes, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  return ParsePpd(text);
+std::variant<PpdDescription, std::string> ReadPpdFile(const std::filesystem::path& file) {
+  const std::string name = "the printer description " + file.string();
+  platform::InputFailure failure = platform::InputFailure::kNone;
+  const std::optional<std::string> text = platform::ReadInputFileText(file, platform::kSettingFileCap, &failure);
+  if (!text) {
+    switch (failure) {
+      case platform::InputFailure::kNotRegular:
+        return name + " is not a regular file";
+      case platform::InputFailure::kTooLarge:
+        return name + " is larger than " + std::to_string(platform::kSettingFileCap >> 20) + " MiB";
+      default:
+        return "cannot read " + name;
+    }
+  }
+  if (text->empty()) return name + " is empty";
+  return ParsePpd(*text);
 }
 
 }  // namespace cupsfilter

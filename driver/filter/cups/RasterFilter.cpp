@@ -1,6 +1,9 @@
 #include "cupsfilter/RasterFilter.h"
 
+#include <cups/raster.h>
+
 #include <charconv>
+#include <memory>
 
 #include "cupsfilter/JobDevMode.h"
 #include "cupsfilter/PpdDescription.h"
@@ -24,8 +27,24 @@ std::variant<FilterArguments, std::string> ParseFilterArguments(int argc, const 
   return arguments;
 }
 
-int RunFilterJob(cups_raster_t* raster, const FilterArguments& arguments, const FilterContext& context) {
-  const PpdDescription ppd = context.ppd.empty() ? PpdDescription{} : ReadPpdFile(context.ppd);
+namespace {
+
+struct RasterCloser {
+  void operator()(cups_raster_t* raster) const { cupsRasterClose(raster); }
+};
+
+}  // namespace
+
+int RunFilterJob(const InputRead& input, const FilterArguments& arguments, const FilterContext& context) {
+  PpdDescription ppd;
+  if (!context.ppd.empty()) {
+    auto read = ReadPpdFile(context.ppd);
+    if (auto* problem = std::get_if<std::string>(&read)) {
+      context.log("ERROR: " + *problem);
+      return 1;
+    }
+    ppd = std::move(std::get<PpdDescription>(read));
+  }
   raster_host::JobSettings settings;
   settings.devmode = BuildJobDevMode(context.printer, context.spooler, ppd, ParseJobOptions(arguments.options));
   settings.title = arguments.title;
@@ -38,7 +57,19 @@ int RunFilterJob(cups_raster_t* raster, const FilterArguments& arguments, const 
   };
   settings.stopRequested = context.stopRequested;
 
-  RasterPageSource pages(raster, ppd);
+  // Every page header is checked, its width against the platen its size names, before libcups
+  // reads it.
+  const raster_host::JobPlatens platens(settings.devmode);
+  RasterStreamReader reader(input, [&](const RasterPageHeader& header) {
+    return CheckRasterHeader(header, platens.For(PlatenIndexOfPage(ppd, header)));
+  });
+  const std::unique_ptr<cups_raster_t, RasterCloser> raster(
+      cupsRasterOpenIO(&RasterStreamReader::Read, &reader, CUPS_RASTER_READ));
+  if (raster == nullptr) {
+    context.log("ERROR: the input is not a CUPS raster stream");
+    return 1;
+  }
+  RasterPageSource pages(raster.get(), reader, ppd);
   const raster_host::RunResult result = context.run(pages, settings, context.sink);
   if (!pages.Failed().empty()) {
     context.log("ERROR: " + pages.Failed());

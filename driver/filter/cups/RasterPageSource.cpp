@@ -1,35 +1,39 @@
 #include "cupsfilter/RasterPageSource.h"
 
-#include <cstring>
-#include <string_view>
 #include <vector>
 
-#include "cupsfilter/RasterHeaderCheck.h"
-
 namespace cupsfilter {
+
+std::optional<int> PlatenIndexOfPage(const PpdDescription& ppd, const RasterPageHeader& header) {
+  return ppd.PlatenIndexOf(header.sizeName, header.WidthPoints(), header.HeightPoints());
+}
 
 bool RasterPageSource::NextPage(raster_host::PageInfo& page) {
   if (!failure_.empty()) return false;
   if (rowsLeft_ > 0) {
-    std::vector<uint8_t> skipped(header_.cupsBytesPerLine);
+    std::vector<uint8_t> skipped(bytesPerLine_);
     while (rowsLeft_ > 0) {
       if (!ReadRow(skipped.data())) return false;
     }
   }
-  if (cupsRasterReadHeader2(raster_, &header_) == 0) return false;  // the stream's end
-  ++pages_;
-  if (const auto problem = CheckRasterHeader(header_)) {
-    failure_ = "page " + std::to_string(pages_) + ": " + *problem;
+  cups_page_header2_t read;
+  if (cupsRasterReadHeader2(raster_, &read) == 0) {
+    failure_ = reader_.Refusal();  // empty at the stream's end
     return false;
   }
-  const double width = header_.cupsPageSize[0] > 0 ? header_.cupsPageSize[0] : header_.PageSize[0];
-  const double height = header_.cupsPageSize[1] > 0 ? header_.cupsPageSize[1] : header_.PageSize[1];
-  page.width = header_.cupsWidth;
-  page.height = header_.cupsHeight;
-  // The name comes from outside: it may fill its field without a NUL.
-  const std::string_view sizeName(header_.cupsPageSizeName, ::strnlen(header_.cupsPageSizeName, sizeof header_.cupsPageSizeName));
-  page.platenIndex = ppd_.PlatenIndexOf(sizeName, width, height);
-  rowsLeft_ = header_.cupsHeight;
+  ++pages_;
+  // The reader checked this header before libcups read it; the two agree unless the reader lost
+  // its place in the stream, which would leave a header unchecked.
+  const RasterPageHeader& header = reader_.Header();
+  if (read.cupsWidth != header.width || read.cupsHeight != header.height || read.cupsBytesPerLine != header.bytesPerLine) {
+    failure_ = std::string(kStreamNotFollowed) + " at page " + std::to_string(pages_);
+    return false;
+  }
+  page.width = header.width;
+  page.height = header.height;
+  page.platenIndex = PlatenIndexOfPage(ppd_, header);
+  bytesPerLine_ = header.bytesPerLine;
+  rowsLeft_ = header.height;
   return true;
 }
 
@@ -38,7 +42,7 @@ bool RasterPageSource::ReadRow(uint8_t* row) {
     failure_ = "a row past the end of page " + std::to_string(pages_) + " was asked for";
     return false;
   }
-  if (cupsRasterReadPixels(raster_, row, header_.cupsBytesPerLine) != header_.cupsBytesPerLine) {
+  if (cupsRasterReadPixels(raster_, row, bytesPerLine_) != bytesPerLine_) {
     failure_ = "the raster data ends inside page " + std::to_string(pages_);
     rowsLeft_ = 0;
     return false;

@@ -141,6 +141,46 @@ TEST_F(RasterHost, FailuresOfTheSourceAndThePageAreReported) {
   }
 }
 
+TEST_F(RasterHost, APageWiderThanItsPlatenIsRefusedBeforeAnythingIsSent) {
+  // Platen widths are in hundredths of an inch, the raster has 600 pixels an inch: "Narrow" is
+  // 600 pixels wide, "Wide" 1200. Without a platen command the device mode's own platen (16 x 21
+  // inches, 9600 pixels) holds.
+  dir_.WritePlatenTable("platens\nNum:2\n200,Narrow,100,120,0,0\n201,Wide,200,240,0,0\n");
+  struct Case {
+    std::optional<int> platen;
+    uint32_t width;
+    bool prints;
+    const char* platenName;
+  };
+  const Case cases[] = {
+      {0, 600, true, "Narrow"},   {0, 601, false, "Narrow"}, {1, 601, true, "Wide"},
+      {1, 1201, false, "Wide"},   {std::nullopt, 1201, true, "16x21"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " on " + c.platenName);
+    job_.clear();
+    writes_.clear();
+    lines_.clear();
+    const auto result = Run({Picture(c.width, 8, c.platen)});
+    EXPECT_EQ(result.ok, c.prints) << result.error;
+    EXPECT_TRUE(lines_.empty());
+    if (!c.prints) {
+      EXPECT_NE(result.error.find(std::to_string(c.width) + " pixels wide"), std::string::npos) << result.error;
+      EXPECT_NE(result.error.find(std::string(c.platenName) + "\" of " + std::to_string(c.width - 1) + " pixels"),
+                std::string::npos)
+          << result.error;
+      EXPECT_TRUE(writes_.empty());
+      continue;
+    }
+    printfile::MemoryFile file(reinterpret_cast<const uint8_t*>(job_.data()), job_.size());
+    printfile::CZkpFile reader(u"");
+    char16_t error[256] = {};
+    uint32_t background = 0;
+    ASSERT_GE(reader.ParseOpenedFile(file, error, 256, 0, &background, 0, 0), 0);
+    EXPECT_STREQ(reader.platenName, c.platenName);
+  }
+}
+
 TEST_F(RasterHost, StopRequestEndsThePageAndLeavesNoFiles) {
   int asked = 0;
   settings_.stopRequested = [&asked] { return ++asked > 1; };

@@ -10,6 +10,11 @@
 
 namespace driver::test {
 
+// The events of a peer started with --answer-when-told: it sets the read event once it has logged
+// a message, and answers that message when the test sets the answer event.
+inline constexpr const char* kPeerReadEventName = "Global\\Duvidu_Test_MessageRead";
+inline constexpr const char* kPeerAnswerEventName = "Global\\Duvidu_Test_Answer";
+
 class MessengerPeer {
  public:
   // Starts the peer, appending the messages it reads to `log`, and waits until it said it is

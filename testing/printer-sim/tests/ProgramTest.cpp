@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "HostilePaths.h"
 #include "RawClient.h"
+#include "platform/InputFile.h"
 #include "platform/TestAddresses.h"
 
 namespace {
@@ -88,6 +90,16 @@ TEST(Program, RefusesBadArguments) {
   };
   for (const auto& arguments : cases) {
     EXPECT_NE(WaitForExit(StartProgram(arguments)), 0) << (arguments.empty() ? "" : arguments.back());
+  }
+}
+
+TEST(Program, RefusesAStateFileThatIsNoRegularFileOrOverTheCapAtOnce) {
+  test_support::ScratchFolder scratch;
+  for (const auto& input : test_support::MakeHostileInputs(scratch.Path(), platform::kSettingFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    // An empty file is no JSON state; the others cannot be read. Either way the program ends with
+    // its usage status before it listens.
+    EXPECT_EQ(WaitForExit(StartProgram({"--address", "127.9.9.9", "--state", input.path.string()})), 2);
   }
 }
 

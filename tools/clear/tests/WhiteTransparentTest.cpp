@@ -9,6 +9,7 @@
 #include "HostilePaths.h"
 #include "ImageFixtures.h"
 #include "WhiteTransparent.h"
+#include "platform/InputFile.h"
 #include "platform/PngReader.h"
 
 namespace lumclear {
@@ -93,6 +94,14 @@ TEST_F(WhiteTransparentTest, NeverReplacesAnOutputThatIsNotARegularFile) {
     const std::string before = test_support::DescribeFolder(folder);
     EXPECT_EQ(MakeWhiteTransparent(folder / "in.png", output.path), 0);
     EXPECT_EQ(test_support::DescribeFolder(folder), before);
+  }
+}
+
+TEST_F(WhiteTransparentTest, InputsThatAreNoRegularPictureFileGiveMinusTwoAtOnce) {
+  for (const auto& input : test_support::MakeHostileInputs(folder, platform::kPictureFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    EXPECT_EQ(MakeWhiteTransparent(input.path, folder / "out.png"), kNotLoaded);
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
   }
 }
 

@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "HostilePaths.h"
 #include "platform/Directories.h"
 #include "platform/TextConversion.h"
 #include "ui/test/Driver.h"
@@ -88,6 +90,16 @@ std::string ReadText(const fs::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string FolderState(const fs::path& folder) {
+  std::vector<fs::path> entries;
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, error)) entries.push_back(entry.path());
+  std::sort(entries.begin(), entries.end());
+  std::string state = folder.string() + ": " + test_support::DescribePath(folder) + "\n";
+  for (const fs::path& entry : entries) state += entry.string() + ": " + test_support::DescribePath(entry) + "\n";
+  return state;
 }
 
 std::string Utf8(const std::u16string& text) { return platform::Utf16ToUtf8(text).value_or("?"); }

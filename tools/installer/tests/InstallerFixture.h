@@ -50,6 +50,10 @@ unsigned ModeOf(const fs::path& path);
 
 std::string ReadText(const fs::path& path);
 
+// A fingerprint of a folder and everything in it (kind, mode, inode, content), for "nothing
+// changed" checks: a file replaced by an equal copy differs too.
+std::string FolderState(const fs::path& folder);
+
 std::string Utf8(const std::u16string& text);
 
 }  // namespace lumsetup_test

@@ -17,6 +17,7 @@
 
 #include "ZubQuickApp.h"
 #include "platform/Directories.h"
+#include "tools/ViewerLibrary.h"
 #include "ui/Messages.h"
 #include "ui/test/Driver.h"
 
@@ -130,6 +131,15 @@ TEST_F(LauncherTest, PrintFileArgumentReachesTheViewer) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(ReadText(record_), "mode=0 word=0 path= arg=" + argument.value_or("") + "\n");
   }
+}
+
+// In the build tree, without DUVIDU_LIB_DIR, the programs' own rule (lib/duvidu beside their bin
+// folder) leads to the viewer library the build made, whose export is there.
+TEST(LauncherInTheBuildTree, FindsTheBuiltViewerWithoutSettings) {
+  const fs::path folder = fs::path(LUMVIEW_PROGRAM).parent_path().parent_path() / "lib" / "duvidu";
+  const auto library = tools::ViewerLibrary::Load(folder / tools::kViewerLibraryFile);
+  ASSERT_TRUE(library) << folder;
+  EXPECT_NE(library->Export(), nullptr);
 }
 
 }  // namespace

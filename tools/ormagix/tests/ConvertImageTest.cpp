@@ -12,6 +12,7 @@
 #include "ImageFixtures.h"
 #include "Ormagix.h"
 #include "TestFolder.h"
+#include "platform/InputFile.h"
 #include "platform/PngReader.h"
 #include "platform/PngWriter.h"
 
@@ -235,6 +236,15 @@ TEST_F(ConvertImage, NeverReplacesAnOutputThatIsNotARegularFile) {
     const std::string before = test_support::DescribeFolder(folder_.Path());
     EXPECT_EQ(YqConvertImage(Wide(input).c_str(), Wide(output.path).c_str(), pair_, {100, 100}, 0), YQ_E_NOT_SAVED);
     EXPECT_EQ(test_support::DescribeFolder(folder_.Path()), before);
+  }
+}
+
+TEST_F(ConvertImage, InputsThatAreNoRegularPictureFileAreNotLoaded) {
+  for (const auto& input : test_support::MakeHostileInputs(folder_.Path(), platform::kPictureFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    EXPECT_EQ(Convert(input.path, {100, 100}), YQ_E_NOT_LOADED);
+    EXPECT_EQ(pair_[0], -7);
+    EXPECT_FALSE(std::filesystem::exists(Output()));
   }
 }
 

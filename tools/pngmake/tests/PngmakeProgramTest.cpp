@@ -12,6 +12,7 @@
 #include "HostilePaths.h"
 #include "ImageFixtures.h"
 #include "platform/FileVersion.h"
+#include "platform/InputFile.h"
 #include "platform/PngReader.h"
 
 extern char** environ;
@@ -135,6 +136,15 @@ TEST_F(PngmakeProgramTest, NeverReplacesAnOutputThatIsNotARegularFile) {
     const std::string before = test_support::DescribeFolder(folder);
     EXPECT_EQ(RunProgram({folder / "in.bmp", output.path}), 253);
     EXPECT_EQ(test_support::DescribeFolder(folder), before);
+  }
+}
+
+TEST_F(PngmakeProgramTest, InputsThatAreNoRegularPictureFileEndWith254AndNoOutput) {
+  // The exit status is the answer; a FIFO that were waited on would hold the test until its watchdog.
+  for (const auto& input : test_support::MakeHostileInputs(folder, platform::kPictureFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    EXPECT_EQ(RunProgram({input.path, folder / "out.png"}), 254);
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
   }
 }
 

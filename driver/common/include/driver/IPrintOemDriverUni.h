@@ -47,4 +47,18 @@ class IPrintOemHostReport : public IUnknown {
   ~IPrintOemHostReport() = default;
 };
 
+// {02D3A873-8C15-49D5-8FA8-DCA167F2ACC0}: a host that knows when its job was cancelled. A cancel
+// is the user's own wish, not a failure of the job: once JobCancelled() is true the plug-in shows
+// no message for the failures that follow (spool writes refused from then on, above all).
+inline constexpr IID IID_IPrintOemHostCancel = {0x02D3A873, 0x8C15, 0x49D5,
+                                                {0x8F, 0xA8, 0xDC, 0xA1, 0x67, 0xF2, 0xAC, 0xC0}};
+
+class IPrintOemHostCancel : public IUnknown {
+ public:
+  virtual bool JobCancelled() = 0;
+
+ protected:
+  ~IPrintOemHostCancel() = default;
+};
+
 }  // namespace driver

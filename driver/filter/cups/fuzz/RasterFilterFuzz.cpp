@@ -1,5 +1,7 @@
 // Raster streams, job options and stored device modes from outside, through the filter's job with
 // a stub in place of the rendering plug-in's host that reads every page and row as the host does.
+// Every page header is checked by the filter's reader before libcups reads it; libcups reading a
+// header at another place than the reader checked is a fault.
 // Input: a 16-bit little-endian length and the options text, a 16-bit length and the stored
 // device mode's bytes, then the raster stream.
 #include <cstddef>
@@ -12,6 +14,7 @@
 
 #include "cupsfilter/JobDevMode.h"
 #include "cupsfilter/RasterFilter.h"
+#include "cupsfilter/RasterPageSource.h"
 #include "platform/LocalSpooler.h"
 #include "platform/TestConfigDirectory.h"
 
@@ -36,14 +39,17 @@ size_t TakeLength(Cursor& in) {
   return static_cast<size_t>(bytes[0]) | static_cast<size_t>(bytes[1]) << 8;
 }
 
-ssize_t ReadRaster(void* context, unsigned char* buffer, size_t bytes) {
-  auto* in = static_cast<Cursor*>(context);
-  const size_t n = bytes < in->size ? bytes : in->size;
+ssize_t ReadRaster(Cursor& in, void* buffer, size_t bytes) {
+  const size_t n = bytes < in.size ? bytes : in.size;
   if (n == 0) return 0;
-  std::memcpy(buffer, in->data, n);
-  in->data += n;
-  in->size -= n;
+  std::memcpy(buffer, in.data, n);
+  in.data += n;
+  in.size -= n;
   return static_cast<ssize_t>(n);
+}
+
+bool StreamLost(const raster_host::PageSource& pages) {
+  return pages.Failed().rfind(cupsfilter::kStreamNotFollowed, 0) == 0;
 }
 
 driver::OemPrivateDevmode gWithoutOptions;  // the job's device mode before its options
@@ -56,12 +62,15 @@ raster_host::RunResult StubHost(raster_host::PageSource& pages, const raster_hos
   while (pages.NextPage(page)) {
     ++result.pagesRead;
     if (page.platenIndex && (*page.platenIndex < 0 || *page.platenIndex > 998)) std::abort();
+    // Pages past the filter's bounds never reach the host.
+    if (page.width > cupsfilter::kMaxRasterSide || page.height > cupsfilter::kMaxRasterSide) std::abort();
     std::vector<uint8_t> row(static_cast<size_t>(page.width) * 3);
     for (uint32_t y = 0; y < page.height; ++y) {
       if (!pages.ReadRow(row.data())) return result;
     }
     if (result.pagesRead == 1) result.pagesPrinted = 1;
   }
+  if (StreamLost(pages)) std::abort();
   // No job option reaches the transfer mode or the transfer file.
   if (settings.devmode.iTransMode != gWithoutOptions.iTransMode ||
       std::memcmp(settings.devmode.szTransFile, gWithoutOptions.szTransFile, sizeof gWithoutOptions.szTransFile) != 0) {
@@ -75,6 +84,9 @@ raster_host::RunResult StubHost(raster_host::PageSource& pages, const raster_hos
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const auto config = std::make_unique<platform::TestConfigDirectory>();
+  // The platen table of the tests' driver directory, so that every page meets its platen check.
+  static const bool driverDirectory = ::setenv("DUVIDU_DRIVER_DIR", DUVIDU_FILTER_TEST_DRIVER_DIR, 1) == 0;
+  if (!driverDirectory) std::abort();
   static platform::LocalSpooler spooler;
   static const bool added = static_cast<bool>(spooler.AddPrinter({"Fuzz", "socket://192.0.2.1:9100", ""}));
   if (!added) std::abort();
@@ -92,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (*printer.value)->SetPrinterData("DuviduDevMode", {3, std::vector<uint8_t>(bytes, bytes + devmodeLength)});
   }
 
-  static const cupsfilter::PpdDescription ppd = cupsfilter::ReadPpdFile(DUVIDU_FILTER_TEST_DRIVER_DIR "/Duvidu.ppd");
+  static const cupsfilter::PpdDescription ppd =
+      std::get<cupsfilter::PpdDescription>(cupsfilter::ReadPpdFile(DUVIDU_FILTER_TEST_DRIVER_DIR "/Duvidu.ppd"));
   gWithoutOptions = cupsfilter::BuildJobDevMode("Fuzz", &spooler, ppd, {});
 
   cupsfilter::FilterArguments arguments;
@@ -106,9 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   context.sink = [](const void*, size_t) { return true; };
   context.stopRequested = [] { return false; };
   context.run = StubHost;
-  cups_raster_t* raster = cupsRasterOpenIO(ReadRaster, &in, CUPS_RASTER_READ);
-  if (raster == nullptr) return 0;
-  cupsfilter::RunFilterJob(raster, arguments, context);
-  cupsRasterClose(raster);
+  cupsfilter::RunFilterJob([&in](void* buffer, size_t bytes) { return ReadRaster(in, buffer, bytes); }, arguments,
+                           context);
   return 0;
 }

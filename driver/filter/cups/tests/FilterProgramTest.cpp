@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "HostilePaths.h"
+#include "RgbRasterPage.h"
 #include "ZkpFile.h"
 #include "platform/FileVersion.h"
+#include "platform/InputFile.h"
 #include "platform/TestConfigDirectory.h"
 
 extern char** environ;
@@ -89,8 +93,8 @@ class FilterProgram : public ::testing::Test {
   }
 
   // A raster file of the pages given (width, height, colour space), each of one grey.
-  fs::path Raster(const std::vector<cups_page_header2_t>& pages) {
-    const fs::path file = folder_ / "job.ras";
+  fs::path Raster(const std::vector<cups_page_header2_t>& pages, const std::string& name = "job.ras") {
+    const fs::path file = folder_ / name;
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     cups_raster_t* raster = cupsRasterOpen(fd, CUPS_RASTER_WRITE_COMPRESSED);
     for (cups_page_header2_t header : pages) {
@@ -104,17 +108,7 @@ class FilterProgram : public ::testing::Test {
   }
 
   static cups_page_header2_t Page(unsigned width, unsigned height, const char* size) {
-    cups_page_header2_t h{};
-    h.cupsWidth = width;
-    h.cupsHeight = height;
-    h.cupsBitsPerColor = 8;
-    h.cupsBitsPerPixel = 24;
-    h.cupsBytesPerLine = width * 3;
-    h.cupsColorOrder = CUPS_ORDER_CHUNKED;
-    h.cupsColorSpace = CUPS_CSPACE_SRGB;
-    h.HWResolution[0] = h.HWResolution[1] = 600;
-    std::strncpy(h.cupsPageSizeName, size, sizeof h.cupsPageSizeName - 1);
-    return h;
+    return filter_test::RgbRasterPage(width, height, size);
   }
 
   size_t TemporaryFiles() const {
@@ -137,6 +131,20 @@ TEST_F(FilterProgram, BadArgumentsAndInputGiveAnErrorLineAndStatusOne) {
   const std::string cmykFile = Raster({cmyk});
   const fs::path text = folder_ / "text.txt";
   std::ofstream(text) << "not a raster stream\n";
+  // One pixel wider than the test description's last platen "2x2" (1200 pixels); a page of
+  // exactly its width prints (PrintsTheFirstPageOfARasterFile).
+  const std::string tooWide = Raster({Page(1201, 8, "P2x2")}, "wide.ras");
+  // A header claiming a page of 2.4 GB a line, which libcups would allocate on reading it.
+  cups_page_header2_t huge = Page(8, 8, "P2x2");
+  huge.cupsWidth = 0x30000000;
+  huge.cupsBytesPerLine = 0x90000000;
+  const fs::path hugeFile = folder_ / "huge.ras";
+  {
+    std::ofstream out(hugeFile, std::ios::binary);
+    const uint32_t sync = CUPS_RASTER_SYNCv2;
+    out.write(reinterpret_cast<const char*>(&sync), 4);
+    out.write(reinterpret_cast<const char*>(&huge), sizeof huge);
+  }
   const fs::path empty = folder_ / "empty.ras";
   {
     const int fd = ::open(empty.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -155,6 +163,10 @@ TEST_F(FilterProgram, BadArgumentsAndInputGiveAnErrorLineAndStatusOne) {
       {{"1", "user", "title", "1", "", text.string()}, "ERROR: the input is not a CUPS raster stream"},
       {{"1", "user", "title", "1", "", cmykFile}, "ERROR: page 1: the raster page is not RGB"},
       {{"1", "user", "title", "1", "", empty.string()}, "ERROR: "},
+      {{"1", "user", "title", "1", "", tooWide},
+       "ERROR: page 1: the raster page is 1201 pixels wide, wider than its platen \"2x2\" of 1200 pixels\n"},
+      {{"1", "user", "title", "1", "", hugeFile.string()},
+       "ERROR: page 1: the raster page size 805306368 x 8 is outside 1..32768 pixels\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -162,7 +174,60 @@ TEST_F(FilterProgram, BadArgumentsAndInputGiveAnErrorLineAndStatusOne) {
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err.rfind(c.error, 0), 0u) << outcome.err;
     EXPECT_EQ(outcome.err.find("PAGE:"), std::string::npos);
+    EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(TemporaryFiles(), 0u);
+  }
+}
+
+TEST_F(FilterProgram, APrinterDescriptionThatCannotBeReadEndsTheJobNamingIt) {
+  const std::string file = Raster({Page(1200, 8, "P2x2")});
+  const fs::path empty = folder_ / "empty.ppd";
+  std::ofstream{empty};
+  const fs::path fifo = folder_ / "fifo.ppd";  // no writer: waiting on it would hang the job
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path huge = test_support::MakeSparseFile(folder_, "huge.ppd", platform::kSettingFileCap + 1);
+  // As root no file mode stops a read, so a folder stands for an unreadable file.
+  for (const fs::path& ppd : {folder_ / "missing.ppd", empty, folder_, fifo, huge}) {
+    SCOPED_TRACE(ppd);
+    ::setenv("PPD", ppd.c_str(), 1);
+    const Outcome outcome = Run({"1", "user", "title", "1", "", file});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err.rfind("ERROR: ", 0), 0u) << outcome.err;
+    EXPECT_NE(outcome.err.find(ppd.string()), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+  }
+  // Without PPD the filter prints with its built-in choices.
+  ::unsetenv("PPD");
+  const Outcome outcome = Run({"1", "user", "title", "1", "", file});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.err, "PAGE: 1 1\n");
+}
+
+TEST_F(FilterProgram, AnInputThatIsNoRasterFileEndsPromptlyWithItsError) {
+  const fs::path fifo = folder_ / "input.fifo";  // no writer
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path empty = folder_ / "empty";
+  std::ofstream{empty};
+  // Larger than any cap of the system's readers, and all zeros after its start.
+  const fs::path sparse = test_support::MakeSparseFile(folder_, "sparse.ras", platform::kPrintFileCap * 3);
+  struct Case {
+    fs::path input;
+    const char* error;
+  };
+  const Case cases[] = {
+      {folder_ / "missing.ras", "cannot open"},
+      {folder_, "cannot open"},
+      {"/dev/zero", "cannot open"},
+      {fifo, "cannot open"},
+      {empty, "the input is not a CUPS raster stream"},
+      {sparse, "the input is not a CUPS raster stream"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const Outcome outcome = Run({"1", "user", "title", "1", "", c.input.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err.rfind(std::string("ERROR: ") + c.error, 0), 0u) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
   }
 }
 

@@ -19,7 +19,7 @@ using driver::OemPrivateDevmode;
 
 const cupsfilter::PpdDescription& TestPpd() {
   static const cupsfilter::PpdDescription ppd =
-      cupsfilter::ReadPpdFile(std::string(DUVIDU_FILTER_TEST_DRIVER_DIR) + "/Duvidu.ppd");
+      std::get<cupsfilter::PpdDescription>(cupsfilter::ReadPpdFile(std::string(DUVIDU_FILTER_TEST_DRIVER_DIR) + "/Duvidu.ppd"));
   return ppd;
 }
 

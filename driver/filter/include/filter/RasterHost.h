@@ -74,6 +74,7 @@ struct JobSettings {
   // Each message the plug-in shows (one line of UTF-8 text); may be empty.
   std::function<void(std::string_view line)> report;
   // Asked between bands: true stops the job after the current band; its page end still runs.
+  // Once true the job counts as cancelled: the plug-in shows no message for its failures.
   std::function<bool()> stopRequested;
 };
 

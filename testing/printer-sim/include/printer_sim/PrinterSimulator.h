@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "printer_sim/Fault.h"
 #include "printer_sim/Journal.h"
 #include "printer_sim/PrinterState.h"
+#include "printer_sim/ReplyPacing.h"
 #include "printer_sim/RequestJob.h"
 
 namespace printer_sim {
@@ -73,6 +75,17 @@ class PrinterSimulator {
   }
   Fault CurrentFault() const { return fault_.load(); }
 
+  // Hands out the replies that follow (request port, control port, USB device) as `pacing` says;
+  // a fault that shapes the reply's sending takes precedence.
+  void SetReplyPacing(ReplyPacing pacing);
+  // Sends `bytes` as the pacing says when replies are paced, else all at once, through `write`,
+  // and notes how many bytes went out. False when `write` failed.
+  bool SendPacedReply(std::span<const uint8_t> bytes, const std::atomic<bool>& stopping,
+                      const std::function<bool(std::span<const uint8_t>)>& write);
+  // How many bytes the last paced reply handed out before it ended: all of them, or fewer when
+  // the client went away or the simulator stopped.
+  size_t LastPacedReplyBytes() const { return lastPacedReplyBytes_.load(); }
+
   // Reads and changes the printer state under the simulator's lock.
   void Update(const std::function<void(PrinterState&)>& change);
   PrinterState Snapshot() const;
@@ -118,6 +131,9 @@ class PrinterSimulator {
   Options options_;
   std::atomic<Fault> fault_;
   std::atomic<int32_t> faultCode_{-1};  // -1: the fault applies to every request job
+  std::atomic<size_t> pacingBytesPerStep_{0};
+  std::atomic<int64_t> pacingIntervalMilliseconds_{0};
+  std::atomic<size_t> lastPacedReplyBytes_{0};
   std::atomic<bool> stopping_{false};
 
   mutable std::mutex stateMutex_;

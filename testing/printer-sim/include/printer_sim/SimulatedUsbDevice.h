@@ -6,8 +6,8 @@
 // device is a pseudo-terminal pair in raw mode: the slave is published as usb/lpN under a fake
 // device root, with a matching fake sysfs device (FakeSysfs.h), and the simulator serves the
 // master on a thread of its own. The simulator's faults apply: silence; a reply cut short, then
-// silence; one-byte writes; a stale reply of another transaction first. Unplug makes the node and
-// its sysfs entries vanish and hangs the pseudo-terminal up.
+// silence; one-byte writes; a stale reply of another transaction first; and so does its reply
+// pacing. Unplug makes the node and its sysfs entries vanish and hangs the pseudo-terminal up.
 #pragma once
 
 #include <atomic>

@@ -131,9 +131,42 @@ TEST_F(InstallerRun, ParkedVokProMovesOnlyWhenAMakerPrinterUsedThePort) {
   EXPECT_EQ(ports["Vok two"], "LPT1:");
 }
 
-TEST_F(InstallerRun, MissingFPortFolder) {
-  world.RemoveFromPackage("FPort");
-  Outcome outcome = Run();
+// A machine with the driver installed, an earlier marked PPD copy and a printer of another model
+// on the file-output port: a re-install from a package that lacks a file must leave all of it as
+// it was, since the package is checked before anything is removed, copied or parked.
+class IncompletePackage : public InstallerRun {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(Run().exitCode, 0);
+    std::ofstream(world.drivers / "Duvidu-old.ppd") << "*PPD-Adobe: \"4.3\"\n*% Duvidu.ppd\n*NickName: \"Quorvel Vok pro\"\n";
+    config.WriteFile("printers.conf", ReadText(config.Path() / "printers.conf") +
+                                          "[Vok two]\ndriver = Quorvel Vok-2\nport = DuviduFPort\n");
+    before_ = MachineState();
+  }
+
+  std::string MachineState() const {
+    return FolderState(world.drivers) + FolderState(world.filters) + FolderState(world.backends) +
+           FolderState(config.Path());
+  }
+
+  // A run with `removed` taken from the package: its outcome, once the machine was found
+  // unchanged and `named` (under the package folder) named on standard error.
+  Outcome RunWithout(const fs::path& removed, const fs::path& named) {
+    world.RemoveFromPackage(removed);
+    ::testing::internal::CaptureStderr();
+    Outcome outcome = Run();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("lumsetup: the package lacks " + (world.package / named).string() + "\n"), std::string::npos)
+        << errors;
+    EXPECT_EQ(MachineState(), before_);
+    return outcome;
+  }
+
+  std::string before_;
+};
+
+TEST_F(IncompletePackage, WithoutTheFPortFolderNothingIsChanged) {
+  Outcome outcome = RunWithout("FPort", fs::path("FPort") / "duvidufport");
   EXPECT_EQ(outcome.exitCode, 1);
   ASSERT_EQ(outcome.boxes.size(), 2u);
   EXPECT_EQ(Utf8(outcome.boxes[0].caption), "ERROR!   InstallPort:CopyFile1 = 2");
@@ -143,20 +176,16 @@ TEST_F(InstallerRun, MissingFPortFolder) {
             "Failed to install Vok pro Printer Driver.  (-10)  \n\nPlease install from the start once again.");
   EXPECT_EQ(outcome.boxes[1].icon, ui::MB_ICONERROR);
   EXPECT_EQ(outcome.boxes[1].buttons, ui::MB_OK);
-  EXPECT_TRUE(spooler.Printers().value->empty());
 }
 
-class MissingDriverFile : public InstallerRun, public ::testing::WithParamInterface<const char*> {};
+class MissingDriverFile : public IncompletePackage, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(MissingDriverFile, GivesCodeMinusFour) {
-  world.RemoveFromPackage(GetParam());
-  Outcome outcome = Run();
+TEST_P(MissingDriverFile, GivesCodeMinusFourAndChangesNothing) {
+  Outcome outcome = RunWithout(GetParam(), GetParam());
   EXPECT_EQ(outcome.exitCode, 1);
   ASSERT_EQ(outcome.boxes.size(), 1u);
   EXPECT_EQ(Utf8(outcome.boxes[0].text),
             "Failed to install Vok pro Printer Driver.  (-4)  \n\nPlease install from the start once again.");
-  EXPECT_TRUE(world.VokProPpds().empty());
-  EXPECT_TRUE(spooler.Printers().value->empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MissingDriverFile, ::testing::Values("Duvidu.ppd", "duvidu-raster-filter"));

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace cupsfilter {
@@ -30,7 +31,9 @@ struct PpdDescription {
 };
 
 PpdDescription ParsePpd(std::string_view text);
-// An unreadable file gives an empty description.
-PpdDescription ReadPpdFile(const std::filesystem::path& file);
+// The description in `file`, or why it cannot be had (naming the file): the file is missing,
+// unreadable, not a regular file (a FIFO is refused at once, never waited on), empty, or larger
+// than a setting file may be.
+std::variant<PpdDescription, std::string> ReadPpdFile(const std::filesystem::path& file);
 
 }  // namespace cupsfilter

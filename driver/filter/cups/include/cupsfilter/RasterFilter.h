@@ -3,8 +3,6 @@
 // error stream ("ERROR:" lines, "PAGE: 1 n" for the printed page).
 #pragma once
 
-#include <cups/raster.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "cupsfilter/RasterStreamReader.h"
 #include "filter/RasterHost.h"
 
 namespace platform {
@@ -36,7 +35,9 @@ using HostRun = std::function<raster_host::RunResult(raster_host::PageSource&, c
 
 struct FilterContext {
   std::string printer;            // the queue (PRINTER)
-  std::filesystem::path ppd;      // the queue's printer description (PPD); empty: none
+  // The queue's printer description (PPD); empty: none, the job has the built-in choices only.
+  // A file named here that cannot be read ends the job.
+  std::filesystem::path ppd;
   platform::Spooler* spooler = nullptr;  // where the queue's stored device mode is; null: the system's
   std::function<void(std::string_view line)> log;  // one line to cupsd (the error stream)
   raster_host::ByteSink sink;     // the job's bytes (standard output)
@@ -44,8 +45,8 @@ struct FilterContext {
   HostRun run = raster_host::Run;
 };
 
-// Prints the job read from `raster`; the filter's exit status (0, or 1 after an "ERROR:" line or
-// a stop).
-int RunFilterJob(cups_raster_t* raster, const FilterArguments& arguments, const FilterContext& context);
+// Prints the job whose CUPS raster stream `input` reads; the filter's exit status (0, or 1 after
+// an "ERROR:" line or a stop).
+int RunFilterJob(const InputRead& input, const FilterArguments& arguments, const FilterContext& context);
 
 }  // namespace cupsfilter
