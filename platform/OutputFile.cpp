@@ -13,7 +13,10 @@ namespace platform {
 bool IsReplaceableOutput(const std::filesystem::path& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
-  return S_ISREG(status.st_mode);
+  if (S_ISREG(status.st_mode)) return true;
+  // Something that may not be replaced stands at the path: callers that report errno say so.
+  errno = EEXIST;
+  return false;
 }
 
 namespace {
@@ -117,6 +120,20 @@ bool WriteOutputFile(const std::filesystem::path& target, std::span<const uint8_
 bool WriteOutputFile(const std::filesystem::path& target, std::string_view text, mode_t mode) {
   OutputFile file(target, mode);
   return file.IsOpen() && file.Write(text) && file.Commit();
+}
+
+bool CopyToOutputFile(int source, const std::filesystem::path& target, mode_t mode) {
+  OutputFile file(target, mode);
+  if (!file.IsOpen()) return false;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(source, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    if (!file.Write(buffer, static_cast<size_t>(got))) return false;
+  }
+  return file.Commit();
 }
 
 int OpenOutputInPlace(const std::filesystem::path& path, bool append, mode_t mode) {

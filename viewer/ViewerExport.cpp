@@ -1,16 +1,17 @@
 #include "ViewerExport.h"
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "PUXQuickDlg.h"
 #include "ViewerApp.h"
 #include "ViewerTexts.h"
 #include "platform/InputFile.h"
+#include "platform/OutputFile.h"
 #include "platform/TextConversion.h"
 #include "ui/App.h"
 #include "ui/CommonDialogs.h"
@@ -78,10 +79,13 @@ int OfferTransferFileSave(ClumviewdlgApp& app, const std::u16string& path) {
   const std::optional<std::u16string> chosen = ui::FileDialog(options);
   if (!chosen) return 0;
   const std::optional<std::filesystem::path> target = FileSystemPath(*chosen);
-  std::error_code error;
-  if (!target || !std::filesystem::copy_file(*source, *target, std::filesystem::copy_options::overwrite_existing, error)) {
+  // Written beside the chosen name and renamed over it once whole; a device, FIFO, socket, folder
+  // or symbolic link at the name is never replaced.
+  errno = 0;
+  const platform::InputFile in(*source);
+  if (!target || !in.IsOpen() || !platform::CopyToOutputFile(in.Descriptor(), *target)) {
     // The user chose a name: a copy that did not happen is said, never passed over.
-    ShowViewerError(app.MainWindow(), kStrFileError, error.value());
+    ShowViewerError(app.MainWindow(), kStrFileError, errno);
   }
   return 0;
 }

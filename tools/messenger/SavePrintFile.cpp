@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -86,20 +85,9 @@ void ChangeToDocumentsFolder() {
 bool CopyPrintFile(const std::string& source, const std::string& target) {
   const int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (in < 0) return false;
-  platform::OutputFile out(target);
-  bool ok = out.IsOpen();
-  char buffer[65536];
-  while (ok) {
-    const ssize_t n = ::read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    ok = out.Write(buffer, static_cast<size_t>(n));
-  }
+  const bool copied = platform::CopyToOutputFile(in, target);
   ::close(in);
-  return ok && out.Commit();
+  return copied;
 }
 
 }  // namespace

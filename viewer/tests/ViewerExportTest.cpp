@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "HostilePaths.h"
 #include "PUXQuickDlg.h"
 #include "ViewerApp.h"
 #include "ViewerExport.h"
@@ -118,6 +119,28 @@ TEST_F(ViewerExportTest, TransferFilesAreOfferedForSavingAndCopied) {
   const auto boxes = Of(ui::CommonDialogKind::MessageBox);
   ASSERT_EQ(boxes.size(), transfers.size() + 1);
   EXPECT_EQ(boxes.back().text.rfind(u"File Error (", 0), 0u);
+}
+
+// The user names a device, FIFO, socket, folder or symbolic link and agrees to replace it: the
+// copy fails with its message, and what stands there is left as it was.
+TEST_F(ViewerExportTest, ATransferFileIsNeverSavedOntoWhatIsNotARegularFile) {
+  const std::u16string job = folder.Write("job.zktr", {1, 2, 3});
+  std::u16string answer;
+  driver.AnswerDialogs([&](const ui::CommonDialogRequest& request) {
+    return request.kind == ui::CommonDialogKind::FileSave ? ui::CommonDialogAnswer{ui::IDOK, answer}
+                                                          : ui::CommonDialogAnswer{ui::IDYES, {}};
+  });
+  for (const test_support::HostilePath& target : test_support::MakeNonRegularOutputs(folder.Path(), ".zktr")) {
+    SCOPED_TRACE(target.kind);
+    answer = target.path.u16string();
+    const std::string before = test_support::DescribeFolder(folder.Path());
+    ViewerRequest request = Request(1, job);
+    EXPECT_EQ(RunViewer(TheViewerApp(), request), -1);
+    const auto boxes = Of(ui::CommonDialogKind::MessageBox);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text.rfind(u"File Error (", 0), 0u);
+    EXPECT_EQ(test_support::DescribeFolder(folder.Path()), before);
+  }
 }
 
 TEST_F(ViewerExportTest, APrintFileOpensTheSavingModeWhateverTheSecondWord) {

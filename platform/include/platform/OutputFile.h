@@ -17,7 +17,8 @@
 
 namespace platform {
 
-// True when `path` does not exist or is a regular file that is not a symbolic link.
+// True when `path` does not exist or is a regular file that is not a symbolic link; otherwise
+// false with errno set (EEXIST when something else stands at the path).
 bool IsReplaceableOutput(const std::filesystem::path& path);
 
 class OutputFile {
@@ -66,6 +67,10 @@ class OutputFile {
 // behind) on any failure.
 bool WriteOutputFile(const std::filesystem::path& target, std::span<const uint8_t> bytes, mode_t mode = 0666);
 bool WriteOutputFile(const std::filesystem::path& target, std::string_view text, mode_t mode = 0666);
+
+// Copies everything that can be read from `source` (a descriptor the caller keeps) into `target`
+// through an OutputFile; false (target unchanged, nothing left behind) on any failure.
+bool CopyToOutputFile(int source, const std::filesystem::path& target, mode_t mode = 0666);
 
 // For outputs written in place rather than renamed into place (a file that keeps what arrived when
 // a transfer breaks off, or one that is appended to): opens `path` for writing, creating it with
