@@ -3,11 +3,12 @@
 #
 #   cupsd-fixture.sh start|stop|restart STATE_DIR
 #
-# Configuration, state, cache and logs live in STATE_DIR (in the build tree); the socket, the
-# spool directory and the server's programs in a directory made with mkdtemp under $TMPDIR or
-# /tmp, mode 0711, so that the socket path stays short and the lp user, which runs the back ends
-# when cupsd runs as root, can run them and open a spool file by its path wherever the build tree
-# lies (root's home folder, which lp cannot enter, included). STATE_DIR/server holds the socket path, STATE_DIR/rundir that
+# State, cache and logs live in STATE_DIR (in the build tree); the socket, the spool directory,
+# the configuration (with the queues' PPDs) and the server's programs in a directory made with
+# mkdtemp under $TMPDIR or /tmp, mode 0711, so that the socket path stays short and the lp user,
+# which runs the back ends and filters when cupsd runs as root, can run them and open a spool file
+# or a queue's PPD by its path wherever the build tree lies (root's home folder, which lp cannot
+# enter, included). STATE_DIR/server holds the socket path, STATE_DIR/rundir that
 # directory. The machine's own cupsd and its files are never touched.
 #
 # When DUVIDU_FILTER_DRIVER_DIR names the raster filter's test driver directory (and
@@ -25,7 +26,7 @@ set -euo pipefail
 
 action=${1:?start, stop or restart}
 state=${2:?state directory}
-conf=$state/conf
+conf=  # RUNDIR/conf, once the run folder is known
 
 fail() {
   echo "cupsd-fixture: $*" >&2
@@ -239,6 +240,7 @@ case $action in
     run=$(mktemp -d "${TMPDIR:-/tmp}/duvidu-cupsd-XXXXXX")
     chmod 0711 "$run"
     echo "$run" >"$state/rundir"
+    conf=$run/conf
     stage_filter "$run"
     write_config "$run"
     check_filter_access "$run"
@@ -247,6 +249,7 @@ case $action in
     ;;
   restart)
     [ -f "$state/rundir" ] || fail "no private cupsd to restart"
+    conf=$(cat "$state/rundir")/conf
     stop_cupsd
     start_cupsd
     ;;
