@@ -11,12 +11,18 @@ set(DUVIDU_CUPSD_SCRIPT ${PROJECT_SOURCE_DIR}/testing/cupsd/cupsd-fixture.sh)
 # private cupsd passes to the filters it runs.
 set(DUVIDU_FILTER_TEST_DRIVER_DIR ${CMAKE_BINARY_DIR}/testing/filter-drivers)
 set(DUVIDU_FILTER_PROGRAM ${CMAKE_BINARY_DIR}/driver/filter/cups/duvidu-raster-filter)
+# The filter as the tests' printer description names it: cupsd runs it as lp, so the fixture
+# stages a copy of DUVIDU_FILTER_PROGRAM there, in a folder of this build tree's own outside it,
+# which lp can reach wherever the build tree lies.
+string(MD5 build_tree_id "${CMAKE_BINARY_DIR}")
+set(DUVIDU_FILTER_QUEUE_PROGRAM /tmp/duvidu-filter-${build_tree_id}/duvidu-raster-filter)
 
 add_test(NAME cupsd_start COMMAND ${DUVIDU_CUPSD_SCRIPT} start ${DUVIDU_CUPSD_STATE})
 set_tests_properties(cupsd_start PROPERTIES FIXTURES_SETUP duvidu_cupsd
-  ENVIRONMENT "DUVIDU_FILTER_DRIVER_DIR=${DUVIDU_FILTER_TEST_DRIVER_DIR};DUVIDU_FILTER_PROGRAM=${DUVIDU_FILTER_PROGRAM}")
+  ENVIRONMENT "DUVIDU_FILTER_DRIVER_DIR=${DUVIDU_FILTER_TEST_DRIVER_DIR};DUVIDU_FILTER_PROGRAM=${DUVIDU_FILTER_PROGRAM};DUVIDU_FILTER_QUEUE_PROGRAM=${DUVIDU_FILTER_QUEUE_PROGRAM}")
 add_test(NAME cupsd_stop COMMAND ${DUVIDU_CUPSD_SCRIPT} stop ${DUVIDU_CUPSD_STATE})
-set_tests_properties(cupsd_stop PROPERTIES FIXTURES_CLEANUP duvidu_cupsd)
+set_tests_properties(cupsd_stop PROPERTIES FIXTURES_CLEANUP duvidu_cupsd
+  ENVIRONMENT "DUVIDU_FILTER_QUEUE_PROGRAM=${DUVIDU_FILTER_QUEUE_PROGRAM}")
 
 add_library(duvidu_test_cupsd STATIC ${PROJECT_SOURCE_DIR}/testing/cupsd/PrivateCupsd.cpp
                                      ${PROJECT_SOURCE_DIR}/testing/cupsd/CupsdJobs.cpp)

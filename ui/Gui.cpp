@@ -17,6 +17,7 @@
 
 #include "DialogWidget.h"
 #include "ui/App.h"
+#include "ui/ProgramStart.h"
 
 namespace ui {
 namespace {

@@ -161,12 +161,12 @@ TEST(DemoProgram, PrintsTheJobAndThePrinterReceivesAllOfIt) {
   EXPECT_NE(run.out.find("\n    \"total_prints\": 1,\n"), std::string::npos) << run.out;
   EXPECT_FALSE(std::regex_search(run.out, std::regex("\n *(-?[0-9]+|\\[|\\]),?\n"))) << run.out;
   // The sections in the order they happen: the job received, the status record, the status texts.
-  const size_t received = run.out.find("the job the printer received:");
-  const size_t status = run.out.find("status of the printer at ");
-  const size_t texts = run.out.find("status text of the printer after the job");
-  EXPECT_LT(received, status);
-  EXPECT_LT(status, texts);
-  EXPECT_NE(texts, std::string::npos);
+  const size_t jobSection = run.out.find("the job the printer received:");
+  const size_t statusSection = run.out.find("status of the printer at ");
+  const size_t textSection = run.out.find("status text of the printer after the job");
+  EXPECT_LT(jobSection, statusSection);
+  EXPECT_LT(statusSection, textSection);
+  EXPECT_NE(textSection, std::string::npos);
   EXPECT_NE(run.out.find("\"ready\": true"), std::string::npos);
   // The API library's status texts on the standard output, the page counted there too.
   EXPECT_NE(run.out.find("status text of the printer after the job (DuviduGetStatus):\n\"Printer Status\",00000005\n"),

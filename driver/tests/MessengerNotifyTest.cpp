@@ -251,18 +251,30 @@ TEST_F(MessengerNotifyTest, TheSpoolersUserAndTheDesktopUserMeet) {
   EXPECT_EQ(folder.st_gid, lpGid);
   EXPECT_EQ(folder.st_mode & 07777, 02770u);
 
-  // lp runs a copy of the writer in the test's own folder (mode 0755 under the temporary folder):
-  // the build tree may lie where lp cannot enter, such as root's home folder.
+  // lp runs a copy of the writer, and of the shared library it needs, in the test's own folder
+  // (mode 0755 under the temporary folder): the build tree may lie where lp cannot enter, such as
+  // root's home folder.
   const fs::path stagedWriter = root_ / "notify-writer";
-  ASSERT_TRUE(fs::copy_file(DUVIDU_TEST_NOTIFY_WRITER, stagedWriter));
-  ASSERT_EQ(::chmod(stagedWriter.c_str(), 0755), 0);
+  const fs::path library = DUVIDU_TEST_NOTIFY_WRITER_LIBRARY;
+  for (const auto& [from, to] : {std::pair{fs::path(DUVIDU_TEST_NOTIFY_WRITER), stagedWriter},
+                                 std::pair{library, root_ / library.filename()}}) {
+    ASSERT_TRUE(fs::copy_file(from, to));
+    ASSERT_EQ(::chmod(to.c_str(), 0755), 0);
+  }
+  std::vector<std::string> environment = {"LD_LIBRARY_PATH=" + root_.string()};
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::strncmp(*entry, "LD_LIBRARY_PATH=", 16) != 0) environment.emplace_back(*entry);
+  }
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   const pid_t writer = ::fork();
   ASSERT_GE(writer, 0);
   if (writer == 0) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(lpGid) != 0 || ::setuid(lpUid) != 0) ::_exit(101);
     char* argv[] = {const_cast<char*>(stagedWriter.c_str()), const_cast<char*>("Printer Disconnected(-410)"),
                     nullptr};
-    ::execv(argv[0], argv);
+    ::execve(argv[0], argv, envp.data());
     ::_exit(102);
   }
   int status = 0;

@@ -3,26 +3,30 @@
 #
 #   cupsd-fixture.sh start|stop|restart STATE_DIR
 #
-# Configuration, state, cache and logs live in STATE_DIR (in the build tree); the socket, the
-# spool directory and the server's programs in a directory made with mkdtemp under $TMPDIR or
-# /tmp, mode 0711, so that the socket path stays short and the lp user, which runs the back ends
-# when cupsd runs as root, can run them and open a spool file by its path wherever the build tree
-# lies (root's home folder, which lp cannot enter, included). STATE_DIR/server holds the socket path, STATE_DIR/rundir that
+# State, cache and logs live in STATE_DIR (in the build tree); the socket, the spool directory,
+# the configuration (with the queues' PPDs) and the server's programs in a directory made with
+# mkdtemp under $TMPDIR or /tmp, mode 0711, so that the socket path stays short and the lp user,
+# which runs the back ends and filters when cupsd runs as root, can run them and open a spool file
+# or a queue's PPD by its path wherever the build tree lies (root's home folder, which lp cannot
+# enter, included). STATE_DIR/server holds the socket path, STATE_DIR/rundir that
 # directory. The machine's own cupsd and its files are never touched.
 #
 # When DUVIDU_FILTER_DRIVER_DIR names the raster filter's test driver directory (and
 # DUVIDU_FILTER_PROGRAM the filter), cups-files.conf passes the filter its driver, data and
 # configuration folders, the spooler and the sanitizer options with SetEnv. The filter's
-# sanitizer reports go to RUNDIR/sanitizer, its data folder is RUNDIR/data. Running as root,
-# cupsd accepts the filter only when it and its folder belong to root and are not group- or
-# world-writable, and runs it as lp, which must reach and read the filter, the driver directory
-# and the libraries, and write the sanitizer folder: STATE_DIR/filter-problem explains a build
-# tree that fails these, and is absent when all is well.
+# sanitizer reports go to RUNDIR/sanitizer, its data folder is RUNDIR/data, its configuration
+# RUNDIR/config. Running as root, cupsd accepts the filter only when it and its folder belong to
+# root and are not group- or world-writable, and runs it as lp, which must reach and read the
+# filter, the driver directory and the libraries, and write the sanitizer folder. So that this
+# holds wherever the build tree lies, the driver directory is copied (links resolved) into
+# RUNDIR/drivers, and the filter to DUVIDU_FILTER_QUEUE_PROGRAM, the path the tests' printer
+# description names (a folder of its own outside the build tree, made afresh and removed on stop).
+# STATE_DIR/filter-problem explains what still fails these, and is absent when all is well.
 set -euo pipefail
 
 action=${1:?start, stop or restart}
 state=${2:?state directory}
-conf=$state/conf
+conf=  # RUNDIR/conf, once the run folder is known
 
 fail() {
   echo "cupsd-fixture: $*" >&2
@@ -48,6 +52,34 @@ mirror_server_bin() {
     done
   done
   chmod 0755 "$bin" "$bin/backend" "$bin/filter"
+}
+
+# Copies what lp runs and reads for the raster filter to where lp can reach it; sets
+# filter_program and filter_drivers to the copies.
+stage_filter() {
+  local run=$1 folder
+  filter_program=${DUVIDU_FILTER_PROGRAM:-}
+  filter_drivers=${DUVIDU_FILTER_DRIVER_DIR:-}
+  [ -n "$filter_drivers" ] || return 0
+  if [ -d "$filter_drivers" ]; then
+    mkdir -p "$run/drivers"
+    cp -RL "$filter_drivers/." "$run/drivers/"
+    chmod -R u+rwX,go+rX,go-w "$run/drivers"
+    chmod 0755 "$run/drivers"
+    filter_drivers=$run/drivers
+  fi
+  if [ -n "${DUVIDU_FILTER_QUEUE_PROGRAM:-}" ] && [ -f "$filter_program" ]; then
+    folder=$(dirname "$DUVIDU_FILTER_QUEUE_PROGRAM")
+    rm -rf "$folder"
+    mkdir -m 0755 "$folder"
+    cp "$filter_program" "$DUVIDU_FILTER_QUEUE_PROGRAM"
+    chmod 0755 "$DUVIDU_FILTER_QUEUE_PROGRAM"
+    filter_program=$DUVIDU_FILTER_QUEUE_PROGRAM
+  fi
+}
+
+remove_staged_filter() {
+  if [ -n "${DUVIDU_FILTER_QUEUE_PROGRAM:-}" ]; then rm -rf "$(dirname "$DUVIDU_FILTER_QUEUE_PROGRAM")"; fi
 }
 
 write_config() {
@@ -79,14 +111,14 @@ FileDevice No
 Printcap $state/printcap
 CONF
   if [ -n "${DUVIDU_FILTER_DRIVER_DIR:-}" ]; then
-    mkdir -p "$run/data" "$run/sanitizer" "$state/config"
-    chmod 0755 "$run/data" "$state/config"
+    mkdir -p "$run/data" "$run/sanitizer" "$run/config"
+    chmod 0755 "$run/data" "$run/config"
     chmod 0700 "$run/sanitizer"
     if [ "$(id -u)" -eq 0 ]; then chown lp:lp "$run/sanitizer"; fi
     cat >>"$conf/cups-files.conf" <<CONF
-SetEnv DUVIDU_DRIVER_DIR $DUVIDU_FILTER_DRIVER_DIR
+SetEnv DUVIDU_DRIVER_DIR $filter_drivers
 SetEnv DUVIDU_DATA_DIR $run/data
-SetEnv DUVIDU_CONFIG_DIR $state/config
+SetEnv DUVIDU_CONFIG_DIR $run/config
 SetEnv DUVIDU_SPOOLER cups
 SetEnv CUPS_SERVER $run/cupsd.sock
 SetEnv ASAN_OPTIONS log_path=$run/sanitizer/filter:detect_leaks=1
@@ -129,7 +161,7 @@ CONF
 # Writes STATE_DIR/filter-problem when cupsd, running as root, would refuse the filter or its
 # user lp could not run it; removes it otherwise.
 check_filter_access() {
-  local problem=$state/filter-problem run=$1 filter=${DUVIDU_FILTER_PROGRAM:-} path
+  local problem=$state/filter-problem run=$1 filter=$filter_program path
   rm -f "$problem"
   [ -n "${DUVIDU_FILTER_DRIVER_DIR:-}" ] && [ -n "$filter" ] || return 0
   {
@@ -142,13 +174,13 @@ check_filter_access() {
           echo "group- or world-writable: $path is $(stat -L -c '%U %A' "$path")"
         fi
       done
-      for path in "$filter" "$DUVIDU_FILTER_DRIVER_DIR"; do
+      for path in "$filter" "$filter_drivers"; do
         if ! runuser -u lp -- test -x "$path"; then
           echo "cupsd runs filters as lp, which cannot reach $path: every folder above it needs search"
           echo "permission for others (chmod o+x), e.g. $(dirname "$path")"
         fi
       done
-      for path in "$DUVIDU_FILTER_DRIVER_DIR"/*; do
+      for path in "$filter_drivers"/*; do
         if ! runuser -u lp -- test -r "$path"; then echo "the user lp cannot read $path"; fi
       done
       if ! runuser -u lp -- test -w "$run/sanitizer"; then echo "the user lp cannot write $run/sanitizer"; fi
@@ -208,6 +240,8 @@ case $action in
     run=$(mktemp -d "${TMPDIR:-/tmp}/duvidu-cupsd-XXXXXX")
     chmod 0711 "$run"
     echo "$run" >"$state/rundir"
+    conf=$run/conf
+    stage_filter "$run"
     write_config "$run"
     check_filter_access "$run"
     mirror_server_bin "$run"
@@ -215,12 +249,14 @@ case $action in
     ;;
   restart)
     [ -f "$state/rundir" ] || fail "no private cupsd to restart"
+    conf=$(cat "$state/rundir")/conf
     stop_cupsd
     start_cupsd
     ;;
   stop)
     stop_cupsd
     remove_rundir
+    remove_staged_filter
     ;;
   *)
     fail "unknown action $action"

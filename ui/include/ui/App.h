@@ -51,9 +51,6 @@ class App {
 // Makes Qt's application object on first use, on the calling thread. True when windows can be
 // shown from this thread: a platform could be opened and this is the thread that started the GUI.
 bool EnsureGui();
-// Empty when EnsureGui succeeds; otherwise why windows cannot be shown ("no display (DISPLAY is
-// not set)", a platform plug-in that is not installed, ...), as one line.
-std::string WhyNoGui();
 bool IsGuiThread();
 // Takes and handles every event waiting for the GUI thread (paints, timers, input) and returns;
 // nothing when the GUI has not started.

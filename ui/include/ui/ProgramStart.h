@@ -3,9 +3,15 @@
 // reason, and ends with a failure, rather than ending as if it had run.
 #pragma once
 
+#include <string>
+
 namespace ui {
 
 class App;
+
+// Empty when EnsureGui succeeds; otherwise why windows cannot be shown ("no display (DISPLAY is
+// not set)", a platform plug-in that is not installed, ...), as one line.
+std::string WhyNoGui();
 
 // The status a program ends with when it cannot open its window.
 constexpr int kNoWindowExitCode = 1;

@@ -28,7 +28,7 @@ std::vector<Variant> Variants() {
   std::vector<std::string> small = shipped;
   small.push_back("2x2");
   return {{"shipped", DUVIDU_SHIPPED_DRIVER_DIR, "duvidu-raster-filter", shipped},
-          {"test", DUVIDU_FILTER_TEST_DRIVER_DIR, DUVIDU_FILTER_PROGRAM, small}};
+          {"test", DUVIDU_FILTER_TEST_DRIVER_DIR, DUVIDU_FILTER_QUEUE_PROGRAM, small}};
 }
 
 std::string ReadText(const std::string& path) {
@@ -52,10 +52,10 @@ std::pair<int, std::string> RunCommand(const std::string& command) {
 TEST(DriverDescription, CupstestppdPassesBothVariants) {
   for (const Variant& v : Variants()) {
     SCOPED_TRACE(v.name);
-    // The shipped description names the filter of CUPS's filter folder, where it is not installed
-    // here; the tests' variant names the built filter, which must be there.
-    const std::string ignore = v.filter.starts_with("/") ? "" : "-I filters ";
-    const auto [status, output] = RunCommand("cupstestppd " + ignore + "'" + v.directory + "/Duvidu.ppd'");
+    // Neither filter is where its description names it here: the shipped description names CUPS's
+    // filter folder, the tests' variant the copy that the private cupsd's fixture stages while it
+    // runs.
+    const auto [status, output] = RunCommand("cupstestppd -I filters '" + v.directory + "/Duvidu.ppd'");
     EXPECT_EQ(status, 0) << output;
   }
 }

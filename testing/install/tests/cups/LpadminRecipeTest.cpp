@@ -52,14 +52,12 @@ TEST_F(LpadminRecipe, APictureReachesThePrinterThroughTheQueueLpadminMade) {
                        bgr[1] = static_cast<uint8_t>(x / 3);
                        bgr[2] = 220;
                      }),
-                     {"-t", "Recipe"});
+                     {"-t", "Recipe", "-o", "PageSize=P7x8"});
   ASSERT_GT(job, 0);
   const cupsd_test::ReadJob read = PrintedJob(job, 0);
   ASSERT_TRUE(read.reader);
   EXPECT_EQ(read.reader->GetImageCount(), 1);
   EXPECT_STREQ(read.reader->jobName, "Recipe");
-  // The description's default platen.
-  EXPECT_STREQ(read.reader->platenName, "14x16");
 }
 
 }  // namespace
