@@ -47,17 +47,29 @@ endfunction()
 # duvidu_add_fuzz(<name> SOURCE <file> CORPUS <dir> LIBS <targets...>)
 # The source defines LLVMFuzzerTestOneInput. It is always built as a replay program that runs
 # every file of the corpus (registered as a test); with DUVIDU_LIBFUZZER it is also built as a
-# libFuzzer program <name>_fuzzer.
+# libFuzzer program <name>_fuzzer, and the target duvidu_fuzzers builds every such program (and
+# nothing else of the preset). What a fuzz program reads at run time (files the build generates)
+# is made by duvidu_fuzz_data, which modules extend: as a dependency of the program it would have
+# to be made before the program's objects could even be compiled.
+if(DUVIDU_LIBFUZZER)
+  add_custom_target(duvidu_fuzz_data)
+  add_custom_target(duvidu_fuzzers)
+  add_dependencies(duvidu_fuzzers duvidu_fuzz_data)
+endif()
 function(duvidu_add_fuzz name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LIBS" ${ARGN})
   add_executable(${name}_replay ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
   target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
+  # The helpers every fuzz target may use (FuzzScratchFile.h).
+  target_include_directories(${name}_replay PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
   add_test(NAME ${name}_corpus COMMAND ${name}_replay ${ARG_CORPUS})
   if(DUVIDU_LIBFUZZER)
     add_executable(${name}_fuzzer ${ARG_SOURCE})
     target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBS})
+    target_include_directories(${name}_fuzzer PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+    add_dependencies(duvidu_fuzzers ${name}_fuzzer)
     # scripts/fuzz.sh finds each program and its corpus here: the program on line 1, the corpus on 2.
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets/${name}
          CONTENT "$<TARGET_FILE:${name}_fuzzer>\n${ARG_CORPUS}\n")

@@ -3,16 +3,14 @@
 // how many lines it claims and the job's form (white ink, 1200 dpi across, the ink curves); the
 // rest is the file, which may be shorter or longer than it claims. Nothing may be read or written
 // outside the lines, and the page is always its 25,200 lines.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "CaptureStreams.h"
+#include "FuzzScratchFile.h"
 #include "ReferenceJobs.h"
 #include "context/ContextLifecycle.h"
 #include "context/ImageContext.h"
@@ -24,38 +22,15 @@ using namespace imgproc;
 // A narrow page keeps the 25,200 lines of every input quick.
 constexpr int kPageWidth = 24;
 
-// One scratch file for the whole run, removed at its end: the context opens the raw file by name.
-class ScratchFile {
- public:
-  ScratchFile() {
-    const char* folder = std::getenv("TMPDIR");
-    path_ = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/raw-ink-fuzz-XXXXXX";
-    const int descriptor = ::mkstemp(path_.data());
-    if (descriptor < 0) __builtin_trap();
-    ::close(descriptor);
-    // The halftone engines read their parameter files from the printer-driver directory.
-    ::setenv("DUVIDU_DRIVER_DIR", DUVIDU_BUILD_DRIVER_DIR, 1);
-  }
-  ~ScratchFile() { ::unlink(path_.c_str()); }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-bool WriteFile(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-  return std::fclose(file) == 0 && written;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  static const ScratchFile scratch;
-  if (!WriteFile(scratch.Path(), data + 3, size - 3)) return 0;
+  // The context opens the raw file by name; the halftone engines read their parameter files from
+  // the printer-driver directory.
+  static const duvidu_fuzz::ScratchFile scratch("raw-ink-fuzz");
+  static const bool driverDirectory = ::setenv("DUVIDU_DRIVER_DIR", DUVIDU_BUILD_DRIVER_DIR, 1) == 0;
+  if (!driverDirectory || !scratch.Write(data + 3, size - 3)) return 0;
 
   test::ReferenceJob job = test::ReferenceJobA();
   job.pageWidth = kPageWidth;

@@ -1,55 +1,20 @@
-// Arbitrary bytes as a firmware file: the first byte picks the part layout and the next bytes the
-// versions the printer reports; the whole input is the file, read into a store as the process-wide one is,
-// then the update entries are built from it. No fault, and every entry lies inside the file.
-#include <unistd.h>
-
+// Arbitrary bytes as a firmware file: the first byte picks the part layout and the next words the
+// versions the printer reports; the whole input is the file, read into a store of its own, and
+// the update entries are built from it. No fault, and every entry lies inside the file.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "FirmwareFiles.h"
-
-namespace {
+#include "FuzzScratchFile.h"
 
 using namespace zubbidi_bindings;
 
-// One scratch file for the whole run, removed at its end: the reader takes a path.
-class ScratchFile {
- public:
-  ScratchFile() {
-    const char* folder = std::getenv("TMPDIR");
-    path_ = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/qwf-fuzz-XXXXXX";
-    const int descriptor = ::mkstemp(path_.data());
-    if (descriptor < 0) __builtin_trap();
-    ::close(descriptor);
-  }
-  ~ScratchFile() { ::unlink(path_.c_str()); }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-const std::string& ScratchPath() {
-  static const ScratchFile file;
-  return file.Path();
-}
-
-bool WriteScratch(const uint8_t* data, size_t size) {
-  FILE* file = std::fopen(ScratchPath().c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-  return std::fclose(file) == 0 && written;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (!WriteScratch(data, size)) return 0;
+  // The reader takes a path.
+  static const duvidu_fuzz::ScratchFile scratch("qwf-fuzz");
+  if (!scratch.Write(data, size)) return 0;
   const int32_t flags = size > 0 ? data[0] : 0;
   const auto layout = PartLayoutFor(flags);
   std::vector<uint32_t> current(layout.size());
@@ -57,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     current[i] = ReadFirmwareWord(std::span<const uint8_t>(data, size), static_cast<uint32_t>(i + 1));
   }
   FirmwareFileStore store;
-  const QwfComparison comparison = LoadFirmwareFile(store, layout, current, ScratchPath());
+  const QwfComparison comparison = LoadFirmwareFile(store, layout, current, scratch.Path());
   if (comparison.code == -1) return 0;
   if (store.file_bytes.size() != size || store.parts.size() != layout.size()) __builtin_trap();
   if (comparison.fileVersions.size() != layout.size() || comparison.resultingVersions.size() != layout.size()) {
