@@ -76,6 +76,17 @@ function(duvidu_add_fuzz name)
   endif()
 endfunction()
 
+# duvidu_add_fuzz_dir(<prefix> <dir> LIBS <targets...>): every <dir>/<Name>.cpp as the fuzz target
+# <prefix>_<Name>, replaying the corpus <dir>/corpus/<Name>.
+function(duvidu_add_fuzz_dir prefix dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(source ${sources})
+    get_filename_component(stem ${source} NAME_WE)
+    duvidu_add_fuzz(${prefix}_${stem} SOURCE ${source} CORPUS ${dir}/corpus/${stem} LIBS ${ARG_LIBS})
+  endforeach()
+endfunction()
+
 # duvidu_add_version_note(<target> [VERSION <major.minor.build.revision>])
 # Gives a deliverable its file version: an ELF note ".note.duvidu.version" (owner "Duvidu",
 # type 1, four 16-bit numbers) that platform::ReadFileVersion reads. Without VERSION the numbers
