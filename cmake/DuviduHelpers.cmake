@@ -47,21 +47,44 @@ endfunction()
 # duvidu_add_fuzz(<name> SOURCE <file> CORPUS <dir> LIBS <targets...>)
 # The source defines LLVMFuzzerTestOneInput. It is always built as a replay program that runs
 # every file of the corpus (registered as a test); with DUVIDU_LIBFUZZER it is also built as a
-# libFuzzer program <name>_fuzzer.
+# libFuzzer program <name>_fuzzer, and the target duvidu_fuzzers builds every such program (and
+# nothing else of the preset). What a fuzz program reads at run time (files the build generates)
+# is made by duvidu_fuzz_data, which modules extend: as a dependency of the program it would have
+# to be made before the program's objects could even be compiled.
+if(DUVIDU_LIBFUZZER)
+  add_custom_target(duvidu_fuzz_data)
+  add_custom_target(duvidu_fuzzers)
+  add_dependencies(duvidu_fuzzers duvidu_fuzz_data)
+endif()
 function(duvidu_add_fuzz name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LIBS" ${ARGN})
   add_executable(${name}_replay ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
   target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
+  # The helpers every fuzz target may use (FuzzScratchFile.h).
+  target_include_directories(${name}_replay PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
   add_test(NAME ${name}_corpus COMMAND ${name}_replay ${ARG_CORPUS})
   if(DUVIDU_LIBFUZZER)
     add_executable(${name}_fuzzer ${ARG_SOURCE})
     target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBS})
+    target_include_directories(${name}_fuzzer PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+    add_dependencies(duvidu_fuzzers ${name}_fuzzer)
     # scripts/fuzz.sh finds each program and its corpus here: the program on line 1, the corpus on 2.
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets/${name}
          CONTENT "$<TARGET_FILE:${name}_fuzzer>\n${ARG_CORPUS}\n")
   endif()
+endfunction()
+
+# duvidu_add_fuzz_dir(<prefix> <dir> LIBS <targets...>): every <dir>/<Name>.cpp as the fuzz target
+# <prefix>_<Name>, replaying the corpus <dir>/corpus/<Name>.
+function(duvidu_add_fuzz_dir prefix dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(source ${sources})
+    get_filename_component(stem ${source} NAME_WE)
+    duvidu_add_fuzz(${prefix}_${stem} SOURCE ${source} CORPUS ${dir}/corpus/${stem} LIBS ${ARG_LIBS})
+  endforeach()
 endfunction()
 
 # duvidu_add_version_note(<target> [VERSION <major.minor.build.revision>])

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds everything (tests, benchmarks, fuzz replays) under the
-# sanitizers and runs every test; then builds the Node-API addon without sanitizers (Node cannot
-# load an instrumented module) and runs its node tests against the test build's simulator.
+# sanitizers and runs every test; compiles the libFuzzer programs with clang; then builds the
+# Node-API addon without sanitizers (Node cannot load an instrumented module) and runs its node
+# tests against the test build's simulator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+# --fuzz: clang and its libFuzzer run-time as well, for the fuzz programs below.
+scripts/install-deps.sh --fuzz
 cmake --preset test
 cmake --build --preset test -j "$(nproc)"
 ctest --preset test -j "$(nproc)"
+
+# The fuzz programs' own objects under clang, compiled but not linked or run (scripts/fuzz.sh
+# runs them), so that a change that breaks one is seen here.
+scripts/fuzz.sh --compile-only
 
 # The addon's lock tables and operation frame once more under ThreadSanitizer, alone.
 cmake --preset tsan

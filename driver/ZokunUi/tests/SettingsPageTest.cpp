@@ -547,7 +547,11 @@ TEST_F(MainSettingPage, TheMouseShowsTheHelpOfTheAreaUnderIt) {
 TEST_F(MainSettingPage, AdvancedEditsTheBlockThatApplyStores) {
   // The dialog checks "Transparent Color" (enabled only while white is used) and leaves with OK.
   ::setenv("DUVIDU_UI_TEST_CLICKS", "1002,1091", 1);
-  for (const auto& [ink, expected] : {std::pair<int, int32_t>{0, 1}, {2, 0}}) {
+  // Plain variables rather than a structured binding: the lambda below captures them, and clang 14
+  // refuses to capture the names a structured binding introduces.
+  for (const auto& inkCase : {std::pair<int, int32_t>{0, 1}, {2, 0}}) {
+    const int ink = inkCase.first;
+    const int32_t expected = inkCase.second;
     SCOPED_TRACE(ink);
     Store(driver::StoredDevMode{});
     Run([&](Driver& d, Page& page, PreferencesHost& host) {
