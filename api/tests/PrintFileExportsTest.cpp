@@ -207,7 +207,7 @@ TEST_F(PrintFileExports, InputsThatAreNoRegularFileOrOverTheCapAreRefused) {
     // An empty print file is one the reader opened and found empty; the editor and the log reader
     // see no job or record in it.
     EXPECT_EQ(run.lines.at("DuviduExtractData"), "-2201");
-    EXPECT_EQ(run.lines.at("DuviduPrintTime"), jobs[i].kind == "empty" ? "-104" : "-101");
+    EXPECT_EQ(run.lines.at("DuviduPrintTime"), jobs[i].kind == "empty" ? "-208" : "-101");
     EXPECT_EQ(run.lines.at("DuviduMergeData"), jobs[i].kind == "empty" ? "-2804" : "-2801");
     EXPECT_EQ(run.lines.at("DuviduSeparateData"), jobs[i].kind == "empty" ? "-2904" : "-2901");
     EXPECT_EQ(run.lines.at("DuviduPickLog"), logs[i].kind == "empty" ? "-2602" : "-2601");

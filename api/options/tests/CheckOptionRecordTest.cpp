@@ -2,6 +2,7 @@
 // on a copy of the default record that the row changes. Every row also proves the check leaves
 // the record's bytes alone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -24,7 +25,7 @@ enum class SetupMode { Missing, Relaxed, RelaxedAsQword, OtherBit };
 constexpr std::string_view kFolderRow = "FileIsFolder";
 
 // What the transfer file named by the row is.
-enum class TransferFile { None, Missing, Short, WrongHeader, Platen0, Folder };
+enum class TransferFile { None, Missing, Short, WrongHeader, Platen0, Folder, Fifo, Device };
 
 struct CheckRow {
   const char* name;
@@ -156,6 +157,9 @@ const CheckRow kRows[] = {
     {"Layer3", [](PrintOption& r) { r.byTransLayer = 3; }, -1127},
     {"TransMissing", nullptr, -1128, 0, SetupMode::Missing, TransferFile::Missing},
     {"TransFolder", nullptr, -1128, 0, SetupMode::Missing, TransferFile::Folder},
+    // Neither waited on nor read: only a regular file can be a transfer file.
+    {"TransFifo", nullptr, -1128, 0, SetupMode::Missing, TransferFile::Fifo},
+    {"TransDevZero", nullptr, -1128, 0, SetupMode::Missing, TransferFile::Device},
     {"Trans15Bytes", nullptr, -1129, 0, SetupMode::Missing, TransferFile::Short},
     {"TransHeader", nullptr, -1130, 0, SetupMode::Missing, TransferFile::WrongHeader},
     {"TransPlaten2", nullptr, -1132, 0, SetupMode::Missing, TransferFile::Platen0},
@@ -195,6 +199,11 @@ class CheckOption : public ::testing::TestWithParam<CheckRow> {
         return (folder_.Path() / "missing.zktr").string();
       case TransferFile::Folder:
         return folder_.Path().string();
+      case TransferFile::Fifo:
+        EXPECT_EQ(::mkfifo((folder_.Path() / "pipe.zktr").c_str(), 0600), 0);
+        return (folder_.Path() / "pipe.zktr").string();
+      case TransferFile::Device:
+        return "/dev/zero";
       case TransferFile::Short:
         header.pop_back();
         return folder_.Write("short.zktr", header).string();
