@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "platform/InputFile.h"
 
 namespace zubbidi_bindings {
 
@@ -88,16 +90,14 @@ QwfComparison LoadFirmwareFile(FirmwareFileStore& store, std::span<const PartLay
   store.Clear();
   ++store.generation;
   QwfComparison result;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  // Held whole while its parts are sent: only a regular file within the firmware cap is read, so a
+  // FIFO, a device or an endless file is refused at once.
+  std::optional<std::vector<uint8_t>> bytes = platform::ReadInputFile(path, platform::kFirmwareFileCap);
+  if (!bytes) {
     result.code = -1;
     return result;
   }
-  store.file_bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    result.code = -1;
-    return result;
-  }
+  store.file_bytes = std::move(*bytes);
   bool allEqual = true;
   bool anyNewer = false;
   for (std::size_t i = 0; i < layout.size(); ++i) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "FirmwareFiles.h"
+#include "HostilePaths.h"
+#include "platform/InputFile.h"
 
 namespace zubbidi_bindings {
 namespace {
@@ -130,6 +132,24 @@ TEST_F(FirmwareStoreTest, ComparesVersionsAndCodes) {
   EXPECT_EQ(missing.code, -1);
   EXPECT_TRUE(missing.fileVersions.empty());
   EXPECT_TRUE(store_.parts.empty());
+}
+
+// A firmware file is held whole: a folder, a FIFO with no writer, /dev/zero or a file over the cap
+// is refused at once with the missing file's code, and an empty file has every part at version 0.
+TEST_F(FirmwareStoreTest, InputsThatAreNoRegularFileOrOverTheCapAreRefused) {
+  auto layout = PartLayoutFor(4);
+  const std::vector<uint32_t> given(7, 0x01000000);
+  test_support::ScratchFolder scratch;
+  for (const auto& input : test_support::MakeHostileInputs(scratch.Path(), platform::kFirmwareFileCap + 1)) {
+    SCOPED_TRACE(input.kind);
+    const QwfComparison result = LoadFirmwareFile(store_, layout, given, input.path.string());
+    if (input.kind == "empty") {
+      EXPECT_EQ(result.code, -2);
+    } else {
+      EXPECT_EQ(result.code, -1);
+      EXPECT_TRUE(store_.parts.empty());
+    }
+  }
 }
 
 TEST_F(FirmwareStoreTest, EntriesPointIntoTheFileAndRefuseOverruns) {

@@ -21,6 +21,7 @@ inline constexpr uint64_t kPrintFileCap = uint64_t{1} << 31;       // 2 GiB
 inline constexpr uint64_t kSettingFileCap = uint64_t{64} << 20;    // 64 MiB: setting, PPD, INI, JSON files
 inline constexpr uint64_t kLogFileCap = uint64_t{256} << 20;       // 256 MiB: saved printer logs
 inline constexpr uint64_t kPackageFileCap = uint64_t{256} << 20;   // 256 MiB: programs and PPDs the installer copies
+inline constexpr uint64_t kFirmwareFileCap = uint64_t{512} << 20;  // 512 MiB: firmware files held whole while they are sent
 
 enum class InputFailure {
   kNone,
