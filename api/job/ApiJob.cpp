@@ -155,7 +155,8 @@ int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16s
   handle->pageHeight = setup.pageHeight;
   handle->linesDone = 0;
 
-  if (CreateTempStreams(&handle->channel, setup.fileName, profile.tempStreamCount, handle->streams) != 0) {
+  if (CreateTempStreams(&handle->channel, setup.fileName, profile.tempStreamCount, handle->streams,
+                        profile.flushBlockSize) != 0) {
     AbandonOpen(profile, std::move(handle));
     return kOpenNoTempStreams;
   }

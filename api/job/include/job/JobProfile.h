@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "job/TempStreams.h"
 #include "lumimgproc.h"
 
 namespace apijob {
@@ -45,7 +46,7 @@ struct JobProfile {
   // The two records of a checked record; `fileOutput` when the printer sits on a file-output port.
   void (*fillParams)(const void* option, bool fileOutput, ZkImgProcessDescriptor& descriptor,
                      ZkImgProcessParams& params);
-  // Temporary streams 1..count a job keeps (at most 3).
+  // Temporary streams 1..count a job keeps (1 to 4).
   int tempStreamCount = 3;
   // The record's size in bytes.
   size_t optionSize = 0;
@@ -53,6 +54,8 @@ struct JobProfile {
   // where given, its output file and mask file names. False when a name does not fit its field.
   bool (*setTransferPass)(void* option, uint8_t layer, const std::string* fileName,
                           const std::string* transFile) = nullptr;
+  // The block in which a temporary stream is copied into the job when flushed.
+  size_t flushBlockSize = kFlushBlockSize;
 };
 
 }  // namespace apijob
