@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "CountingSpooler.h"
 #include "access/JobChannel.h"
+#include "platform/TestConfigDirectory.h"
 
 namespace apijob {
 namespace {
@@ -102,6 +104,28 @@ TEST_F(TempStreamsTest, FlushCopiesTheWholeStreamWithAnyBlockSize) {
       EXPECT_EQ(CommittedJob(), bytes);
     }
   }
+}
+
+// A channel that hands every write to the spooler shows the blocks of a flush.
+TEST(TempStreamFlushBlocks, AStreamReachesTheJobInBlocksOfTheSetsSize) {
+  platform::TestConfigDirectory config;
+  const auto portFile = config.Path() / "port.out";
+  config.WriteFile("printers.conf", "[File printer]\ndriver = Quorvel Vok pro\nport = " + portFile.string() + "\n");
+  printeraccess_test::CountingSpooler spooler;
+  printeraccess::JobChannelHolder channel;
+  ASSERT_EQ(printeraccess::OpenJobPort(channel, u"File printer", u"", u"", spooler,
+                                       printeraccess::JobChannelForm::SpoolerPassThrough),
+            0);
+  std::unique_ptr<TempStreamSet> set;
+  ASSERT_EQ(CreateTempStreams(&channel, (config.Path() / "job").u16string(), 1, set, 1024), 0);
+  const std::vector<uint8_t> bytes = Pattern(2500, 9);
+  ASSERT_EQ(WriteTempStream(*set, 1, bytes.data(), bytes.size(), false), 0);
+  ASSERT_EQ(FlushTempStream(*set, 1), 0);
+  EXPECT_EQ(spooler.log.writes, (std::vector<size_t>{1024, 1024, 452}));
+  EXPECT_EQ(CloseTempStreams(set), 0);
+  ASSERT_EQ(printeraccess::CloseJobPort(channel), 0);
+  std::ifstream in(portFile, std::ios::binary);
+  EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), bytes);
 }
 
 TEST_F(TempStreamsTest, CloseDeletesEveryStreamStillOpen) {
