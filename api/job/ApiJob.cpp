@@ -3,7 +3,6 @@
 #include <new>
 #include <vector>
 
-#include "access/ModelMask.h"
 #include "job/JobHelpers.h"
 
 namespace apijob {
@@ -92,17 +91,12 @@ int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16s
   JobSetup setup;
   profile.describeJob(option, setup);
   const std::u16string documentName = setup.jobName.empty() ? std::u16string(kNoName) : setup.jobName;
-  const int32_t opened =
-      printeraccess::OpenJobPort(handle->channel, printerName, documentName, setup.fileName, spooler);
+  const int32_t opened = printeraccess::OpenJobPort(handle->channel, printerName, documentName, setup.fileName,
+                                                    spooler, profile.channelForm);
   if (opened < 0) {
     AbandonOpen(profile, std::move(handle));
     return opened + kOpenChannelOffset;
   }
-
-  const bool fileOutput = (printeraccess::ModelMaskOfPrinterName(printerName) & printeraccess::kFileOutputPort) != 0;
-  ZkImgProcessDescriptor descriptor{};
-  auto params = std::make_unique<ZkImgProcessParams>();
-  profile.fillParams(option, fileOutput, descriptor, *params);
 
   handle->whiteUsed = setup.whiteUsed ? 1 : 0;
   handle->pageWidth = setup.pageWidth;
@@ -115,8 +109,8 @@ int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16s
     return kOpenNoTempStreams;
   }
   int error = 0;
-  handle->context = profile.calls.open(descriptor, params.get(), handle->pageWidth, handle->streams.get(),
-                                       ImgWriteCallback, &error);
+  const JobFacts facts{printerName, handle->channel.get()};
+  handle->context = profile.calls.openContext(option, facts, handle->streams.get(), ImgWriteCallback, &error);
   if (handle->context == nullptr || error < 0) {
     const int32_t result = handle->streams->ResultOf(error < 0 ? error : -1);
     AbandonOpen(profile, std::move(handle));
@@ -125,7 +119,8 @@ int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16s
   if (setup.makeTransferFile) {
     handle->streams->ClearPendingFailure();
     handle->transfer =
-        profile.calls.openTransfer(handle->context, handle->pageWidth, 1, setup.platenSize, &error);
+        profile.calls.openTransfer(handle->context, handle->pageWidth, setup.transferHeaderByte1, setup.platenSize,
+                                   &error);
     if (handle->transfer == nullptr || error < 0) {
       const int32_t result = handle->streams->ResultOf(error < 0 ? error : -1);
       handle->transfer = nullptr;
