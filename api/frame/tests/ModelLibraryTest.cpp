@@ -123,6 +123,29 @@ TEST(ModelLibrary, PathBeyondTheBufferIsNotTried) {
   std::filesystem::remove_all(root);
 }
 
+// Each shared library that links the frame holds its own model library.
+TEST(ModelLibrary, TwoLibrariesLinkingTheFrameKeepSeparateStates) {
+  DriverDirectoryOverride driverDirectory(kStandIns + "/standard/");
+  void* a = dlopen(FRAME_PROBE_A, RTLD_NOW | RTLD_LOCAL);
+  void* b = dlopen(FRAME_PROBE_B, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(a, nullptr) << dlerror();
+  ASSERT_NE(b, nullptr) << dlerror();
+  using Action = void (*)();
+  using Query = int (*)();
+  auto attachA = reinterpret_cast<Action>(dlsym(a, "ProbeAttach"));
+  auto detachA = reinterpret_cast<Action>(dlsym(a, "ProbeDetach"));
+  auto loadedA = reinterpret_cast<Query>(dlsym(a, "ProbeIsLoaded"));
+  auto loadedB = reinterpret_cast<Query>(dlsym(b, "ProbeIsLoaded"));
+  ASSERT_TRUE(attachA && detachA && loadedA && loadedB);
+  attachA();
+  EXPECT_EQ(loadedA(), 1);
+  EXPECT_EQ(loadedB(), 0);
+  detachA();
+  EXPECT_EQ(loadedA(), 0);
+  dlclose(b);
+  dlclose(a);
+}
+
 TEST(FileVersionRange, FromItsLowestUpToButNotIncludingItsEnd) {
   EXPECT_TRUE(kZub5Versions.Contains({2, 5, 0, 0}));
   EXPECT_TRUE(kZub5Versions.Contains({2, 5, 0, 65535}));
