@@ -5,8 +5,8 @@
 namespace {
 
 apiframe::ModelLibrary& Library() {
-  static auto* library = new apiframe::ModelLibrary("libvok2imgproc.so", {18, std::nullopt});
-  return *library;
+  static apiframe::ModelLibrary library("libvok2imgproc.so", {18, std::nullopt});
+  return library;
 }
 
 }  // namespace
