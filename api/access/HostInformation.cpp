@@ -91,10 +91,7 @@ class MachineHostFacts final : public HostFacts {
   std::array<uint16_t, 3> MemoryMiB() const override { return GetMemoryMiB(); }
   uint32_t HostProgramVersion() const override { return GetFileVersionBytes("/proc/self/exe"); }
   uint32_t OwnLibraryVersion() const override { return GetFileVersionBytes(OwnModulePath()); }
-  uint32_t UiPluginVersion() const override {
-    const std::string path = DriverUiPathOf(toolsregistry::kVokProModelBit);
-    return path.empty() ? 0 : GetFileVersionBytes(path);
-  }
+  uint32_t UiPluginVersion() const override { return DriverUiPluginVersion(toolsregistry::kVokProModelBit); }
 };
 
 const MachineHostFacts machineFacts;
@@ -151,6 +148,15 @@ uint16_t MemoryMiBField(uint64_t bytes) { return static_cast<uint16_t>((bytes >>
 std::array<uint16_t, 3> GetMemoryMiB() {
   return {MemoryMiBField(MemInfoBytes("MemTotal")), MemoryMiBField(MemInfoBytes("MemAvailable")),
           MemoryMiBField(AvailableVirtualBytes())};
+}
+
+uint32_t DriverUiPluginVersion(uint32_t modelBit) {
+  const std::string path = DriverUiPathOf(modelBit);
+  return path.empty() ? 0 : GetFileVersionBytes(path);
+}
+
+uint32_t HostFacts::UiPluginVersion(uint32_t modelBit) const {
+  return modelBit == toolsregistry::kVokProModelBit ? UiPluginVersion() : DriverUiPluginVersion(modelBit);
 }
 
 const HostFacts& CurrentHostFacts() { return *currentFacts; }

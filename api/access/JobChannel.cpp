@@ -27,13 +27,7 @@ std::unique_ptr<platform::OutputFile> CreateOutputFile(std::u16string_view path)
   return output;
 }
 
-// The spooler form's steps after the probe. The buffer exists whatever happens, so writes and
-// the close behave alike for a printer that failed to open.
-int32_t OpenSpoolerForm(JobChannel& channel, const std::string& printerName, std::u16string_view documentName) {
-  if (!AllocateBuffer(channel, kSpoolBlockSize)) return kJobPortNotOpened;
-  auto opened = channel.spooler->OpenPrinter(printerName, platform::SpoolerAccess::Use);
-  if (!opened) return kJobPortNotOpened;
-  channel.printer = std::move(*opened.value);
+int32_t StartSpoolerDocument(JobChannel& channel, std::u16string_view documentName) {
   const std::string document =
       documentName.empty() ? std::string(kDefaultJobDocumentName) : platform::Utf16ToUtf8Lossy(documentName);
   if (channel.printer->StartDocument(document) == 0) return kJobPortNoDocument;
@@ -43,15 +37,30 @@ int32_t OpenSpoolerForm(JobChannel& channel, const std::string& printerName, std
   return kJobPortOk;
 }
 
+// The spooler form's steps after the probe. The buffer exists whatever happens, so writes and
+// the close behave alike for a printer that failed to open.
+int32_t OpenSpoolerForm(JobChannel& channel, const std::string& printerName, std::u16string_view documentName) {
+  if (!AllocateBuffer(channel, kSpoolBlockSize)) return kJobPortNotOpened;
+  auto opened = channel.spooler->OpenPrinter(printerName, platform::SpoolerAccess::Use);
+  if (!opened) return kJobPortNotOpened;
+  channel.printer = std::move(*opened.value);
+  return StartSpoolerDocument(channel, documentName);
+}
+
+// The TCP form: the job is kept in a buffer that grows in 16 MiB steps until the close sends it.
+int32_t OpenTcpForm(JobChannel& channel, const platform::Ipv4Address& address) {
+  if (!AllocateBuffer(channel, kTcpBufferStep)) return kJobPortNotOpened;
+  channel.printerAddress = address;
+  return kJobPortOk;
+}
+
 int32_t OpenPrinterForms(JobChannel& channel, std::u16string_view printerName, std::u16string_view documentName) {
   const std::string name = platform::Utf16ToUtf8Lossy(printerName);
   if (channel.spooler->OpenPrinter(name, platform::SpoolerAccess::Administer)) {
     return OpenSpoolerForm(channel, name, documentName);
   }
   if (auto address = ResolveHostIpv4(printerName)) {
-    if (!AllocateBuffer(channel, kTcpBufferStep)) return kJobPortNotOpened;
-    channel.printerAddress = *address;
-    return kJobPortOk;
+    return OpenTcpForm(channel, *address);
   }
   // Neither a printer nor a host: a spooler channel without a printer, which fails at its first
   // full block.
@@ -64,6 +73,25 @@ int32_t WritePrinterBytes(JobChannel& channel, const uint8_t* bytes, size_t leng
   const auto taken = channel.printer->Write(std::span<const uint8_t>(bytes, length));
   if (!taken) return kJobPortWriteFailed;
   return *taken < length ? kJobPortShortWrite : kJobPortOk;
+}
+
+// The HostFirst and SpoolerPassThrough forms: the printer is opened for use before anything else;
+// an output file then takes the job in its place, else a RAW document and a page are started.
+int32_t OpenPrinterFirstForms(JobChannel& channel, std::u16string_view printerName, std::u16string_view documentName,
+                              std::u16string_view outputPath, JobChannelForm form) {
+  if (form == JobChannelForm::HostFirst) {
+    if (auto address = ResolveHostIpv4(printerName)) {
+      return OpenTcpForm(channel, *address);
+    }
+  }
+  channel.passThrough = form == JobChannelForm::SpoolerPassThrough;
+  const std::string name = platform::Utf16ToUtf8Lossy(printerName);
+  if (outputPath.empty()) return OpenSpoolerForm(channel, name, documentName);
+  // The spooler keeps no output file of a job: the channel writes it once the printer is open.
+  auto opened = channel.spooler->OpenPrinter(name, platform::SpoolerAccess::Use);
+  if (!opened) return kJobPortNotOpened;
+  channel.output = CreateOutputFile(outputPath);
+  return channel.output != nullptr ? kJobPortOk : kJobPortNoDocument;
 }
 
 int32_t WriteSpooler(JobChannel& channel, const uint8_t* bytes, size_t length) {
@@ -112,6 +140,7 @@ int32_t WriteForm(JobChannel& channel, const uint8_t* bytes, size_t length) {
     return channel.output->Write(bytes, length) ? kJobPortOk : kJobPortShortWrite;
   }
   if (channel.IsTcpForm()) return WriteTcp(channel, bytes, length);
+  if (channel.passThrough) return length == 0 ? kJobPortOk : WritePrinterBytes(channel, bytes, length);
   return WriteSpooler(channel, bytes, length);
 }
 
@@ -145,10 +174,13 @@ int32_t CloseSpooler(JobChannel& channel) {
 }  // namespace
 
 int32_t OpenJobPort(JobChannelHolder& holder, std::u16string_view printerName, std::u16string_view documentName,
-                    std::u16string_view outputPath, platform::Spooler& spooler) {
+                    std::u16string_view outputPath, platform::Spooler& spooler, JobChannelForm form) {
   holder = std::make_unique<JobChannel>();
   JobChannel& channel = *holder;
   channel.spooler = &spooler;
+  if (form != JobChannelForm::Standard) {
+    return OpenPrinterFirstForms(channel, printerName, documentName, outputPath, form);
+  }
   if (!outputPath.empty()) {
     channel.output = CreateOutputFile(outputPath);
     return channel.output != nullptr ? kJobPortOk : kJobPortNotOpened;
@@ -157,8 +189,8 @@ int32_t OpenJobPort(JobChannelHolder& holder, std::u16string_view printerName, s
 }
 
 int32_t OpenJobPort(JobChannelHolder& holder, std::u16string_view printerName, std::u16string_view documentName,
-                    std::u16string_view outputPath) {
-  return OpenJobPort(holder, printerName, documentName, outputPath, platform::SystemSpooler());
+                    std::u16string_view outputPath, JobChannelForm form) {
+  return OpenJobPort(holder, printerName, documentName, outputPath, platform::SystemSpooler(), form);
 }
 
 int32_t OpenSpoolJobPort(JobChannelHolder& holder, std::u16string_view printerName, std::u16string_view documentName,

@@ -2,16 +2,20 @@
 
 #include <dlfcn.h>
 
-#include "toolsregistry/DriverDirectory.h"
+#include "frame/ModelLibrary.h"
 
 namespace duviduapi {
 namespace {
 
-// Set at process attach, cleared at detach; read by every call in between.
-void* imgProcModule = nullptr;
-std::string thisModulePath;
+static_assert(kImgProcNotLoaded == apiframe::kModelLibraryNotLoaded);
 
-constexpr const char* kImgProcFileName = "liblumimgproc.so";
+// Loaded at process attach, unloaded at detach; read by every call in between. Made once and
+// never destroyed, so the attach and detach hooks never meet it unconstructed or destroyed.
+apiframe::ModelLibrary& ImgProcLibrary() {
+  static auto* library = new apiframe::ModelLibrary("liblumimgproc.so", {kRequiredInterfaceVersion, std::nullopt});
+  return *library;
+}
+std::string thisModulePath;
 
 std::string OwnPath() {
   Dl_info info{};
@@ -21,28 +25,9 @@ std::string OwnPath() {
   return {};
 }
 
-// The library in the driver directory, kept only when it answers interface version 4. A path
-// that does not fit a 260-character path buffer is not tried.
-void* LoadImgProc() {
-  const auto directory = toolsregistry::GetDriverDirectory();
-  if (!directory) return nullptr;
-  const std::string path = *directory + kImgProcFileName;
-  if (path.size() >= toolsregistry::kPathCapacity) return nullptr;
-  void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (module == nullptr) return nullptr;
-  using GetInfoVersionFunction = int (*)();
-  auto getInfoVersion = reinterpret_cast<GetInfoVersionFunction>(::dlsym(module, "GetInfoVersion"));
-  if (getInfoVersion == nullptr || getInfoVersion() != kRequiredInterfaceVersion) {
-    ::dlclose(module);
-    return nullptr;
-  }
-  return module;
-}
-
 template <class Function>
 Function EntryPoint(const char* name) {
-  if (imgProcModule == nullptr) return nullptr;
-  return reinterpret_cast<Function>(::dlsym(imgProcModule, name));
+  return ImgProcLibrary().Entry<Function>(name);
 }
 
 }  // namespace
@@ -51,11 +36,10 @@ bool ApiDllMain(AttachReason reason) {
   switch (reason) {
     case AttachReason::ProcessAttach:
       thisModulePath = OwnPath();
-      if (imgProcModule == nullptr) imgProcModule = LoadImgProc();
+      ImgProcLibrary().Attach();
       break;
     case AttachReason::ProcessDetach:
-      if (imgProcModule != nullptr) ::dlclose(imgProcModule);
-      imgProcModule = nullptr;
+      ImgProcLibrary().Detach();
       break;
     case AttachReason::ThreadAttach:
     case AttachReason::ThreadDetach:
@@ -64,7 +48,7 @@ bool ApiDllMain(AttachReason reason) {
   return true;
 }
 
-void* ImgProcModule() { return imgProcModule; }
+void* ImgProcModule() { return ImgProcLibrary().Module(); }
 
 const std::string& ThisModuleHandle() { return thisModulePath; }
 

@@ -4,7 +4,10 @@
 #include <iterator>
 #include <string>
 
+#include <memory>
+
 #include "DuviduPrintOption.h"
+#include "access/ModelMask.h"
 #include "frame/ImgProcModule.h"
 #include "options/FixedText.h"
 #include "options/ImageParams.h"
@@ -18,6 +21,8 @@ const PrintOption& Record(const void* option) { return *static_cast<const PrintO
 
 int32_t CheckOption(const void* option) { return printoptions::CheckOptionRecord(Record(option), 0); }
 
+int32_t PageWidthOf(const PrintOption& record) { return printoptions::kPlatenTable[record.byPlatenSize].width * 6; }
+
 void DescribeJob(const void* option, apijob::JobSetup& setup) {
   const PrintOption& record = Record(option);
   setup.jobName = platform::Utf8ToUtf16Lossy(printoptions::FixedText(record.szJobName));
@@ -25,17 +30,21 @@ void DescribeJob(const void* option, apijob::JobSetup& setup) {
   setup.whiteUsed = record.byInk == printoptions::kInkWhite || record.byInk == printoptions::kInkColourAndWhite;
   setup.makeTransferFile = record.byTransLayer == 1;
   setup.platenSize = record.byPlatenSize;
-  const PlatenEntry& platen = printoptions::kPlatenTable[record.byPlatenSize];
-  setup.pageWidth = platen.width * 6;
-  setup.pageHeight = platen.height * 6;
+  setup.transferHeaderByte1 = 1;
+  setup.pageWidth = PageWidthOf(record);
+  setup.pageHeight = printoptions::kPlatenTable[record.byPlatenSize].height * 6;
 }
 
-void FillParams(const void* option, bool fileOutput, ZkImgProcessDescriptor& descriptor,
-                ZkImgProcessParams& params) {
+// The two records of a checked record, the output kind from the printer's port class.
+ZkImgProcessHandle OpenContext(const void* option, const apijob::JobFacts& facts, void* userData,
+                               ZkWriteCallback callback, int* error) {
+  const bool fileOutput =
+      (printeraccess::ModelMaskOfPrinterName(facts.printerName) & printeraccess::kFileOutputPort) != 0;
   PrintOption record = Record(option);
   printoptions::NormalizeOption(record);
-  descriptor = printoptions::FillPlatenParams(record);
-  params = printoptions::FillDriverParams(record, fileOutput);
+  const ZkImgProcessDescriptor descriptor = printoptions::FillPlatenParams(record);
+  const auto params = std::make_unique<ZkImgProcessParams>(printoptions::FillDriverParams(record, fileOutput));
+  return CallOpenZkImgProcessParam(descriptor, params.get(), PageWidthOf(Record(option)), userData, callback, error);
 }
 
 template <size_t N>
@@ -64,11 +73,10 @@ void* LoadedModule() { return ImgProcModule(); }
 
 const apijob::JobProfile& VokProJobProfile() {
   static const apijob::JobProfile profile{
-      {LoadedModule, CallOpenZkImgProcessParam, CallZkImgProcess, CallZkImgProcessRgba, CallZkEndPage,
+      {LoadedModule, OpenContext, CallZkImgProcess, CallZkImgProcessRgba, CallZkEndPage,
        CallCloseZkImgProcessParam, CallOpenZkMakeTransFileParam, CallZkMakeTransFile, CallCloseZkMakeTransFileParam},
       CheckOption,
       DescribeJob,
-      FillParams,
       3,
       sizeof(PrintOption),
       SetTransferPass,

@@ -1,35 +1,18 @@
 #include "job/ApiJob.h"
 
-#include <mutex>
 #include <new>
-#include <unordered_set>
 #include <vector>
 
-#include "access/ModelMask.h"
+#include "job/JobHelpers.h"
 
 namespace apijob {
 namespace {
 
 constexpr char16_t kNoName[] = u"No Name";
 
-std::mutex& HandlesMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-std::unordered_set<const ApiJobHandle*>& LiveHandles() {
-  static std::unordered_set<const ApiJobHandle*> handles;
+LiveHandleRegistry<ApiJobHandle>& LiveHandles() {
+  static LiveHandleRegistry<ApiJobHandle> handles;
   return handles;
-}
-
-void Register(const ApiJobHandle* handle) {
-  std::lock_guard<std::mutex> lock(HandlesMutex());
-  LiveHandles().insert(handle);
-}
-
-// Removes the handle from the live set; false when it was not there (so it is not freed twice).
-bool Unregister(const ApiJobHandle* handle) {
-  std::lock_guard<std::mutex> lock(HandlesMutex());
-  return LiveHandles().erase(handle) == 1;
 }
 
 bool IsLoaded(const JobProfile& profile) { return profile.calls.module() != nullptr; }
@@ -44,31 +27,9 @@ void AbandonOpen(const JobProfile& profile, std::unique_ptr<ApiJobHandle> handle
 
 enum class BandKind { Rgb, Rgba };
 
-// The band's place on the page after cutting, or nothing to do.
-struct BandPlace {
-  const uint8_t* data = nullptr;
-  int32_t lineCount = 0;
-  int32_t firstLine = 0;
-  bool ignored = false;
-};
-
 BandPlace PlaceBand(const ApiJobHandle& handle, const uint8_t* data, int32_t lineCount, int32_t firstLine,
                     int bytesPerPixel) {
-  BandPlace place{data, lineCount, firstLine, false};
-  if (int64_t{firstLine} + lineCount <= 0 || firstLine >= handle.pageHeight) {
-    place.ignored = true;
-    return place;
-  }
-  if (firstLine < 0) {
-    if (place.data != nullptr) {
-      place.data += static_cast<size_t>(-int64_t{firstLine}) * static_cast<size_t>(handle.pageWidth) *
-                    static_cast<size_t>(bytesPerPixel);
-    }
-    place.lineCount += firstLine;
-    place.firstLine = 0;
-  }
-  if (place.firstLine + place.lineCount > handle.pageHeight) place.lineCount = handle.pageHeight - place.firstLine;
-  return place;
+  return apijob::PlaceBand(handle.pageWidth, handle.pageHeight, data, lineCount, firstLine, bytesPerPixel);
 }
 
 // Hands one placed band to the image processing (or the transfer file), with the blank gap
@@ -113,18 +74,10 @@ void LayRgbaOverWhite(uint8_t* rgba, size_t pixels) {
   }
 }
 
-void ReplacePureWhitePixels(uint8_t* rgba, size_t pixels) {
-  for (size_t i = 0; i < pixels; ++i) {
-    uint8_t* p = rgba + 4 * i;
-    if (p[0] == 255 && p[1] == 255 && p[2] == 255) p[0] = p[1] = p[2] = 254;
-  }
-}
-
 }  // namespace
 
 bool IsValidApiHandle(const ApiJobHandle* handle) {
-  std::lock_guard<std::mutex> lock(HandlesMutex());
-  return LiveHandles().count(handle) == 1 && handle->marker == kApiJobMarker;
+  return LiveHandles().IsLive(handle, [](const ApiJobHandle& live) { return live.marker == kApiJobMarker; });
 }
 
 int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16string_view printerName,
@@ -138,30 +91,26 @@ int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16s
   JobSetup setup;
   profile.describeJob(option, setup);
   const std::u16string documentName = setup.jobName.empty() ? std::u16string(kNoName) : setup.jobName;
-  const int32_t opened =
-      printeraccess::OpenJobPort(handle->channel, printerName, documentName, setup.fileName, spooler);
+  const int32_t opened = printeraccess::OpenJobPort(handle->channel, printerName, documentName, setup.fileName,
+                                                    spooler, profile.channelForm);
   if (opened < 0) {
     AbandonOpen(profile, std::move(handle));
     return opened + kOpenChannelOffset;
   }
-
-  const bool fileOutput = (printeraccess::ModelMaskOfPrinterName(printerName) & printeraccess::kFileOutputPort) != 0;
-  ZkImgProcessDescriptor descriptor{};
-  auto params = std::make_unique<ZkImgProcessParams>();
-  profile.fillParams(option, fileOutput, descriptor, *params);
 
   handle->whiteUsed = setup.whiteUsed ? 1 : 0;
   handle->pageWidth = setup.pageWidth;
   handle->pageHeight = setup.pageHeight;
   handle->linesDone = 0;
 
-  if (CreateTempStreams(&handle->channel, setup.fileName, profile.tempStreamCount, handle->streams) != 0) {
+  if (CreateTempStreams(&handle->channel, setup.fileName, profile.tempStreamCount, handle->streams,
+                        profile.flushBlockSize) != 0) {
     AbandonOpen(profile, std::move(handle));
     return kOpenNoTempStreams;
   }
   int error = 0;
-  handle->context = profile.calls.open(descriptor, params.get(), handle->pageWidth, handle->streams.get(),
-                                       ImgWriteCallback, &error);
+  const JobFacts facts{printerName, handle->channel.get()};
+  handle->context = profile.calls.openContext(option, facts, handle->streams.get(), ImgWriteCallback, &error);
   if (handle->context == nullptr || error < 0) {
     const int32_t result = handle->streams->ResultOf(error < 0 ? error : -1);
     AbandonOpen(profile, std::move(handle));
@@ -170,7 +119,8 @@ int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16s
   if (setup.makeTransferFile) {
     handle->streams->ClearPendingFailure();
     handle->transfer =
-        profile.calls.openTransfer(handle->context, handle->pageWidth, 1, setup.platenSize, &error);
+        profile.calls.openTransfer(handle->context, handle->pageWidth, setup.transferHeaderByte1, setup.platenSize,
+                                   &error);
     if (handle->transfer == nullptr || error < 0) {
       const int32_t result = handle->streams->ResultOf(error < 0 ? error : -1);
       handle->transfer = nullptr;
@@ -178,7 +128,7 @@ int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16s
       return result;
     }
   }
-  Register(handle.get());
+  LiveHandles().Register(handle.get());
   *out = handle.release();
   return 0;
 }
@@ -227,18 +177,7 @@ int32_t ProcessBitmapImpl(const JobProfile& profile, ApiJobHandle* handle, const
   } catch (const std::bad_alloc&) {
     return kBitmapNoMemory;
   }
-  // Bottom-up blue-green-red rows become top-down red-green-blue rows of the same stride.
-  const size_t stride = static_cast<size_t>(platform::Dib::Stride(width, 24));
-  std::vector<uint8_t> band(rows.size());
-  for (int32_t y = 0; y < lineCount; ++y) {
-    const uint8_t* source = rows.data() + static_cast<size_t>(lineCount - 1 - y) * stride;
-    uint8_t* target = band.data() + static_cast<size_t>(y) * stride;
-    for (int32_t x = 0; x < width; ++x) {
-      target[3 * x] = source[3 * x + 2];
-      target[3 * x + 1] = source[3 * x + 1];
-      target[3 * x + 2] = source[3 * x];
-    }
-  }
+  const std::vector<uint8_t> band = TopDownRgbOfBottomUpBgr(rows, width, lineCount);
   const BandPlace place = PlaceBand(*handle, band.data(), lineCount, firstLine, 3);
   if (place.ignored) return 0;
   return FeedPlacedBand(*handle, BandKind::Rgb, place, place.firstLine + lineCount);
@@ -246,7 +185,7 @@ int32_t ProcessBitmapImpl(const JobProfile& profile, ApiJobHandle* handle, const
 
 int32_t ClosePrinterImpl(const JobProfile& profile, ApiJobHandle* handle) {
   if (!IsLoaded(profile)) return kCloseNotLoaded;
-  if (!IsValidApiHandle(handle) || !Unregister(handle)) return kCloseBadHandle;
+  if (!IsValidApiHandle(handle) || !LiveHandles().Unregister(handle)) return kCloseBadHandle;
   std::unique_ptr<ApiJobHandle> job(handle);
   const ImgProcCalls& calls = profile.calls;
   TempStreamSet& streams = *job->streams;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -75,10 +76,12 @@ int32_t CreateTempFile(const std::u16string& hint, TempStream& stream) {
 }
 
 int32_t CreateTempStreams(printeraccess::JobChannelHolder* channel, const std::u16string& hint, int count,
-                          std::unique_ptr<TempStreamSet>& set) {
+                          std::unique_ptr<TempStreamSet>& set, size_t flushBlockSize) {
   auto made = std::make_unique<TempStreamSet>();
   made->channel = channel;
-  for (int i = 0; i < count && i < static_cast<int>(kTempStreamCount); ++i) {
+  made->streamCount = std::clamp(count, 0, static_cast<int>(kMaxTempStreamCount));
+  made->flushBlockSize = flushBlockSize > 0 ? flushBlockSize : kFlushBlockSize;
+  for (int i = 0; i < made->streamCount; ++i) {
     const int32_t result = CreateTempFile(hint, made->streams[static_cast<size_t>(i)]);
     if (result != 0) {
       CloseTempStreams(made);
@@ -97,7 +100,7 @@ int32_t CloseTempStreams(std::unique_ptr<TempStreamSet>& set) {
 }
 
 int32_t WriteTempStream(TempStreamSet& set, int stream, const void* bytes, size_t length, bool pad) {
-  if (stream < 1 || stream > static_cast<int>(kTempStreamCount)) return kTempStreamNotOpen;
+  if (stream < 1 || stream > set.streamCount) return kTempStreamNotOpen;
   TempStream& file = set.streams[static_cast<size_t>(stream - 1)];
   if (file.fd < 0) return kTempStreamNotOpen;
   if (!WriteAll(file.fd, static_cast<const uint8_t*>(bytes), length)) return kTempStreamWriteFailed;
@@ -107,12 +110,12 @@ int32_t WriteTempStream(TempStreamSet& set, int stream, const void* bytes, size_
 }
 
 int32_t FlushTempStream(TempStreamSet& set, int stream) {
-  if (stream < 1 || stream > static_cast<int>(kTempStreamCount)) return kFlushBadStream;
+  if (stream < 1 || stream > set.streamCount) return kFlushBadStream;
   TempStream& file = set.streams[static_cast<size_t>(stream - 1)];
   if (file.fd < 0) return stream == 1 ? kFlushStream1NotOpen : kFlushStreamNotOpen;
   if (lseek(file.fd, 0, SEEK_SET) != 0) return kFlushReopenFailed;
   int32_t result = 0;
-  std::vector<uint8_t> block(kFlushBlockSize);
+  std::vector<uint8_t> block(set.flushBlockSize);
   for (;;) {
     ssize_t n = read(file.fd, block.data(), block.size());
     if (n < 0 && errno == EINTR) continue;

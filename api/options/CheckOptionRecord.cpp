@@ -1,11 +1,9 @@
-#include <algorithm>
-#include <array>
-#include <filesystem>
-#include <string>
+#include <optional>
+#include <string_view>
 
 #include "options/FixedText.h"
 #include "options/PrintOptions.h"
-#include "platform/InputFile.h"
+#include "options/TransferFileChecks.h"
 #include "toolsregistry/ToolsRegistry.h"
 
 namespace printoptions {
@@ -14,33 +12,12 @@ namespace {
 // "SetupMode" bit 1 relaxes the check like the caller's flag.
 constexpr uint32_t kRelaxedSetupModeBit = 2;
 
-constexpr size_t kTransferHeaderSize = 16;
-constexpr std::array<uint8_t, 8> kTransferHeaderStart = {'#', '#', 0, 0, 0, 0, 0, 8};
-constexpr size_t kTransferPlatenByte = 11;
+static_assert(kTransferFileCannotOpen == DUVIDU_E_OPTION_TRANS_FILE_OPEN);
+static_assert(kTransferFileShort == DUVIDU_E_OPTION_TRANS_FILE_SHORT);
+static_assert(kTransferFileBadHeader == DUVIDU_E_OPTION_TRANS_FILE_HEADER);
+static_assert(kTransferFileOtherPlaten == DUVIDU_E_OPTION_TRANS_FILE_PLATEN);
 
 bool InRange(int64_t value, int64_t low, int64_t high) { return value >= low && value <= high; }
-
-bool NamesFolder(std::string_view path) {
-  std::error_code ignored;
-  return std::filesystem::is_directory(std::filesystem::path(path), ignored);
-}
-
-// Test 16 for a record that prints with a transfer file: the file's header must be a transfer
-// header of the record's platen.
-int32_t CheckTransferFile(const PrintOption& record) {
-  const std::string path(FixedText(record.szTransFile));
-  // Only a regular file can be a transfer file: a folder, a FIFO or a device is refused at once.
-  const platform::InputFile file(path);
-  if (path.empty() || !file.IsOpen()) return DUVIDU_E_OPTION_TRANS_FILE_OPEN;
-  std::array<uint8_t, kTransferHeaderSize> header{};
-  const size_t have = file.ReadAt(0, header.data(), header.size());
-  if (have < header.size()) return DUVIDU_E_OPTION_TRANS_FILE_SHORT;
-  if (!std::equal(kTransferHeaderStart.begin(), kTransferHeaderStart.end(), header.begin())) {
-    return DUVIDU_E_OPTION_TRANS_FILE_HEADER;
-  }
-  if (header[kTransferPlatenByte] != record.byPlatenSize) return DUVIDU_E_OPTION_TRANS_FILE_PLATEN;
-  return 0;
-}
 
 }  // namespace
 
@@ -102,7 +79,10 @@ int32_t CheckOptionRecord(const PrintOption& record, int32_t relaxation) {
   }
   if ((colour || ink == kInkBlack) && !InRange(record.iBlackBalance, -5, 5)) return DUVIDU_E_OPTION_BLACK_BALANCE;
   if (record.byTransLayer > 2) return DUVIDU_E_OPTION_TRANS_LAYER;
-  if (record.byTransLayer == 2) return CheckTransferFile(record);
+  // Test 16: a record that prints with a transfer file needs one made for its platen.
+  if (record.byTransLayer == 2) {
+    return CheckTransferFile(FixedText(record.szTransFile), record.byPlatenSize, std::nullopt);
+  }
   return 0;
 }
 

@@ -18,6 +18,8 @@ struct SpoolerLog {
   std::vector<size_t> writes;
   int aborted = 0;
   int ended = 0;
+  // The write (counted from 1) the printer refuses; 0 refuses none.
+  size_t refusedWrite = 0;
 };
 
 class CountingPrinter : public platform::SpoolerPrinter {
@@ -40,6 +42,7 @@ class CountingPrinter : public platform::SpoolerPrinter {
   bool StartPage() override { return inner_->StartPage(); }
   std::optional<size_t> Write(std::span<const uint8_t> bytes) override {
     log_.writes.push_back(bytes.size());
+    if (log_.writes.size() == log_.refusedWrite) return std::nullopt;
     return inner_->Write(bytes);
   }
   bool EndPage() override { return inner_->EndPage(); }

@@ -42,7 +42,14 @@ class HostFacts {
   virtual uint32_t HostProgramVersion() const = 0;
   virtual uint32_t OwnLibraryVersion() const = 0;
   virtual uint32_t UiPluginVersion() const = 0;
+  // The user-interface plug-in of the driver of one model bit (0 when the file is absent or has
+  // no version note). The Vok pro bit gives UiPluginVersion(); facts that fix other models'
+  // plug-ins replace this.
+  virtual uint32_t UiPluginVersion(uint32_t modelBit) const;
 };
+
+// The version of the user-interface plug-in of the driver of `modelBit` as the machine has it.
+uint32_t DriverUiPluginVersion(uint32_t modelBit);
 
 // The facts of this machine and process, or the ones a test has put in place.
 const HostFacts& CurrentHostFacts();

@@ -32,6 +32,20 @@ inline constexpr int32_t kJobPortShortWrite = -7;    // fewer bytes taken than g
 inline constexpr int32_t kJobPortEndPageFailed = -8;
 inline constexpr int32_t kJobPortEndDocFailed = -9;
 
+// How a channel opens on a printer name and how its spooler writes go.
+enum class JobChannelForm {
+  // An administrable spooler printer, else the address the name resolves to, else nowhere; an
+  // output file replaces the printer.
+  Standard,
+  // The name resolved as a host first (the TCP form); else the spooler printer opened for use
+  // (-2), then the output file when one is given (-3 when it cannot be made; the channel writes
+  // it, the printer stays unused) or a RAW document (-3) and a page (-4).
+  HostFirst,
+  // As HostFirst without the host step, and every write goes to the spooler at once as one write,
+  // so a refusal comes back from the write that caused it.
+  SpoolerPassThrough,
+};
+
 struct JobChannel {
   // File form: the job goes into a new file beside the output path and replaces the output only
   // when the job is closed whole.
@@ -43,6 +57,8 @@ struct JobChannel {
   bool pageStarted = false;
   // TCP form: a non-zero address.
   platform::Ipv4Address printerAddress{};
+  // Spooler form: each write goes to the printer as it comes, without a buffer.
+  bool passThrough = false;
   // Spooler and TCP forms: bytes waiting, and the buffer's size.
   uint32_t used = 0;
   uint32_t capacity = 0;
@@ -65,11 +81,12 @@ using JobChannelHolder = std::unique_ptr<JobChannel>;
 // the name is probed for administration on the spooler; a printer that allows it gets the
 // spooler form (-2, -3, -4 as its steps fail), any other name the TCP form with the address it
 // resolves to, or the spooler form without a printer when it resolves to none. An empty document
-// name is "Zub DATA".
+// name is "Zub DATA". This is the Standard form; the others open as JobChannelForm tells.
 int32_t OpenJobPort(JobChannelHolder& holder, std::u16string_view printerName, std::u16string_view documentName,
-                    std::u16string_view outputPath, platform::Spooler& spooler);
+                    std::u16string_view outputPath, platform::Spooler& spooler,
+                    JobChannelForm form = JobChannelForm::Standard);
 int32_t OpenJobPort(JobChannelHolder& holder, std::u16string_view printerName, std::u16string_view documentName,
-                    std::u16string_view outputPath);
+                    std::u16string_view outputPath, JobChannelForm form = JobChannelForm::Standard);
 // OpenJobPort without the file form.
 int32_t OpenSpoolJobPort(JobChannelHolder& holder, std::u16string_view printerName, std::u16string_view documentName,
                          platform::Spooler& spooler);

@@ -7,15 +7,28 @@
 #include <cstdint>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
-#include "lumimgproc.h"
+#include "access/JobChannel.h"
+#include "job/TempStreams.h"
+#include "lumimgproc_entries.h"
 
 namespace apijob {
+
+// What the open step of a job knows besides its option record: the printer named by the caller
+// and the channel the job opened on, from which a build tells its output kind.
+struct JobFacts {
+  std::u16string_view printerName;
+  const printeraccess::JobChannel* channel = nullptr;
+};
 
 // The image-processing entry points, each a forwarder of the carrying library.
 struct ImgProcCalls {
   void* (*module)();  // null when the library is not loaded
-  ZkImgProcessHandle (*open)(ZkImgProcessDescriptor, const ZkImgProcessParams*, int, void*, ZkWriteCallback, int*);
+  // Fills the build's own records from a checked option record and opens the image processing with
+  // them through the build's forwarder; the callback receives `userData`.
+  ZkImgProcessHandle (*openContext)(const void* option, const JobFacts& facts, void* userData,
+                                    ZkWriteCallback callback, int* error);
   int (*process)(ZkImgProcessHandle, const uint8_t*, const ZkBandInfo*, int, int, int);
   int (*processRgba)(ZkImgProcessHandle, const uint8_t*, const ZkBandInfo*, int, int, int);
   int (*endPage)(ZkImgProcessHandle, int);
@@ -23,6 +36,8 @@ struct ImgProcCalls {
   ZkTransferHandle (*openTransfer)(ZkImgProcessHandle, int, int, int, int*);
   int (*makeTransfer)(ZkTransferHandle, const uint8_t*, const ZkBandInfo*, int);
   int (*closeTransfer)(ZkTransferHandle);
+  // ZkImgProcess_RGBA_SP for a build whose library has it; null otherwise.
+  ZkImgProcessRgbaSpEntry processRgbaSp = nullptr;
 };
 
 // Everything a job takes from its option record.
@@ -32,6 +47,8 @@ struct JobSetup {
   bool whiteUsed = false;
   bool makeTransferFile = false;  // the bands become a transfer file instead of print data
   uint8_t platenSize = 0;
+  // The third argument of the transfer file's open.
+  int transferHeaderByte1 = 1;
   int32_t pageWidth = 0;
   int32_t pageHeight = 0;
 };
@@ -42,10 +59,7 @@ struct JobProfile {
   int32_t (*checkOption)(const void* option);
   // The names, ink and page of a checked record.
   void (*describeJob)(const void* option, JobSetup& setup);
-  // The two records of a checked record; `fileOutput` when the printer sits on a file-output port.
-  void (*fillParams)(const void* option, bool fileOutput, ZkImgProcessDescriptor& descriptor,
-                     ZkImgProcessParams& params);
-  // Temporary streams 1..count a job keeps (at most 3).
+  // Temporary streams 1..count a job keeps (1 to 4).
   int tempStreamCount = 3;
   // The record's size in bytes.
   size_t optionSize = 0;
@@ -53,6 +67,10 @@ struct JobProfile {
   // where given, its output file and mask file names. False when a name does not fit its field.
   bool (*setTransferPass)(void* option, uint8_t layer, const std::string* fileName,
                           const std::string* transFile) = nullptr;
+  // The block in which a temporary stream is copied into the job when flushed.
+  size_t flushBlockSize = kFlushBlockSize;
+  // How the job's channel opens on the printer name.
+  printeraccess::JobChannelForm channelForm = printeraccess::JobChannelForm::Standard;
 };
 
 }  // namespace apijob

@@ -1,6 +1,7 @@
-// The temporary streams of a print job: the image processing writes streams 1-3 into unlinked
-// temporary files beside the job's output file (or in the temporary folder) and later asks to
-// have each copied into the job; the write callback that routes every byte it produces.
+// The temporary streams of a print job: the image processing writes streams 1..n (n of 1 to 4,
+// as the job's library asks) into temporary files beside the job's output file (or in the
+// temporary folder) and later asks to have each copied into the job; the write callback that
+// routes every byte it produces.
 #pragma once
 
 #include <array>
@@ -23,7 +24,8 @@ inline constexpr int32_t kFlushBadStream = -495;
 inline constexpr int32_t kTempStreamWriteFailed = -496;
 inline constexpr int32_t kTempFolderUnusable = -402;
 inline constexpr size_t kFlushBlockSize = 2048;
-inline constexpr size_t kTempStreamCount = 3;
+// The most streams a job can keep.
+inline constexpr size_t kMaxTempStreamCount = 4;
 
 struct TempStream {
   int fd = -1;
@@ -35,7 +37,11 @@ struct TempStreamSet {
   printeraccess::JobChannelHolder* channel = nullptr;
   // Running byte count shared by all streams, kept modulo 4 for the padding.
   uint32_t count = 0;
-  std::array<TempStream, kTempStreamCount> streams;
+  std::array<TempStream, kMaxTempStreamCount> streams;
+  // Streams 1..streamCount were made for the job; a higher number names no stream.
+  int streamCount = 0;
+  // The block in which a flushed stream is copied into the job.
+  size_t flushBlockSize = kFlushBlockSize;
   // The first failure the callback reported in the whole job, and the first since the last
   // ClearPendingFailure (the code of the call in progress).
   int32_t firstFailure = 0;
@@ -52,13 +58,16 @@ struct TempStreamSet {
 // folder cannot be used.
 int32_t MakeTempFileName(const std::u16string& hint, std::string& name, int& fd);
 int32_t CreateTempFile(const std::u16string& hint, TempStream& stream);
-// The set with `count` open streams; -402 (and nothing left behind) when one cannot be made.
+// The set with `count` open streams (1 to 4), flushed in blocks of `flushBlockSize`; -402 (and
+// nothing left behind) when one cannot be made.
 int32_t CreateTempStreams(printeraccess::JobChannelHolder* channel, const std::u16string& hint, int count,
-                          std::unique_ptr<TempStreamSet>& set);
+                          std::unique_ptr<TempStreamSet>& set, size_t flushBlockSize = kFlushBlockSize);
 // Closes and deletes every stream still open and frees the set; -2 for an empty set.
 int32_t CloseTempStreams(std::unique_ptr<TempStreamSet>& set);
+// -494 for a stream beyond the set's count or one already flushed.
 int32_t WriteTempStream(TempStreamSet& set, int stream, const void* bytes, size_t length, bool pad);
-// Copies stream n into the job in 2048-byte blocks and deletes it.
+// Copies stream n into the job in blocks of the set's flush size and deletes it; -495 for a
+// stream beyond the set's count.
 int32_t FlushTempStream(TempStreamSet& set, int stream);
 
 // The ZkWriteCallback of every job; user data is the job's TempStreamSet.
