@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "access/PrinterAddress.h"
 #include "access/PrinterSockets.h"
 #include "platform/ByteOrder.h"
 
@@ -33,10 +34,11 @@ std::array<uint8_t, kControlRequestLength> MakeControlRequest(uint8_t requestCod
 }
 
 int32_t ExchangeControlRequest(std::u16string_view printerNameOrAddress, const ControlCommandEntry& entry,
-                               std::vector<uint8_t>& reply) {
+                               std::vector<uint8_t>& reply, printeraccess::AddressOrder order) {
+  const auto address = printeraccess::ResolvePrinterAddress(printerNameOrAddress, order);
+  if (!address) return kControlConnectFailed;
   SocketGuard connection;
-  if (printeraccess::ConnectPrinterPort(connection.socket, printerNameOrAddress, kControlPort) != 0)
-    return kControlConnectFailed;
+  if (printeraccess::ConnectTcpPort(connection.socket, *address, kControlPort) != 0) return kControlConnectFailed;
   const auto request = MakeControlRequest(entry.requestCode);
   if (printeraccess::SendSocketBytes(connection.socket, request.data(), request.size()) != 0)
     return kControlSendFailed;

@@ -43,11 +43,13 @@ int32_t StartPrintThroughLibrary(std::u16string_view printer, int32_t command) {
 
 }  // namespace
 
-int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex) {
+int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
+                           printeraccess::AddressOrder order) {
   if (commandIndex < 0 || commandIndex > 7) return kBadCommandIndex;
-  if (!printeraccess::PrinterHasAddress(printerNameOrAddress)) return kNoConnection;
+  if (!printeraccess::PrinterHasAddress(printerNameOrAddress, order)) return kNoConnection;
   std::vector<uint8_t> reply;
-  switch (ExchangeControlRequest(printerNameOrAddress, ControlCommandProtocol[static_cast<size_t>(commandIndex)], reply)) {
+  const auto& entry = ControlCommandProtocol[static_cast<size_t>(commandIndex)];
+  switch (ExchangeControlRequest(printerNameOrAddress, entry, reply, order)) {
     case 0:
       return 0;
     case kControlConnectFailed:

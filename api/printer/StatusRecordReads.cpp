@@ -30,13 +30,14 @@ struct LibraryBytes {
 }  // namespace
 
 int32_t FetchPrinterStatusRecordByAddress(std::u16string_view printer, uint8_t (&record)[kStatusRecordLength],
-                                          uint8_t (*inkVersions)[kInkVersionTableLength]) {
+                                          uint8_t (*inkVersions)[kInkVersionTableLength],
+                                          printeraccess::AddressOrder order) {
   std::vector<uint8_t> reply;
-  if (const int32_t read = ExchangeControlRequest(printer, ControlCommandProtocol[kStatusRecordEntry], reply); read != 0)
+  if (const int32_t read = ExchangeControlRequest(printer, ControlCommandProtocol[kStatusRecordEntry], reply, order); read != 0)
     return read;
   std::copy_n(reply.begin() + kReplyHeaderLength, kStatusRecordLength, record);
   if (inkVersions == nullptr || !ReportsInkVersions(record)) return 0;
-  if (const int32_t read = ExchangeControlRequest(printer, ControlCommandProtocol[kInkVersionsEntry], reply); read != 0)
+  if (const int32_t read = ExchangeControlRequest(printer, ControlCommandProtocol[kInkVersionsEntry], reply, order); read != 0)
     return read;
   UnpackIndexedBytes(*inkVersions, std::span(reply).subspan(kReplyHeaderLength));
   return 0;

@@ -5,6 +5,7 @@
 #include "DuviduApi.h"
 #include "VokProOnSimulator.h"
 #include "platform/Registry.h"
+#include "printerquery/ControlCommand.h"
 
 namespace printerquery_test {
 namespace {
@@ -31,6 +32,19 @@ TEST_F(ControlPrinter, IndexesZeroToSevenSendCodesOneToEight) {
   // Through a spooler printer on a TCP/IP port too.
   EXPECT_EQ(Control(u"press.invalid", 2), 0);
   EXPECT_EQ(ControlLog().back(), 3);
+}
+
+// A printer named by the simulator's address whose port leads to an address where nothing
+// listens: the caller's address order decides whether the command reaches the simulator.
+TEST_F(ControlPrinter, TheCallersAddressOrderPicksHostOrPort) {
+  const std::string nowhere = platform::UniqueLoopbackAddress().ToText();
+  WritePrinters("[" + simulator_.Address().ToText() + "]\ndriver = Quorvel Vok pro\nport = socket://" + nowhere +
+                ":9100\n");
+  EXPECT_EQ(printerquery::SendControlCommand(AddressName(), 1, printeraccess::AddressOrder::PortFirst), -2401);
+  EXPECT_EQ(Control(AddressName(), 1), -2401);
+  EXPECT_TRUE(ControlLog().empty());
+  EXPECT_EQ(printerquery::SendControlCommand(AddressName(), 1, printeraccess::AddressOrder::HostFirst), 0);
+  EXPECT_EQ(ControlLog(), (std::vector<uint16_t>{2}));
 }
 
 TEST_F(ControlPrinter, RefusedIndexesAndPrintersWithoutConnection) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "access/PrinterAddress.h"
+
 namespace printerquery {
 
 inline constexpr uint16_t kControlPort = 48001;
@@ -45,17 +47,19 @@ inline constexpr int32_t kControlConnectFailed = -1;
 inline constexpr int32_t kControlSendFailed = -2;
 inline constexpr int32_t kControlReplyFailed = -3;
 
-// Connects to the printer's control port, sends the entry's request and receives its reply
+// Connects to the printer's control port (the name resolved in `order`), sends the entry's request and receives its reply
 // length into `reply`; the reply must begin with "@@", 0x01, the code and the expected length,
 // and its byte 11 must be 0. 0, or one of the three codes above. The connection is closed on
 // every path.
 int32_t ExchangeControlRequest(std::u16string_view printerNameOrAddress, const ControlCommandEntry& entry,
-                               std::vector<uint8_t>& reply);
+                               std::vector<uint8_t>& reply,
+                               printeraccess::AddressOrder order = printeraccess::AddressOrder::PortFirst);
 
 // Forwards command index 0-7 to the printer: 0 when the printer confirmed it; -2400 for another
 // index; -2401 when the printer has no network address or cannot be connected to; -2402 when the
 // request could not be sent; -2403 when the reply could not be read or did not confirm.
-int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex);
+int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
+                           printeraccess::AddressOrder order = printeraccess::AddressOrder::PortFirst);
 
 // The service guard word of the Vok pro tools key ("ServiceGuardWord", exactly 4 bytes); none
 // while it is not set, which keeps the guarded path off.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "access/PrinterAddress.h"
 #include "printerquery/StatusFields.h"
 
 namespace printerquery {
@@ -33,8 +34,10 @@ inline constexpr int32_t kStatusReplyFailed = -3;    // also: ink versions not r
 
 // Over the control port: the 700-byte record and, when `inkVersions` is not null and the main
 // firmware is 5.0 or later, the ink-cartridge versions. 0 or one of the codes above.
+// The printer name is resolved in `order`.
 int32_t FetchPrinterStatusRecordByAddress(std::u16string_view printer, uint8_t (&record)[kStatusRecordLength],
-                                          uint8_t (*inkVersions)[kInkVersionTableLength]);
+                                          uint8_t (*inkVersions)[kInkVersionTableLength],
+                                          printeraccess::AddressOrder order = printeraccess::AddressOrder::PortFirst);
 // The same through the communication library. A record shorter than 700 bytes fills the start.
 int32_t FetchPrinterStatusRecord(std::u16string_view printer, uint8_t (&record)[kStatusRecordLength],
                                  uint8_t (*inkVersions)[kInkVersionTableLength]);
