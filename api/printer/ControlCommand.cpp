@@ -18,36 +18,40 @@ struct SocketGuard {
   ~SocketGuard() { printeraccess::CloseSocketHandle(socket); }
 };
 
-bool IsConfirmingReply(const ControlCommandEntry& entry, const std::vector<uint8_t>& reply) {
+bool HasExpectedHeader(const ControlCommandEntry& entry, const std::vector<uint8_t>& reply) {
   if (reply.size() <= kReplyStatusByte) return false;
-  uint8_t header[kReplyHeaderLength] = {'@', '@', 0x01, entry.requestCode};
+  uint8_t header[kReplyHeaderLength] = {'@', '@'};
+  platform::StoreBe16(header + 2, entry.replyCode);
   platform::StoreBe32(header + 4, entry.expectedLength);
-  return std::equal(header, header + kReplyHeaderLength, reply.begin()) && reply[kReplyStatusByte] == 0;
+  return std::equal(header, header + kReplyHeaderLength, reply.begin());
 }
 
 }  // namespace
 
-std::array<uint8_t, kControlRequestLength> MakeControlRequest(uint8_t requestCode) {
-  std::array<uint8_t, kControlRequestLength> request{'@', '@', 0x00, requestCode};
-  platform::StoreBe32(request.data() + 4, 4);
+std::array<uint8_t, kControlRequestLength> MakeControlRequest(uint16_t requestCode, const ControlPayload& payload) {
+  std::array<uint8_t, kControlRequestLength> request{'@', '@'};
+  platform::StoreBe16(request.data() + 2, requestCode);
+  platform::StoreBe32(request.data() + 4, static_cast<uint32_t>(payload.size()));
+  std::copy(payload.begin(), payload.end(), request.begin() + 8);
   return request;
 }
 
 int32_t ExchangeControlRequest(std::u16string_view printerNameOrAddress, const ControlCommandEntry& entry,
-                               std::vector<uint8_t>& reply, printeraccess::AddressOrder order) {
+                               std::vector<uint8_t>& reply, const ControlPayload& payload,
+                               printeraccess::AddressOrder order) {
   const auto address = printeraccess::ResolvePrinterAddress(printerNameOrAddress, order);
   if (!address) return kControlConnectFailed;
   SocketGuard connection;
   if (printeraccess::ConnectTcpPort(connection.socket, *address, kControlPort) != 0) return kControlConnectFailed;
-  const auto request = MakeControlRequest(entry.requestCode);
+  const auto request = MakeControlRequest(entry.requestCode, payload);
   if (printeraccess::SendSocketBytes(connection.socket, request.data(), request.size()) != 0)
     return kControlSendFailed;
   reply.assign(static_cast<size_t>(entry.replyLength), 0);
   int32_t length = entry.replyLength;
   if (printeraccess::ReceiveSocketData(connection.socket, reply.data(), length) != 0 ||
-      !IsConfirmingReply(entry, reply))
+      !HasExpectedHeader(entry, reply))
     return kControlReplyFailed;
-  return 0;
+  return reply[kReplyStatusByte] == 0 ? 0 : kControlRefused;
 }
 
 }  // namespace printerquery

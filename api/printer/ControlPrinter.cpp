@@ -25,14 +25,12 @@ constexpr int32_t kGuardedRefused = -2904;
 // The library's error code that the guarded path reports apart.
 constexpr int32_t kPrinterRefusal = 1;
 
-constexpr uint8_t kStartPrintPayload[] = {'D', 'C', 'D', 'I'};
-
 int32_t StartPrintThroughLibrary(std::u16string_view printer, int32_t command) {
   if (command != kGuardedCommand) return kGuardedBadCommand;
   BidiPrinterHolder holder;
   if (OpenBidiPrinter(holder, printer) != 0) return kGuardedNotOpened;
   zubbidi_error_tag error{};
-  const int32_t answer = zubbidi_start_print(holder.Get(), kStartPrintPayload, sizeof kStartPrintPayload, &error);
+  const int32_t answer = zubbidi_start_print(holder.Get(), kStartPrintPayload.data(), kStartPrintPayload.size(), &error);
   holder.Close();
   if (error.code == kPrinterRefusal) return kGuardedRefused;
   if (error.code != 0) return kGuardedFailed;
@@ -49,7 +47,8 @@ int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t com
   if (!printeraccess::PrinterHasAddress(printerNameOrAddress, order)) return kNoConnection;
   std::vector<uint8_t> reply;
   const auto& entry = ControlCommandProtocol[static_cast<size_t>(commandIndex)];
-  switch (ExchangeControlRequest(printerNameOrAddress, entry, reply, order)) {
+  // A refused command (-4) is one the printer did not confirm, as any other reply failure.
+  switch (ExchangeControlRequest(printerNameOrAddress, entry, reply, kZeroControlPayload, order)) {
     case 0:
       return 0;
     case kControlConnectFailed:

@@ -27,17 +27,24 @@ struct LibraryBytes {
   std::span<const uint8_t> View() const { return {bytes.data, bytes.data == nullptr ? 0 : bytes.size}; }
 };
 
+// One control exchange of the status read; a refused request is a reply failure here.
+int32_t ExchangeStatusRequest(std::u16string_view printer, const ControlCommandEntry& entry,
+                              std::vector<uint8_t>& reply, printeraccess::AddressOrder order) {
+  const int32_t read = ExchangeControlRequest(printer, entry, reply, kZeroControlPayload, order);
+  return read == kControlRefused ? kStatusReplyFailed : read;
+}
+
 }  // namespace
 
 int32_t FetchPrinterStatusRecordByAddress(std::u16string_view printer, uint8_t (&record)[kStatusRecordLength],
                                           uint8_t (*inkVersions)[kInkVersionTableLength],
                                           printeraccess::AddressOrder order) {
   std::vector<uint8_t> reply;
-  if (const int32_t read = ExchangeControlRequest(printer, ControlCommandProtocol[kStatusRecordEntry], reply, order); read != 0)
+  if (const int32_t read = ExchangeStatusRequest(printer, ControlCommandProtocol[kStatusRecordEntry], reply, order); read != 0)
     return read;
   std::copy_n(reply.begin() + kReplyHeaderLength, kStatusRecordLength, record);
   if (inkVersions == nullptr || !ReportsInkVersions(record)) return 0;
-  if (const int32_t read = ExchangeControlRequest(printer, ControlCommandProtocol[kInkVersionsEntry], reply, order); read != 0)
+  if (const int32_t read = ExchangeStatusRequest(printer, ControlCommandProtocol[kInkVersionsEntry], reply, order); read != 0)
     return read;
   UnpackIndexedBytes(*inkVersions, std::span(reply).subspan(kReplyHeaderLength));
   return 0;

@@ -47,6 +47,54 @@ TEST_F(ControlPrinter, TheCallersAddressOrderPicksHostOrPort) {
   EXPECT_EQ(ControlLog(), (std::vector<uint16_t>{2}));
 }
 
+// The exchange itself: the payload goes out as given, and a reply is judged by the entry's reply
+// code and length and by its byte 11.
+TEST_F(ControlPrinter, TheExchangeSendsItsPayloadAndJudgesTheReply) {
+  using printerquery::ControlCommandEntry;
+  struct Case {
+    const char* what;
+    ControlCommandEntry entry;
+    std::vector<uint8_t> replyPayload;
+    bool wrongReplyCode;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"confirmed", {0x00FF, 16, 8}, {0, 0, 0, 0, 0, 0, 0, 0}, false, 0},
+      {"refused by byte 11", {0x03, 12, 4}, {0, 0, 0, 1}, false, printerquery::kControlRefused},
+      {"another reply code", {0x03, 12, 4}, {0, 0, 0, 0}, true, printerquery::kControlReplyFailed},
+      {"explicit reply code", {0x21, 12, 4, 0x0122}, {0, 0, 0, 0}, true, 0},
+      {"explicit reply code not given", {0x21, 12, 4, 0x013A}, {0, 0, 0, 0}, false, printerquery::kControlReplyFailed},
+      {"refused with another reply code", {0x03, 12, 4}, {0, 0, 0, 1}, true, printerquery::kControlReplyFailed},
+      {"other length field", {0x03, 12, 8}, {0, 0, 0, 0}, false, printerquery::kControlReplyFailed},
+  };
+  for (const auto& c : cases) {
+    simulator_.Update([&](printer_sim::PrinterState& s) {
+      s.controlPayloads[c.entry.requestCode] = c.replyPayload;
+      s.controlRequestPayloads.clear();
+    });
+    simulator_.SetFault(c.wrongReplyCode ? printer_sim::Fault::WrongControlReplyCode : printer_sim::Fault::None);
+    std::vector<uint8_t> reply;
+    EXPECT_EQ(printerquery::ExchangeControlRequest(AddressName(), c.entry, reply, printerquery::kStartPrintPayload),
+              c.expected)
+        << c.what;
+    EXPECT_EQ(simulator_.Snapshot().controlRequestPayloads,
+              (std::vector<std::vector<uint8_t>>{{'D', 'C', 'D', 'I'}}))
+        << c.what;
+  }
+  // The commands of the export send four zero bytes; a refusal stays -2403 there, and a refused
+  // status record stays a reply failure of the status query (-2703).
+  simulator_.SetFault(printer_sim::Fault::None);
+  simulator_.Update([](printer_sim::PrinterState& s) {
+    s.controlPayloads[0x03] = {0, 0, 0, 1};
+    s.controlPayloads[0x0A] = std::vector<uint8_t>(700, 0);
+    s.controlPayloads[0x0A][3] = 1;
+    s.controlRequestPayloads.clear();
+  });
+  EXPECT_EQ(Control(AddressName(), 2), -2403);
+  EXPECT_EQ(simulator_.Snapshot().controlRequestPayloads, (std::vector<std::vector<uint8_t>>{{0, 0, 0, 0}}));
+  EXPECT_EQ(DuviduGetStatus(AddressName().c_str(), nullptr, nullptr, nullptr), -2703);
+}
+
 TEST_F(ControlPrinter, RefusedIndexesAndPrintersWithoutConnection) {
   EXPECT_EQ(Control(AddressName(), 8), -2400);
   EXPECT_EQ(Control(AddressName(), -1), -2400);
