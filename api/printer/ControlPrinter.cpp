@@ -60,8 +60,8 @@ int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t com
   }
 }
 
-std::optional<uint32_t> ReadServiceGuardWord() {
-  const auto key = toolsregistry::ToolsRegistryKeyOf(toolsregistry::kVokProModelBit);
+std::optional<uint32_t> ReadServiceGuardWord(uint32_t modelBit) {
+  const auto key = toolsregistry::ToolsRegistryKeyOf(modelBit);
   if (!key) return std::nullopt;
   const auto value = platform::Registry().QueryValue(*key, "ServiceGuardWord");
   if (!value || value->data.size() != 4) return std::nullopt;
@@ -71,10 +71,10 @@ std::optional<uint32_t> ReadServiceGuardWord() {
 }
 
 int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t /*unused*/,
-                           uint32_t guard) {
-  const auto guardWord = ReadServiceGuardWord();
+                           uint32_t guard, uint32_t modelBit, printeraccess::AddressOrder order) {
+  const auto guardWord = ReadServiceGuardWord(modelBit);
   if (guardWord && *guardWord == guard) return StartPrintThroughLibrary(printerNameOrAddress, command);
-  return SendControlCommand(printerNameOrAddress, command);
+  return SendControlCommand(printerNameOrAddress, command, order);
 }
 
 }  // namespace printerquery

@@ -6,6 +6,7 @@
 #include "VokProOnSimulator.h"
 #include "platform/Registry.h"
 #include "printerquery/ControlCommand.h"
+#include "toolsregistry/ToolsRegistry.h"
 
 namespace printerquery_test {
 namespace {
@@ -93,6 +94,34 @@ TEST_F(ControlPrinter, TheExchangeSendsItsPayloadAndJudgesTheReply) {
   EXPECT_EQ(Control(AddressName(), 2), -2403);
   EXPECT_EQ(simulator_.Snapshot().controlRequestPayloads, (std::vector<std::vector<uint8_t>>{{0, 0, 0, 0}}));
   EXPECT_EQ(DuviduGetStatus(AddressName().c_str(), nullptr, nullptr, nullptr), -2703);
+}
+
+// Each model keeps its own guard word under its tools key; it is read at every call and has no
+// default.
+TEST_F(ControlPrinter, TheGuardWordIsReadUnderEachModelsKey) {
+  for (const uint32_t modelBit : {2u, 4u, 8u, 1024u}) {
+    const auto key = toolsregistry::ToolsRegistryKeyOf(modelBit);
+    ASSERT_TRUE(key) << modelBit;
+    auto write = [&](std::vector<uint8_t> bytes) {
+      ASSERT_TRUE(platform::Registry().SetValue(*key, "ServiceGuardWord", {platform::RegistryType::Binary, bytes}));
+    };
+    EXPECT_EQ(printerquery::ReadServiceGuardWord(modelBit), std::nullopt) << modelBit;
+    write({1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(printerquery::ReadServiceGuardWord(modelBit), std::nullopt) << modelBit;
+    write({0x04, 0x03, 0x02, static_cast<uint8_t>(modelBit)});
+    EXPECT_EQ(printerquery::ReadServiceGuardWord(modelBit), 0x00020304u | (modelBit & 0xFF) << 24) << modelBit;
+    write({0xE5, 0xC3, 0x17, 0x5A});
+    EXPECT_EQ(printerquery::ReadServiceGuardWord(modelBit), kGuard) << modelBit;
+    ASSERT_TRUE(platform::Registry().DeleteValue(*key, "ServiceGuardWord"));
+  }
+  // A word set for one model opens nothing for another, nor for a mask of several models.
+  ASSERT_TRUE(platform::Registry().SetValue(*toolsregistry::ToolsRegistryKeyOf(2), "ServiceGuardWord",
+                                            {platform::RegistryType::Dword, {0xE5, 0xC3, 0x17, 0x5A}}));
+  EXPECT_EQ(printerquery::ReadServiceGuardWord(4), std::nullopt);
+  EXPECT_EQ(printerquery::ReadServiceGuardWord(2 | 4), std::nullopt);
+  EXPECT_EQ(printerquery::ControlPrinterImpl(AddressName(), 3, 0, kGuard, 4), 0);
+  EXPECT_EQ(ControlLog(), (std::vector<uint16_t>{4}));
+  EXPECT_EQ(RequestCommands(), 0u);
 }
 
 TEST_F(ControlPrinter, RefusedIndexesAndPrintersWithoutConnection) {

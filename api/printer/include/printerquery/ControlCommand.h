@@ -75,15 +75,19 @@ int32_t ExchangeControlRequest(std::u16string_view printerNameOrAddress, const C
 int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
                            printeraccess::AddressOrder order = printeraccess::AddressOrder::PortFirst);
 
-// The service guard word of the Vok pro tools key ("ServiceGuardWord", exactly 4 bytes); none
-// while it is not set, which keeps the guarded path off.
-std::optional<uint32_t> ReadServiceGuardWord();
+// The service guard word of the model's tools key ("ServiceGuardWord", exactly 4 bytes), read
+// anew at every call; none while it is not set (or the bit names no single model), which keeps
+// the guarded path off. It is a secret: never logged, shown or returned to a caller.
+std::optional<uint32_t> ReadServiceGuardWord(uint32_t modelBit);
 
-// The printer-control export's body. With the service guard word, only command 10 is taken: it
-// sends the start-print request (kStartPrintPayload) through the communication library and prints the
-// printer's 32-bit answer on the standard output as eight upper-case hex digits (0; -2900 for
-// another command, -2901 when the printer cannot be opened, -2904 for the library's error 1,
-// -2902 for any other). Any other guard word forwards the command (SendControlCommand).
-int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t unused, uint32_t guard);
+// The printer-control export's body. With the service guard word of `modelBit`, only command 10
+// is taken: it sends the start-print request (kStartPrintPayload) through the communication
+// library and prints the printer's 32-bit answer on the standard output as eight upper-case hex
+// digits (0; -2900 for another command, -2901 when the printer cannot be opened, -2904 for the
+// library's error 1, -2902 for any other). Any other guard word forwards the command
+// (SendControlCommand, the name resolved in `order`).
+int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t unused, uint32_t guard,
+                           uint32_t modelBit,
+                           printeraccess::AddressOrder order = printeraccess::AddressOrder::PortFirst);
 
 }  // namespace printerquery
