@@ -87,7 +87,7 @@ TEST_F(ControlPrinter, TheExchangeSendsItsPayloadAndJudgesTheReply) {
   simulator_.SetFault(printer_sim::Fault::None);
   simulator_.Update([](printer_sim::PrinterState& s) {
     s.controlPayloads[0x03] = {0, 0, 0, 1};
-    s.controlPayloads[0x0A] = std::vector<uint8_t>(700, 0);
+    s.controlPayloads[0x0A] = std::vector<uint8_t>(708, 0);  // a record reply of the right length
     s.controlPayloads[0x0A][3] = 1;
     s.controlRequestPayloads.clear();
   });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "access/PrinterAddress.h"
+#include "access/PrinterSockets.h"
 
 namespace printerquery {
 
@@ -59,6 +60,25 @@ inline constexpr int32_t kControlConnectFailed = -1;
 inline constexpr int32_t kControlSendFailed = -2;
 inline constexpr int32_t kControlReplyFailed = -3;
 inline constexpr int32_t kControlRefused = -4;
+
+// One connection to a printer's control port; closed when it ends.
+class ControlConnection {
+ public:
+  ControlConnection() = default;
+  ~ControlConnection();
+  ControlConnection(const ControlConnection&) = delete;
+  ControlConnection& operator=(const ControlConnection&) = delete;
+
+  // 0, or kControlConnectFailed when the name has no address (resolved in `order`) or the
+  // printer cannot be connected to.
+  int32_t Connect(std::u16string_view printerNameOrAddress, printeraccess::AddressOrder order);
+  // One request and its reply on this connection, judged as ExchangeControlRequest does.
+  int32_t Exchange(const ControlCommandEntry& entry, std::vector<uint8_t>& reply,
+                   const ControlPayload& payload = kZeroControlPayload);
+
+ private:
+  printeraccess::SocketHandle socket_ = printeraccess::kNoSocket;
+};
 
 // Connects to the printer's control port (the name resolved in `order`), sends the entry's
 // request with `payload` and receives its reply length into `reply`. The reply must have arrived
