@@ -10,13 +10,24 @@
 namespace printeraccess {
 namespace {
 
-// A printer on a local port is offered only once its driver has marked it ready: the first byte
-// of its printer data "QvPuxCheck" is 0. The driver's check reads at most four bytes; a longer
-// value does not fit that buffer and is refused as the read would be.
-bool PassesLocalPortCheck(const std::string& printerName) {
-  // Opened for administration, as the driver's own check does; a printer the caller may not
-  // administer is skipped.
-  auto opened = platform::SystemSpooler().OpenPrinter(printerName, platform::SpoolerAccess::Administer);
+std::u16string JoinedPorts(const platform::SpoolerPrinterInfo& printer) {
+  std::string joined;
+  for (const auto& port : printer.ports) {
+    if (!joined.empty()) joined += ',';
+    joined += port;
+  }
+  return platform::Utf8ToUtf16Lossy(joined);
+}
+
+}  // namespace
+
+// The driver's own check reads at most four bytes; a longer value does not fit that buffer and
+// is refused as the read would be. The printer is opened for administration as that check
+// does, so a printer the caller may not administer is skipped.
+bool PassesLocalPortCheck(std::u16string_view printerName) {
+  const auto name = platform::Utf16ToUtf8(printerName);
+  if (!name || name->empty()) return false;
+  auto opened = platform::SystemSpooler().OpenPrinter(*name, platform::SpoolerAccess::Administer);
   if (!opened) return false;
   const auto value = (*opened.value)->GetPrinterData("QvPuxCheck");
   if (!value) return false;
@@ -29,17 +40,6 @@ bool AnswersEcho(std::u16string_view printerName) {
   return address && PingHost(*address);
 }
 
-std::u16string JoinedPorts(const platform::SpoolerPrinterInfo& printer) {
-  std::string joined;
-  for (const auto& port : printer.ports) {
-    if (!joined.empty()) joined += ',';
-    joined += port;
-  }
-  return platform::Utf8ToUtf16Lossy(joined);
-}
-
-}  // namespace
-
 int32_t ForEachModelPrinter(ModelMask accepted, const ModelPrinterCallback& callback) {
   auto listed = platform::SystemSpooler().Printers();
   if (!listed) return kEnumerationListFailed;
@@ -49,7 +49,7 @@ int32_t ForEachModelPrinter(ModelMask accepted, const ModelPrinterCallback& call
     const ModelMask full = ModelMaskOf(info);
     const ModelMask wanted = full & accepted;
     if ((wanted & kModelBits) == 0 || (wanted & kClassBits) == 0) continue;
-    if ((wanted & kLocalPort) != 0 && !PassesLocalPortCheck(printer.name)) continue;
+    if ((wanted & kLocalPort) != 0 && !PassesLocalPortCheck(info.printerName)) continue;
     if ((wanted & kNetworkPort) != 0 && !AnswersEcho(info.printerName)) continue;
     int32_t goOn = 0;
     try {

@@ -22,26 +22,40 @@ std::optional<platform::Ipv4Address> ResolveHostIpv4(std::u16string_view host) {
   return resolved.addresses.front();
 }
 
-std::optional<platform::Ipv4Address> ResolvePrinterAddress(std::u16string_view printerName) {
-  if (const auto name = platform::Utf16ToUtf8(printerName); name && !name->empty()) {
-    auto opened = platform::SystemSpooler().OpenPrinter(*name);
-    if (opened) {
-      const auto port = (*opened.value)->PortName();
-      opened.value.reset();
-      if (port) {
-        if (const auto host = GetPortIpAddress(platform::Utf8ToUtf16Lossy(*port))) {
-          if (auto address = ResolveHostIpv4(*host)) return address;
-        }
-      }
-    }
+namespace {
+
+// The address of the host kept for the port of the spooler printer so named.
+std::optional<platform::Ipv4Address> ResolvePortAddress(std::u16string_view printerName) {
+  const auto name = platform::Utf16ToUtf8(printerName);
+  if (!name || name->empty()) return std::nullopt;
+  auto opened = platform::SystemSpooler().OpenPrinter(*name);
+  if (!opened) return std::nullopt;
+  const auto port = (*opened.value)->PortName();
+  opened.value.reset();
+  if (!port) return std::nullopt;
+  const auto host = GetPortIpAddress(platform::Utf8ToUtf16Lossy(*port));
+  return host ? ResolveHostIpv4(*host) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<platform::Ipv4Address> ResolvePrinterAddress(std::u16string_view printerName, AddressOrder order) {
+  if (order == AddressOrder::HostFirst) {
+    if (auto address = ResolveHostIpv4(printerName)) return address;
+    return ResolvePortAddress(printerName);
   }
+  if (auto address = ResolvePortAddress(printerName)) return address;
   return ResolveHostIpv4(printerName);
 }
 
 bool IsResolvableHost(std::u16string_view host) { return ResolveHostIpv4(host).has_value(); }
 
-bool HasPrinterAddress(std::u16string_view printerName) { return ResolvePrinterAddress(printerName).has_value(); }
+bool HasPrinterAddress(std::u16string_view printerName, AddressOrder order) {
+  return ResolvePrinterAddress(printerName, order).has_value();
+}
 
-bool PrinterHasAddress(std::u16string_view printerName) { return HasPrinterAddress(printerName); }
+bool PrinterHasAddress(std::u16string_view printerName, AddressOrder order) {
+  return HasPrinterAddress(printerName, order);
+}
 
 }  // namespace printeraccess

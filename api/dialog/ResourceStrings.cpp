@@ -19,24 +19,33 @@ constexpr int kTextCapacity = 600;
 
 }  // namespace
 
-uint16_t ReadSetupLanguage() { return ui::ReadSetupLangId(platform::Registry()); }
+const ResourceContext& DuviduResourceContext() {
+  static const ResourceContext context{DuviduApiModule(), ui::kToolsKey, ui::ReadSetupLangId, u"Vok pro"};
+  return context;
+}
 
-int LoadResourceString(uint32_t id, char16_t* buffer, int length, uint16_t language) {
+uint16_t ReadSetupLanguage(const ResourceContext& context) {
+  return context.readLanguage(platform::Registry(), context.toolsKey);
+}
+
+int LoadResourceString(uint32_t id, char16_t* buffer, int length, uint16_t language, const ResourceContext& context) {
   if (buffer == nullptr || length <= 0) return kResourceMissing;
-  const int result = ui::LoadString(DuviduApiModule(), id, language, std::span<char16_t>(buffer, static_cast<size_t>(length)));
+  const int result =
+      ui::LoadString(context.module, id, language, std::span<char16_t>(buffer, static_cast<size_t>(length)));
   return result == 0 ? 0 : kResourceMissing;
 }
 
-int ShowResourceMessage(ui::HWND owner, uint32_t id, uint32_t type, uint16_t language) {
+int ShowResourceMessage(ui::HWND owner, uint32_t id, uint32_t type, uint16_t language,
+                        const ResourceContext& context) {
   std::array<char16_t, kTextCapacity> text{};
-  if (LoadResourceString(id, text.data(), kTextCapacity, language) != 0) return kResourceMissing;
-  ui::MessageBox(ui::WindowFromHandle(owner), std::u16string_view(text.data()), u"Vok pro", type);
+  if (LoadResourceString(id, text.data(), kTextCapacity, language, context) != 0) return kResourceMissing;
+  ui::MessageBox(ui::WindowFromHandle(owner), std::u16string_view(text.data()), context.caption, type);
   return 0;
 }
 
-int SetResourceWindowText(ui::HWND window, uint32_t id, uint16_t language) {
+int SetResourceWindowText(ui::HWND window, uint32_t id, uint16_t language, const ResourceContext& context) {
   std::array<char16_t, kTextCapacity> text{};
-  if (LoadResourceString(id, text.data(), kTextCapacity, language) != 0) return kResourceMissing;
+  if (LoadResourceString(id, text.data(), kTextCapacity, language, context) != 0) return kResourceMissing;
   ui::Window* target = ui::WindowFromHandle(window);
   if (target == nullptr) return kResourceNoWindow;
   target->SetText(std::u16string_view(text.data()));

@@ -6,6 +6,7 @@
 #include "printerquery/Adjustments.h"
 #include "printerquery/ControlCommand.h"
 #include "printerquery/PrinterQueries.h"
+#include "toolsregistry/ToolsRegistry.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ extern "C" {
 
 DUVIDU_API int32_t DuviduControlPrinter(const char16_t* printer, int32_t command, int32_t unused, uint32_t guard) {
   return duviduapi::RunExport(
-      [&] { return printerquery::ControlPrinterImpl(Name(printer), command, unused, guard); });
+      [&] { return printerquery::ControlPrinterImpl(Name(printer), command, unused, guard,
+                                                                  toolsregistry::kVokProModelBit); });
 }
 
 DUVIDU_API int32_t DuviduGetStatus(const char16_t* printer, const char16_t* statusPath, const char16_t* settingsPath,

@@ -1,55 +1,20 @@
 // Reading a saved printer log: the record scan and the four collectors.
 #include "printerlog/LogFile.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "platform/InputFile.h"
+#include "printerlog/LogScan.h"
 #include "platform/TextConversion.h"
 
 namespace printerlog {
 namespace {
-
-constexpr uint8_t kMarker[4] = {0x45, 0x64, 0x47, 0x65};  // "EdGe"
 
 uint64_t KeyOf(const JobIds& ids) {
   uint64_t key = 0;
   for (uint8_t byte : ids.a) key = (key << 8) | byte;
   for (uint8_t byte : ids.b) key = (key << 8) | byte;
   return key;
-}
-
-// Text of at most `length` payload bytes from `offset`, up to the first zero byte.
-std::string TextAt(const LogRecord& record, uint64_t offset, uint64_t length) {
-  std::string text;
-  for (uint64_t i = 0; i < length; ++i) {
-    const uint8_t byte = record.Byte(offset + i);
-    if (byte == 0) break;
-    text.push_back(static_cast<char>(byte));
-  }
-  return text;
-}
-
-// Reads `count` bytes, keeping the first `keep` of them in `into`; false when the file ends first.
-bool ReadKeeping(std::FILE* stream, uint8_t* into, size_t count, size_t keep) {
-  uint8_t scratch[kRecordAreaSize];
-  if (std::fread(scratch, 1, count, stream) != count) return false;
-  std::memcpy(into, scratch, keep < count ? keep : count);
-  return true;
-}
-
-bool IsMaintenanceCode(uint32_t code) {
-  switch (code) {
-    case 0x0013: case 0x0113: case 0x0030: case 0x0112: case 0x0412: case 0x1112: case 0x1412: case 0x0192:
-    case 0x1020: case 0x6212: case 0x2013: case 0x2113: case 0x3013: case 0x3020: case 0x3313: case 0x3413:
-    case 0x3513: case 0x3613: case 0x3713: case 0x4013: case 0x4113: case 0x4213: case 0x4312: case 0x4412:
-    case 0x4413: case 0x4513: case 0x5412: case 0x5513: case 0x5613: case 0x5713: case 0x6013: case 0x6113:
-    case 0x6014: case 0x6520: case 0x6020: case 0x6120: case 0x6320: case 0x6620: case 0x7013: case 0x7113:
-    case 0x7114: case 0x8014: case 0x9012: case 0x9112: case 0x9212: case 0x9312: case 0x9020: case 0x9013:
-    case 0x9113: case 0x9213: case 0x9313: case 0x9413: case 0x9513: case 0x9613: case 0x9713:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -84,94 +49,33 @@ void LogFile::Clear() {
   maintenance_.clear();
 }
 
-bool LogFile::Parse() { return file_ != nullptr && Parse(file_); }
+// The file is read once; it is closed as soon as its records are in the lists.
+bool LogFile::Parse() {
+  if (file_ == nullptr) return false;
+  const bool anyRecord = Parse(file_);
+  Close();
+  return anyRecord;
+}
 
 bool LogFile::Parse(std::FILE* stream) {
-  bool anyRecord = false;
-  uint8_t word[4];
-  LogRecord record;
-  while (std::fread(word, 1, 4, stream) == 4) {
-    if (std::memcmp(word, kMarker, 4) != 0) continue;
-    record.area.fill(0);
-    record.held = 0;
-    if (std::fread(record.area.data(), 1, kRecordHeadSize, stream) != kRecordHeadSize) break;
-    // The whole payload is read so that the next record is found where it starts; what does not
-    // fit the area is dropped.
-    const size_t payload = (size_t{record.PayloadLength()} + 3) & ~size_t{3};
-    if (!ReadKeeping(stream, record.area.data() + kRecordHeadSize, payload, kHeldPayloadSize)) break;
-    record.held = payload < kHeldPayloadSize ? payload : kHeldPayloadSize;
-    anyRecord = true;
+  return ScanLogRecords(stream, [this](const LogRecord& record) {
     CollectJob(record);
     CollectHistory(record);
     CollectEvent(record);
     CollectMaintenance(record);
-  }
-  return anyRecord;
+  });
 }
 
+// The profile fills the job being assembled; its print start lists it.
 void LogFile::CollectJob(const LogRecord& r) {
-  switch (r.Code()) {
-    case 0x1190: {
-      JobEntry job;
-      job.ids.a = r.Raw4(0);
-      job.ids.b = r.Raw4(4);
-      job.created = r.LE32(158);
-      job.machine = r.Byte(178);
-      job.platen = TextAt(r, 52, 8);
-      job.selectInk = r.Byte(11) == 0 ? 0 : (r.Byte(10) != 0 ? 2 : 1);
-      job.highlight = r.Byte(171);
-      job.mask = r.Byte(169);
-      job.blackInk = r.Byte(167);
-      job.minWhite = r.Byte(185);
-      job.transColorOn = r.Byte(172) != 0;
-      job.transColor = {r.Byte(173), r.Byte(174), r.Byte(175)};
-      job.choke = r.Byte(177);
-      job.saturation = r.Byte(162);
-      job.brightness = r.Byte(184);
-      job.contrast = r.Byte(163);
-      job.volume = r.Byte(164);
-      job.uniDirection = r.Byte(166);
-      for (int i = 0; i < 4; ++i) job.colourDots[i] = r.BE32(60 + 4 * i);
-      job.whiteDots = {r.BE32(108), r.BE32(120), r.BE32(116), r.BE32(112)};
-      if (r.PayloadLength() >= 196) {
-        job.whiteInk = r.BE32(188);
-        job.colourInk = r.BE32(192);
-      }
-      currentJob_ = std::move(job);
-      break;
-    }
-    case 0x0890:
-      if (currentJob_) currentJob_->name = TextAt(r, 4, 32);
-      break;
-    case 0x1290: {
-      if (!currentJob_) break;
-      // The index names a 16-byte group; one outside the payload changes nothing.
-      const uint64_t k = r.BE32(4);
-      if (k < 1 || 22 + 16 * (k - 1) >= r.PayloadLength()) break;
-      const uint64_t base = 16 * (k - 1);
-      currentJob_->resolution = r.BE16(16 + base);
-      currentJob_->multiPass = r.Byte(20 + base);
-      currentJob_->pause = r.Byte(21 + base);
-      const uint8_t span = r.Byte(22 + base);
-      currentJob_->doublePrint = currentJob_->pause == 0 ? 0 : span <= 25 ? 1 : span <= 45 ? 2 : span <= 70 ? 3 : 4;
-      break;
-    }
-    case 0x1490:
-      if (!currentJob_) break;
-      currentJob_->cutSheetMode = r.Byte(18);
-      currentJob_->rollMode = r.Byte(20);
-      currentJob_->qualityLevel = r.Byte(21);
-      currentJob_->whiteInkVersion = r.Byte(25) == 0xFE ? 0 : r.Byte(25);
-      break;
-    case 0x0091:
-      if (!currentJob_) break;
-      firstJobWithIds_.try_emplace(KeyOf(currentJob_->ids), jobs_.size());
-      jobs_.push_back(std::move(*currentJob_));
-      currentJob_.reset();
-      break;
-    default:
-      break;
+  if (r.Code() != 0x0091) {
+    profile_->collectJobSettings(r, currentJob_);
+    return;
   }
+  if (!currentJob_) return;
+  firstJobWithIds_.try_emplace(KeyOf(currentJob_->ids), jobs_.size());
+  jobs_.push_back(std::move(*currentJob_));
+  currentJob_.reset();
 }
 
 void LogFile::CollectHistory(const LogRecord& r) {
@@ -238,18 +142,24 @@ void LogFile::CollectEvent(const LogRecord& r) {
 
 void LogFile::CollectMaintenance(const LogRecord& r) {
   const uint32_t code = r.Code();
-  if (!IsMaintenanceCode(code)) return;
+  const auto& codes = profile_->maintenanceCodes;
+  const auto found = std::find_if(codes.begin(), codes.end(), [&](const MaintenanceCode& m) { return m.code == code; });
+  if (found == codes.end()) return;
   MaintenanceEntry entry;
   entry.time = r.Time();
   entry.code = code;
-  if (code == 0x6620) {
-    entry.p = r.BE32(4);
-    entry.q = r.BE32(8);
-  } else if (code == 0x6212) {
-    entry.text = TextAt(r, 0, kHeldPayloadSize);
-  } else {
-    entry.p = r.BE32(0);
-    entry.q = r.BE32(4);
+  switch (found->read) {
+    case MaintenanceRead::FirstWords:
+      entry.p = r.BE32(0);
+      entry.q = r.BE32(4);
+      break;
+    case MaintenanceRead::SecondWords:
+      entry.p = r.BE32(4);
+      entry.q = r.BE32(8);
+      break;
+    case MaintenanceRead::Text:
+      entry.text = r.Text(0, kHeldPayloadSize);
+      break;
   }
   maintenance_.push_back(std::move(entry));
 }

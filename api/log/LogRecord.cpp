@@ -30,4 +30,14 @@ std::array<uint8_t, 4> LogRecord::Raw4(uint64_t offset) const {
   return {Byte(offset), Byte(offset + 1), Byte(offset + 2), Byte(offset + 3)};
 }
 
+std::string LogRecord::Text(uint64_t offset, uint64_t length) const {
+  std::string text;
+  for (uint64_t i = 0; i < length; ++i) {
+    const uint8_t byte = Byte(offset + i);
+    if (byte == 0) break;
+    text.push_back(static_cast<char>(byte));
+  }
+  return text;
+}
+
 }  // namespace printerlog

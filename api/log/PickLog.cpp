@@ -1,5 +1,6 @@
-// The body of DuviduPickLog: a saved printer log into up to three CSV files.
+// Picking a saved printer log into up to three CSV files, over any model's parser.
 #include "printerlog/LogFile.h"
+#include "printerlog/LogParser.h"
 
 namespace printerlog {
 namespace {
@@ -12,11 +13,10 @@ constexpr int kMaintenanceFailed = -2605;
 
 bool Given(const char16_t* path) { return path != nullptr && path[0] != u'\0'; }
 
-int Pick(LogFile& log, const char16_t* path, const char16_t* historyCsv, const char16_t* eventCsv,
+int Pick(LogParser& log, const char16_t* path, const char16_t* historyCsv, const char16_t* eventCsv,
          const char16_t* maintenanceCsv, int64_t from, int64_t to) {
   if (path == nullptr || !log.Open(path)) return kLogNotOpened;
   if (!log.Parse()) return kNoRecord;
-  log.Close();
   if (to == 0) to = kWholeRangeEnd;
   if (Given(historyCsv) && !log.WriteHistory(historyCsv, from, to)) return kHistoryFailed;
   if (Given(eventCsv) && !log.WriteEvents(eventCsv, from, to)) return kEventsFailed;
@@ -26,12 +26,17 @@ int Pick(LogFile& log, const char16_t* path, const char16_t* historyCsv, const c
 
 }  // namespace
 
-int PickLogImpl(const char16_t* path, const char16_t* historyCsv, const char16_t* eventCsv,
+int PickLogImpl(LogParser& parser, const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
                 const char16_t* maintenanceCsv, int64_t from, int64_t to) {
-  LogFile log;
-  const int result = Pick(log, path, historyCsv, eventCsv, maintenanceCsv, from, to);
-  log.Clear();
+  const int result = Pick(parser, log, historyCsv, eventCsv, maintenanceCsv, from, to);
+  parser.Clear();
   return result;
+}
+
+int PickLogImpl(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                const char16_t* maintenanceCsv, int64_t from, int64_t to) {
+  LogFile parser;
+  return PickLogImpl(parser, log, historyCsv, eventCsv, maintenanceCsv, from, to);
 }
 
 }  // namespace printerlog

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "access/PrinterAddress.h"
 #include "access/PrinterSockets.h"
 #include "platform/ByteOrder.h"
 
@@ -11,41 +12,51 @@ namespace {
 constexpr size_t kReplyHeaderLength = 8;
 constexpr size_t kReplyStatusByte = 11;
 
-// Closes the socket on every path.
-struct SocketGuard {
-  printeraccess::SocketHandle socket = printeraccess::kNoSocket;
-  ~SocketGuard() { printeraccess::CloseSocketHandle(socket); }
-};
-
-bool IsConfirmingReply(const ControlCommandEntry& entry, const std::vector<uint8_t>& reply) {
+bool HasExpectedHeader(const ControlCommandEntry& entry, const std::vector<uint8_t>& reply) {
   if (reply.size() <= kReplyStatusByte) return false;
-  uint8_t header[kReplyHeaderLength] = {'@', '@', 0x01, entry.requestCode};
+  uint8_t header[kReplyHeaderLength] = {'@', '@'};
+  platform::StoreBe16(header + 2, entry.replyCode);
   platform::StoreBe32(header + 4, entry.expectedLength);
-  return std::equal(header, header + kReplyHeaderLength, reply.begin()) && reply[kReplyStatusByte] == 0;
+  return std::equal(header, header + kReplyHeaderLength, reply.begin());
 }
 
 }  // namespace
 
-std::array<uint8_t, kControlRequestLength> MakeControlRequest(uint8_t requestCode) {
-  std::array<uint8_t, kControlRequestLength> request{'@', '@', 0x00, requestCode};
-  platform::StoreBe32(request.data() + 4, 4);
+std::array<uint8_t, kControlRequestLength> MakeControlRequest(uint16_t requestCode, const ControlPayload& payload) {
+  std::array<uint8_t, kControlRequestLength> request{'@', '@'};
+  platform::StoreBe16(request.data() + 2, requestCode);
+  platform::StoreBe32(request.data() + 4, static_cast<uint32_t>(payload.size()));
+  std::copy(payload.begin(), payload.end(), request.begin() + 8);
   return request;
 }
 
-int32_t ExchangeControlRequest(std::u16string_view printerNameOrAddress, const ControlCommandEntry& entry,
-                               std::vector<uint8_t>& reply) {
-  SocketGuard connection;
-  if (printeraccess::ConnectPrinterPort(connection.socket, printerNameOrAddress, kControlPort) != 0)
-    return kControlConnectFailed;
-  const auto request = MakeControlRequest(entry.requestCode);
-  if (printeraccess::SendSocketBytes(connection.socket, request.data(), request.size()) != 0)
-    return kControlSendFailed;
+ControlConnection::~ControlConnection() { printeraccess::CloseSocketHandle(socket_); }
+
+int32_t ControlConnection::Connect(std::u16string_view printerNameOrAddress, printeraccess::AddressOrder order) {
+  printeraccess::CloseSocketHandle(socket_);
+  const auto address = printeraccess::ResolvePrinterAddress(printerNameOrAddress, order);
+  if (!address) return kControlConnectFailed;
+  if (printeraccess::ConnectTcpPort(socket_, *address, kControlPort) != 0) return kControlConnectFailed;
+  return 0;
+}
+
+int32_t ControlConnection::Exchange(const ControlCommandEntry& entry, std::vector<uint8_t>& reply,
+                                    const ControlPayload& payload) {
+  const auto request = MakeControlRequest(entry.requestCode, payload);
+  if (printeraccess::SendSocketBytes(socket_, request.data(), request.size()) != 0) return kControlSendFailed;
   reply.assign(static_cast<size_t>(entry.replyLength), 0);
   int32_t length = entry.replyLength;
-  if (printeraccess::ReceiveSocketData(connection.socket, reply.data(), length) != 0 ||
-      !IsConfirmingReply(entry, reply))
+  if (printeraccess::ReceiveSocketData(socket_, reply.data(), length) != 0 || !HasExpectedHeader(entry, reply))
     return kControlReplyFailed;
-  return 0;
+  return reply[kReplyStatusByte] == 0 ? 0 : kControlRefused;
+}
+
+int32_t ExchangeControlRequest(std::u16string_view printerNameOrAddress, const ControlCommandEntry& entry,
+                               std::vector<uint8_t>& reply, const ControlPayload& payload,
+                               printeraccess::AddressOrder order) {
+  ControlConnection connection;
+  if (const int32_t connected = connection.Connect(printerNameOrAddress, order); connected != 0) return connected;
+  return connection.Exchange(entry, reply, payload);
 }
 
 }  // namespace printerquery

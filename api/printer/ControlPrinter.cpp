@@ -25,14 +25,12 @@ constexpr int32_t kGuardedRefused = -2904;
 // The library's error code that the guarded path reports apart.
 constexpr int32_t kPrinterRefusal = 1;
 
-constexpr uint8_t kStartPrintPayload[] = {'D', 'C', 'D', 'I'};
-
 int32_t StartPrintThroughLibrary(std::u16string_view printer, int32_t command) {
   if (command != kGuardedCommand) return kGuardedBadCommand;
   BidiPrinterHolder holder;
   if (OpenBidiPrinter(holder, printer) != 0) return kGuardedNotOpened;
   zubbidi_error_tag error{};
-  const int32_t answer = zubbidi_start_print(holder.Get(), kStartPrintPayload, sizeof kStartPrintPayload, &error);
+  const int32_t answer = zubbidi_start_print(holder.Get(), kStartPrintPayload.data(), kStartPrintPayload.size(), &error);
   holder.Close();
   if (error.code == kPrinterRefusal) return kGuardedRefused;
   if (error.code != 0) return kGuardedFailed;
@@ -43,11 +41,14 @@ int32_t StartPrintThroughLibrary(std::u16string_view printer, int32_t command) {
 
 }  // namespace
 
-int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex) {
+int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
+                           printeraccess::AddressOrder order) {
   if (commandIndex < 0 || commandIndex > 7) return kBadCommandIndex;
-  if (!printeraccess::PrinterHasAddress(printerNameOrAddress)) return kNoConnection;
+  if (!printeraccess::PrinterHasAddress(printerNameOrAddress, order)) return kNoConnection;
   std::vector<uint8_t> reply;
-  switch (ExchangeControlRequest(printerNameOrAddress, ControlCommandProtocol[static_cast<size_t>(commandIndex)], reply)) {
+  const auto& entry = ControlCommandProtocol[static_cast<size_t>(commandIndex)];
+  // A refused command (-4) is one the printer did not confirm, as any other reply failure.
+  switch (ExchangeControlRequest(printerNameOrAddress, entry, reply, kZeroControlPayload, order)) {
     case 0:
       return 0;
     case kControlConnectFailed:
@@ -59,8 +60,8 @@ int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t com
   }
 }
 
-std::optional<uint32_t> ReadServiceGuardWord() {
-  const auto key = toolsregistry::ToolsRegistryKeyOf(toolsregistry::kVokProModelBit);
+std::optional<uint32_t> ReadServiceGuardWord(uint32_t modelBit) {
+  const auto key = toolsregistry::ToolsRegistryKeyOf(modelBit);
   if (!key) return std::nullopt;
   const auto value = platform::Registry().QueryValue(*key, "ServiceGuardWord");
   if (!value || value->data.size() != 4) return std::nullopt;
@@ -70,10 +71,10 @@ std::optional<uint32_t> ReadServiceGuardWord() {
 }
 
 int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t /*unused*/,
-                           uint32_t guard) {
-  const auto guardWord = ReadServiceGuardWord();
+                           uint32_t guard, uint32_t modelBit, printeraccess::AddressOrder order) {
+  const auto guardWord = ReadServiceGuardWord(modelBit);
   if (guardWord && *guardWord == guard) return StartPrintThroughLibrary(printerNameOrAddress, command);
-  return SendControlCommand(printerNameOrAddress, command);
+  return SendControlCommand(printerNameOrAddress, command, order);
 }
 
 }  // namespace printerquery

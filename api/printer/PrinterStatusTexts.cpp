@@ -14,23 +14,25 @@ constexpr int32_t kInkLinesFailed = -2707;
 }  // namespace
 
 int32_t GetStatusImpl(std::u16string_view printer, const char16_t* statusPath, const char16_t* settingsPath,
-                      const char16_t* counterPath) {
-  uint8_t record[kStatusRecordLength] = {};
-  uint8_t inkVersions[kInkVersionTableLength] = {};
-  uint8_t(*wantedInkVersions)[kInkVersionTableLength] = counterPath != nullptr ? &inkVersions : nullptr;
-
-  const int32_t read = printeraccess::HasPrinterAddress(printer)
-                           ? FetchPrinterStatusRecordByAddress(printer, record, wantedInkVersions)
-                           : FetchPrinterStatusRecord(printer, record, wantedInkVersions);
+                      const char16_t* counterPath, const StatusQueryProfile& profile) {
+  const bool counterOutput = counterPath != nullptr;
+  StatusRecords records;
+  const int32_t read = printeraccess::HasPrinterAddress(printer, profile.addressOrder)
+                           ? FetchPrinterStatusRecordByAddress(printer, profile, counterOutput, records)
+                           : FetchPrinterStatusRecord(printer, profile, counterOutput, records);
   if (read < 0) return kReadCodeBase + read;
 
-  if (statusPath != nullptr && WriteStatusFieldsCsv(statusPath, false, record, kStatusFileFields) != 0)
+  const auto& rules = profile.fieldRules;
+  if (statusPath != nullptr && WriteStatusFieldsCsv(statusPath, false, records.record, profile.statusFields, rules) != 0)
     return kStatusTextFailed;
-  if (settingsPath != nullptr && WriteStatusFieldsCsv(settingsPath, false, record, kSettingsFileFields) != 0)
+  if (settingsPath != nullptr &&
+      WriteStatusFieldsCsv(settingsPath, false, records.record, profile.settingsFields, rules) != 0)
     return kSettingsTextFailed;
-  if (counterPath != nullptr) {
-    if (WriteStatusFieldsCsv(counterPath, false, record, kCounterFileFields) != 0) return kCounterTextFailed;
-    if (WriteStatusFieldsCsv(counterPath, true, inkVersions, kInkVersionFields) != 0) return kInkLinesFailed;
+  if (counterOutput) {
+    if (WriteStatusFieldsCsv(counterPath, false, records.record, profile.counterFields, rules) != 0)
+      return kCounterTextFailed;
+    if (WriteStatusFieldsCsv(counterPath, true, records.inkVersions, profile.inkVersionFields, rules) != 0)
+      return kInkLinesFailed;
   }
   return 0;
 }

@@ -35,6 +35,48 @@ void AppendTime(std::string& text, uint32_t printerSeconds) {
   text += buffer;
 }
 
+// Sign-extends a big-endian value of 1 to 4 bytes.
+int32_t ReadSignedBe(const uint8_t* bytes, size_t size) {
+  const uint32_t value = ReadBe(bytes, size);
+  const unsigned unused = 32 - 8 * static_cast<unsigned>(size);
+  return static_cast<int32_t>(value << unused) >> unused;
+}
+
+bool IsKnownKind(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Dec:
+    case FieldKind::Hex:
+    case FieldKind::Ver:
+    case FieldKind::Ip:
+    case FieldKind::Time:
+    case FieldKind::Text:
+    case FieldKind::Ink:
+    case FieldKind::SignedBe:
+    case FieldKind::WordPair:
+      return true;
+  }
+  return false;
+}
+
+bool IsListedSize(FieldKind kind, size_t size) {
+  switch (kind) {
+    case FieldKind::Dec:
+    case FieldKind::Hex:
+    case FieldKind::SignedBe:
+      return size == 1 || size == 2 || size == 4;
+    case FieldKind::Ver:
+    case FieldKind::Ip:
+    case FieldKind::Time:
+    case FieldKind::WordPair:
+      return size == 4;
+    case FieldKind::Ink:
+      return size == 2;
+    case FieldKind::Text:
+      return true;
+  }
+  return false;
+}
+
 void AppendElement(std::string& text, const uint8_t* bytes, FieldKind kind, size_t size) {
   switch (kind) {
     case FieldKind::Dec: {
@@ -76,7 +118,23 @@ void AppendElement(std::string& text, const uint8_t* bytes, FieldKind kind, size
       }
       return;
     }
+    case FieldKind::SignedBe:
+      if (size >= 1 && size <= 4) AppendFormatted(text, ",%" PRId32, ReadSignedBe(bytes, size));
+      return;
+    case FieldKind::WordPair:
+      if (size == 4) AppendFormatted(text, ",%04" PRIX32 ".%04" PRIX32, ReadBe(bytes, 2), ReadBe(bytes + 2, 2));
+      return;
   }
+}
+
+void AppendElementByRules(std::string& text, const uint8_t* bytes, const StatusField& field,
+                          const FieldTableRules& rules) {
+  if (!IsKnownKind(field.kind)) {
+    if (rules.markUnknownKinds) text += ",-";
+    return;
+  }
+  if (rules.skipUnlistedSizes && !IsListedSize(field.kind, field.size)) return;
+  AppendElement(text, bytes, field.kind, field.size);
 }
 
 // The whole field lies inside the record; checked without overflow.
@@ -88,25 +146,26 @@ bool FitsInRecord(const StatusField& field, size_t recordLength) {
 
 }  // namespace
 
-int32_t FormatStatusFields(std::string& text, std::span<const uint8_t> record, std::span<const StatusField> fields) {
+int32_t FormatStatusFields(std::string& text, std::span<const uint8_t> record, std::span<const StatusField> fields,
+                           const FieldTableRules& rules) {
   for (const StatusField& field : fields) {
     if (!FitsInRecord(field, record.size())) return kFieldBeyondRecord;
     text += '"';
     text += field.name;
     text += '"';
     for (size_t i = 0; i < field.count; ++i)
-      AppendElement(text, record.data() + field.offset + i * field.size, field.kind, field.size);
+      AppendElementByRules(text, record.data() + field.offset + i * field.size, field, rules);
     text += '\n';
   }
   return 0;
 }
 
 int32_t WriteStatusFieldsCsv(std::u16string_view path, bool append, std::span<const uint8_t> record,
-                             std::span<const StatusField> fields) {
+                             std::span<const StatusField> fields, const FieldTableRules& rules) {
   OutputFile output(path, append ? OutputFile::Mode::kAppend : OutputFile::Mode::kReplace);
   if (!output.IsOpen()) return kFieldOutputNotOpened;
   std::string text;
-  const int32_t formatted = FormatStatusFields(text, record, fields);
+  const int32_t formatted = FormatStatusFields(text, record, fields, rules);
   const bool written = output.Write(text);
   if (!output.Close() || !written) return kFieldOutputNotOpened;
   return formatted;

@@ -86,6 +86,25 @@ TEST_F(ModelPrinters, ListsReadyPrintersInOrderWithTheirFullMask) {
   EXPECT_EQ(network, (Listed{{"Net answering", 4 | printeraccess::kNetworkPort}}));
 }
 
+// The two port tests on their own, as other printer lists use them: each printer of the table
+// passes exactly when the enumeration lists it on that port kind.
+TEST_F(ModelPrinters, PortTestsAgreeWithTheEnumeration) {
+  const auto table = access_test::EnumerationTable();
+  WriteTable(table);
+  for (const auto& p : table) {
+    const auto name = platform::Utf8ToUtf16Lossy(p.name);
+    if (p.portKind == "usb" && p.driver == "Quorvel Vok pro") {
+      EXPECT_EQ(printeraccess::PassesLocalPortCheck(name), p.listedAs != 0) << p.name;
+    }
+    if (p.portKind.starts_with("net")) {
+      EXPECT_EQ(printeraccess::AnswersEcho(name), p.listedAs != 0) << p.name;
+    }
+  }
+  EXPECT_FALSE(printeraccess::PassesLocalPortCheck(u"Nobody"));
+  EXPECT_FALSE(printeraccess::PassesLocalPortCheck(u""));
+  EXPECT_FALSE(printeraccess::AnswersEcho(u"nothing.invalid"));
+}
+
 TEST_F(ModelPrinters, StopsOnTheCallbacksZeroAndOnItsException) {
   WriteTable(access_test::EnumerationTable());
   Listed listed;

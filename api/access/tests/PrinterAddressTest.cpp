@@ -37,4 +37,26 @@ TEST(PrinterAddress, ResolvesAddressesPrintersAndNames) {
   EXPECT_FALSE(printeraccess::PrinterHasAddress(u"usb.invalid"));
 }
 
+// A printer named by a dotted address whose port leads elsewhere: the order decides which of
+// the two addresses the name stands for.
+TEST(PrinterAddress, TheOrderDecidesBetweenHostAndPort) {
+  platform::TestConfigDirectory config;
+  const platform::Ipv4Address host = platform::UniqueLoopbackAddress();
+  const platform::Ipv4Address port = platform::UniqueLoopbackAddress();
+  config.WriteFile("printers.conf", "[" + host.ToText() + "]\ndriver = Quorvel Vok pro\nport = socket://" +
+                                        port.ToText() + ":9100\n");
+  const auto name = Wide(host.ToText());
+  EXPECT_EQ(printeraccess::ResolvePrinterAddress(name), port);
+  EXPECT_EQ(printeraccess::ResolvePrinterAddress(name, printeraccess::AddressOrder::PortFirst), port);
+  EXPECT_EQ(printeraccess::ResolvePrinterAddress(name, printeraccess::AddressOrder::HostFirst), host);
+  // Either order falls back to the other reading.
+  EXPECT_EQ(printeraccess::ResolvePrinterAddress(u"press.invalid", printeraccess::AddressOrder::HostFirst),
+            std::nullopt);
+  config.WriteFile("printers.conf", "[press.invalid]\ndriver = Quorvel Vok pro\nport = socket://" + port.ToText() +
+                                        ":9100\n");
+  EXPECT_EQ(printeraccess::ResolvePrinterAddress(u"press.invalid", printeraccess::AddressOrder::HostFirst), port);
+  EXPECT_EQ(printeraccess::ResolvePrinterAddress(name, printeraccess::AddressOrder::PortFirst), host);
+  EXPECT_TRUE(printeraccess::HasPrinterAddress(u"press.invalid", printeraccess::AddressOrder::HostFirst));
+}
+
 }  // namespace

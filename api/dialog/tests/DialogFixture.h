@@ -27,6 +27,15 @@ inline PrintOption NamedRecord() {
   return record;
 }
 
+// Drives a dialog through its export: `script` runs once the dialog of `templateId` opened by the
+// export is shown; the result is the export's. Any library's print-settings dialog is run so.
+template <class CallExport>
+auto RunThroughExport(Driver& driver, int templateId, const std::function<void(Driver&)>& script,
+                      CallExport&& callExport) {
+  driver.OnModal(templateId, script);
+  return callExport();
+}
+
 class DialogTest : public testing::Test {
  protected:
   platform::TestConfigDirectory config;
@@ -38,8 +47,7 @@ class DialogTest : public testing::Test {
 
   // Calls the export on `record`; `script` runs inside the dialog. The result is the export's.
   int32_t Run(PrintOption& record, const std::function<void(Driver&)>& script, void* owner = nullptr) {
-    driver.OnModal(kTemplateId, script);
-    return DuviduConfigOption(owner, &record);
+    return RunThroughExport(driver, kTemplateId, script, [&] { return DuviduConfigOption(owner, &record); });
   }
 
   static ui::Trackbar& Bar(Driver& d, int id) { return *d.Current().ItemAs<ui::Trackbar>(id); }

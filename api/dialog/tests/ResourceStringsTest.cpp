@@ -64,6 +64,24 @@ TEST_F(ResourceStringsTest, LoadResourceString) {
   EXPECT_EQ(LoadResourceString(1201, nullptr, 10, 1033), kResourceMissing);
 }
 
+// Another library's context: its own tools key decides the language and its caption heads the
+// message boxes.
+TEST_F(ResourceStringsTest, AnotherContextReadsItsKeyAndShowsItsCaption) {
+  constexpr std::string_view kOtherKey = "SOFTWARE\\Quorvel\\Vok-2 Tools";
+  const ResourceContext other{DuviduApiModule(), kOtherKey, ui::ReadSetupLangId, u"Vok2"};
+  SetToolsDword("SetupLangID", 12);
+  ASSERT_TRUE(platform::Registry().SetDword(kOtherKey, "SetupLangID", 7));
+  EXPECT_EQ(ReadSetupLanguage(other), 1031);
+  EXPECT_EQ(ReadSetupLanguage(), 1036);
+
+  std::array<char16_t, 64> buffer{};
+  ASSERT_EQ(LoadResourceString(1207, buffer.data(), static_cast<int>(buffer.size()), 1033, other), 0);
+  EXPECT_EQ(std::u16string(buffer.data()), u"Platen Size :");
+  EXPECT_EQ(ShowResourceMessage(nullptr, 1242, ui::MB_OK, 1033, other), 0);
+  ASSERT_EQ(driver.Requests().size(), 1u);
+  EXPECT_EQ(driver.Requests()[0].caption, u"Vok2");
+}
+
 TEST_F(ResourceStringsTest, ShowResourceMessageAndSetResourceWindowText) {
   ui::Dialog window(DuviduApiModule(), kTemplateId);
   ASSERT_TRUE(window.CreateModeless());

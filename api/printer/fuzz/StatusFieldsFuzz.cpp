@@ -1,6 +1,7 @@
 // Arbitrary status records and ink-version bytes through the three status texts, into memory: the
 // first 700 bytes of the input are the record (zero-filled when shorter), the rest the
-// (index, value) pairs of the ink-cartridge versions.
+// (index, value) pairs of the ink-cartridge versions. The record also goes through a table of the
+// signed and word-pair kinds.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,19 @@
 #include <string>
 
 #include "printerquery/StatusFields.h"
+
+namespace {
+
+// The kinds the Vok pro tables do not use, every size up to five and a kind no formatter knows,
+// under the rules that mark and skip what is not listed.
+const printerquery::StatusField kOtherKindFields[] = {
+    {"S1", 0, printerquery::FieldKind::SignedBe, 1, 8},  {"S2", 8, printerquery::FieldKind::SignedBe, 2, 8},
+    {"S3", 24, printerquery::FieldKind::SignedBe, 3, 4}, {"S4", 36, printerquery::FieldKind::SignedBe, 4, 8},
+    {"W4", 68, printerquery::FieldKind::WordPair, 4, 8}, {"W2", 100, printerquery::FieldKind::WordPair, 2, 4},
+    {"W5", 108, printerquery::FieldKind::WordPair, 5, 4}, {"X", 128, static_cast<printerquery::FieldKind>(99), 4, 4},
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace printerquery;
@@ -22,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (FormatStatusFields(text, record, fields) != 0) __builtin_trap();
   }
   if (FormatStatusFields(text, inkVersions, kInkVersionFields) != 0) __builtin_trap();
+  for (const FieldTableRules rules : {FieldTableRules{}, FieldTableRules{true, true}}) {
+    if (FormatStatusFields(text, record, kOtherKindFields, rules) != 0) __builtin_trap();
+  }
   // A record that ends before a field is refused there, never read past.
   std::string cut;
   FormatStatusFields(cut, std::span(data, recordBytes), kCounterFileFields);

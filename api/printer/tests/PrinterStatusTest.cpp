@@ -8,8 +8,7 @@
 
 #include "DuviduApi.h"
 #include "HostilePaths.h"
-#include "VokProOnSimulator.h"
-#include "printer_sim/SimulatedUsbDevice.h"
+#include "VokProOnUsbSimulator.h"
 
 namespace printerquery_test {
 namespace {
@@ -106,24 +105,12 @@ const std::string kZeroInkText =
 constexpr uint16_t kStatusRequest = 0x0A;
 constexpr uint16_t kInkVersionRequest = 0x19;
 
-class GetStatus : public VokProOnSimulator {
+class GetStatus : public VokProOnUsbSimulator {
  protected:
   void SetUp() override {
-    VokProOnSimulator::SetUp();
+    VokProOnUsbSimulator::SetUp();
     tzset();
     simulator_.Update(GiveKnownValues);
-    ASSERT_FALSE(usbRoot_.empty());
-    ASSERT_FALSE(runtime_.empty());
-    std::string error;
-    ASSERT_TRUE(device_.Plug(error)) << error;
-    WritePrinters("[usbsim.invalid]\ndriver = Quorvel Vok pro\nport = " + device_.NodePath().string() + "\n");
-  }
-  void TearDown() override {
-    device_.Unplug();
-    std::error_code ignored;
-    fs::remove_all(usbRoot_, ignored);
-    fs::remove_all(runtime_, ignored);
-    VokProOnSimulator::TearDown();
   }
   static void TearDownTestSuite() { tzset(); }
 
@@ -133,12 +120,6 @@ class GetStatus : public VokProOnSimulator {
   std::vector<uint16_t> ControlLog() const { return simulator_.Snapshot().controlLog; }
 
   ScopedVariable tz_{"TZ", "UTC"};
-  fs::path usbRoot_ = MakePrivateFolder("duviduapi-usb");
-  fs::path runtime_ = MakePrivateFolder("duviduapi-runtime");
-  ScopedVariable sysfs_{"DUVIDU_SYSFS_ROOT", (usbRoot_ / "sys").string()};
-  ScopedVariable dev_{"DUVIDU_DEV_ROOT", (usbRoot_ / "dev").string()};
-  ScopedVariable runtimeVariable_{"XDG_RUNTIME_DIR", runtime_.string()};
-  printer_sim::SimulatedUsbDevice device_{simulator_, {.root = usbRoot_}};
 };
 
 TEST_F(GetStatus, ThreeTextsThroughTheControlPortAndTheLibrary) {

@@ -84,6 +84,44 @@ TEST_F(ValueKinds, EachKindWritesItsForm) {
   }
 }
 
+// The two kinds of the other models' tables, and the rules a table may ask for fields outside
+// the listed kinds and sizes.
+TEST(StatusFields, SignedValuesWordPairsAndTheRulesForUnlistedFields) {
+  const auto unknown = static_cast<FieldKind>(99);
+  const printerquery::FieldTableRules lenient{};
+  const printerquery::FieldTableRules marked{.markUnknownKinds = true, .skipUnlistedSizes = true};
+  struct Case {
+    const char* label;
+    std::vector<uint8_t> bytes;
+    StatusField field;
+    printerquery::FieldTableRules rules;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"signed1", {0xFE}, {"F", 0, FieldKind::SignedBe, 1, 1}, lenient, "\"F\",-2\n"},
+      {"signed1 positive", {0x7F}, {"F", 0, FieldKind::SignedBe, 1, 1}, lenient, "\"F\",127\n"},
+      {"signed2 x2", {0x80, 0x00, 0x01, 0x00}, {"F", 0, FieldKind::SignedBe, 2, 2}, lenient, "\"F\",-32768,256\n"},
+      {"signed4", {0xFF, 0xFF, 0xFF, 0x9C}, {"F", 0, FieldKind::SignedBe, 4, 1}, marked, "\"F\",-100\n"},
+      {"word pair", {0x01, 0x02, 0x0A, 0x0B}, {"F", 0, FieldKind::WordPair, 4, 1}, marked, "\"F\",0102.0A0B\n"},
+      {"word pairs", {0, 0, 0xFF, 0xFF, 0x12, 0x34, 0, 1}, {"F", 0, FieldKind::WordPair, 4, 2}, lenient,
+       "\"F\",0000.FFFF,1234.0001\n"},
+      {"unknown kind", {1, 2}, {"F", 0, unknown, 1, 2}, lenient, "\"F\"\n"},
+      {"unknown kind marked", {1, 2}, {"F", 0, unknown, 1, 2}, marked, "\"F\",-,-\n"},
+      {"unlisted size", {0, 0, 5}, {"F", 0, FieldKind::Dec, 3, 1}, lenient, "\"F\",5\n"},
+      {"unlisted size skipped", {0, 0, 5}, {"F", 0, FieldKind::Dec, 3, 1}, marked, "\"F\"\n"},
+      {"unlisted signed size skipped", {0xFF, 0xFF, 0xFF}, {"F", 0, FieldKind::SignedBe, 3, 1}, marked, "\"F\"\n"},
+      {"short word pair", {1, 2}, {"F", 0, FieldKind::WordPair, 2, 1}, lenient, "\"F\"\n"},
+      {"ink of 4 bytes skipped", {0, 1, 0, 2}, {"F", 0, FieldKind::Ink, 4, 1}, marked, "\"F\"\n"},
+      {"text of any size", {'a', 'b', 'c'}, {"F", 0, FieldKind::Text, 3, 1}, marked, "\"F\",\"abc\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string text;
+    EXPECT_EQ(printerquery::FormatStatusFields(text, c.bytes, std::span(&c.field, 1), c.rules), 0);
+    EXPECT_EQ(text, c.line);
+  }
+}
+
 TEST(StatusFields, AFieldPastTheRecordStopsAfterTheLinesBeforeIt) {
   const std::vector<uint8_t> record(10, 1);
   const StatusField fields[] = {

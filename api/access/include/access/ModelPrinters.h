@@ -27,4 +27,13 @@ using ModelPrinterCallback = std::function<int32_t(ModelMask fullMask, std::u16s
 // returned 0.
 int32_t ForEachModelPrinter(ModelMask accepted, const ModelPrinterCallback& callback);
 
+// The local-port test of the enumeration: the printer, opened for administration, has printer
+// data "QvPuxCheck" of one to four bytes whose first byte is 0 (its driver marked it ready).
+// False when the printer cannot be opened that way or has no such value.
+bool PassesLocalPortCheck(std::u16string_view printerName);
+
+// The network-port test of the enumeration: the printer's address (ResolvePrinterAddress)
+// answers an echo.
+bool AnswersEcho(std::u16string_view printerName);
+
 }  // namespace printeraccess

@@ -17,13 +17,21 @@ std::optional<std::u16string> GetPortIpAddress(std::u16string_view portName);
 // The first IPv4 address of a host name or dotted address; empty when there is none.
 std::optional<platform::Ipv4Address> ResolveHostIpv4(std::u16string_view host);
 
-// The address of the printer's port when it has one, else the name itself resolved as a host.
-std::optional<platform::Ipv4Address> ResolvePrinterAddress(std::u16string_view printerName);
+// Which reading of a name wins when it is both a spooler printer with a network port and a host.
+enum class AddressOrder {
+  PortFirst,  // the address of the printer's port, else the name as a host
+  HostFirst,  // the name as a host, else the address of the printer's port
+};
+
+// The address of the printer's port when it has one, or the name itself resolved as a host, in
+// the given order; empty when neither gives one.
+std::optional<platform::Ipv4Address> ResolvePrinterAddress(std::u16string_view printerName,
+                                                           AddressOrder order = AddressOrder::PortFirst);
 
 bool IsResolvableHost(std::u16string_view host);
-bool HasPrinterAddress(std::u16string_view printerName);
+bool HasPrinterAddress(std::u16string_view printerName, AddressOrder order = AddressOrder::PortFirst);
 // HasPrinterAddress; kept apart because callers that did not start the sockets layer call this
 // one (on Linux there is nothing to start).
-bool PrinterHasAddress(std::u16string_view printerName);
+bool PrinterHasAddress(std::u16string_view printerName, AddressOrder order = AddressOrder::PortFirst);
 
 }  // namespace printeraccess

@@ -1,5 +1,5 @@
-// A saved printer log (the file DuviduGetLog writes): its records, read into four lists, and the
-// three CSV files made from them for a time range.
+// A saved printer log (the file the log query writes): its records, read into four lists as the
+// model's profile says, and the three CSV files made from them for a time range.
 #pragma once
 
 #include <cstdint>
@@ -10,29 +10,28 @@
 #include <vector>
 
 #include "printerlog/LogEntries.h"
+#include "printerlog/LogParser.h"
+#include "printerlog/LogProfile.h"
 #include "printerlog/LogRecord.h"
 
 namespace printerlog {
 
-// The last second the printer's 32-bit time base can be asked for: 3000-12-31 23:59:59.
-constexpr int64_t kWholeRangeEnd = 32535244799;
-
-class LogFile {
+class LogFile : public LogParser {
  public:
-  LogFile() = default;
-  ~LogFile();
+  explicit LogFile(const LogProfile& profile = DuviduLogProfile()) : profile_(&profile) {}
+  ~LogFile() override;
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 
   // Opens the log for reading; false when it cannot be opened.
-  bool Open(const std::u16string& path);
+  bool Open(const std::u16string& path) override;
   void Close();
   // Closes the file and empties every list.
-  void Clear();
+  void Clear() override;
 
   // Reads every record of the open file (or of `stream`) into the lists; true when at least one
   // record was read.
-  bool Parse();
+  bool Parse() override;
   bool Parse(std::FILE* stream);
 
   // The CSV texts for the records with from <= time <= to, header first, lines ending in CR LF.
@@ -40,9 +39,9 @@ class LogFile {
   std::string EventCsv(int64_t from, int64_t to) const;
   std::string MaintenanceCsv(int64_t from, int64_t to) const;
   // Writes one of the texts to a file; false when it cannot be created or written.
-  bool WriteHistory(const std::u16string& path, int64_t from, int64_t to) const;
-  bool WriteEvents(const std::u16string& path, int64_t from, int64_t to) const;
-  bool WriteMaintenance(const std::u16string& path, int64_t from, int64_t to) const;
+  bool WriteHistory(const std::u16string& path, int64_t from, int64_t to) const override;
+  bool WriteEvents(const std::u16string& path, int64_t from, int64_t to) const override;
+  bool WriteMaintenance(const std::u16string& path, int64_t from, int64_t to) const override;
 
   const std::vector<JobEntry>& Jobs() const { return jobs_; }
   const std::vector<HistoryEntry>& History() const { return history_; }
@@ -57,6 +56,7 @@ class LogFile {
   // The first listed job with these ids, or null.
   const JobEntry* FindJob(const JobIds& ids) const;
 
+  const LogProfile* profile_;
   std::FILE* file_ = nullptr;
   std::vector<JobEntry> jobs_;
   std::unordered_map<uint64_t, size_t> firstJobWithIds_;
@@ -67,9 +67,7 @@ class LogFile {
   std::vector<MaintenanceEntry> maintenance_;
 };
 
-// The body of DuviduPickLog: 0, or -2601 (log not opened), -2602 (no record), -2603, -2604,
-// -2605 (the print-history, event or maintenance CSV could not be written). Null or empty CSV
-// paths are skipped; `to` = 0 means the whole range.
+// The body of DuviduPickLog: PickLogImpl over a LogFile of the Vok pro profile.
 int PickLogImpl(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
                 const char16_t* maintenanceCsv, int64_t from, int64_t to);
 

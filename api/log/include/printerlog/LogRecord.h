@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace printerlog {
 
@@ -29,6 +30,8 @@ struct LogRecord {
   uint32_t BE32(uint64_t offset) const;
   uint32_t LE32(uint64_t offset) const;
   std::array<uint8_t, 4> Raw4(uint64_t offset) const;
+  // At most `length` payload bytes from `offset`, up to the first zero byte.
+  std::string Text(uint64_t offset, uint64_t length) const;
 };
 
 }  // namespace printerlog

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include <vector>
+
 #include "printerquery/StatusFields.h"
+#include "printerquery/StatusQueryProfile.h"
 
 namespace printerquery {
 
@@ -31,19 +34,28 @@ inline constexpr int32_t kStatusConnectFailed = -1;  // also: printer not opened
 inline constexpr int32_t kStatusRequestFailed = -2;  // also: record not read
 inline constexpr int32_t kStatusReplyFailed = -3;    // also: ink versions not read
 
-// Over the control port: the 700-byte record and, when `inkVersions` is not null and the main
-// firmware is 5.0 or later, the ink-cartridge versions. 0 or one of the codes above.
-int32_t FetchPrinterStatusRecordByAddress(std::u16string_view printer, uint8_t (&record)[kStatusRecordLength],
-                                          uint8_t (*inkVersions)[kInkVersionTableLength]);
-// The same through the communication library. A record shorter than 700 bytes fills the start.
-int32_t FetchPrinterStatusRecord(std::u16string_view printer, uint8_t (&record)[kStatusRecordLength],
-                                 uint8_t (*inkVersions)[kInkVersionTableLength]);
+// A status record and the ink-cartridge versions read with it (zeros of the table's size when
+// they were not asked for).
+struct StatusRecords {
+  std::vector<uint8_t> record;
+  std::vector<uint8_t> inkVersions;
+};
+
+// Over the control port, the name resolved in the profile's order: the record and, when the
+// profile's rule by address asks for them, the ink-cartridge versions. `counterOutput` says
+// whether the caller gave the third output. 0 or one of the codes above; every reply failure,
+// a refused request included, is -3.
+int32_t FetchPrinterStatusRecordByAddress(std::u16string_view printer, const StatusQueryProfile& profile,
+                                          bool counterOutput, StatusRecords& records);
+// The same through the communication library, with the profile's rule by name.
+int32_t FetchPrinterStatusRecord(std::u16string_view printer, const StatusQueryProfile& profile, bool counterOutput,
+                                 StatusRecords& records);
 
 // The status, settings and counter texts for the paths that are not null, the ink-cartridge
 // versions appended to the counter text: 0; -2701, -2702, -2703 the read failed; -2704, -2705,
 // -2706 the status, settings or counter text could not be written; -2707 the ink lines could not
 // be appended.
 int32_t GetStatusImpl(std::u16string_view printer, const char16_t* statusPath, const char16_t* settingsPath,
-                      const char16_t* counterPath);
+                      const char16_t* counterPath, const StatusQueryProfile& profile = DuviduStatusQueryProfile());
 
 }  // namespace printerquery

@@ -24,6 +24,17 @@ enum class FieldKind {
   Time,  // seconds since 2000-01-01 00:00:00 UTC, shown in local time
   Text,  // the bytes up to a zero byte, in double quotes
   Ink,   // 16-bit level; 0xFFFF is unknown
+  SignedBe,  // signed 1-, 2- or 4-byte value, in decimal
+  WordPair,  // two 16-bit words of a 4-byte value, four upper-case hex digits each: "0102.0A0B"
+};
+
+// How a table treats fields its formatter does not list. By default a kind the formatter does
+// not know writes nothing and a size its kind does not list is written in the kind's form as far
+// as it goes (a pair of words always needs 4 bytes); a table may ask instead that an unknown kind
+// write "-" and an unlisted size write nothing.
+struct FieldTableRules {
+  bool markUnknownKinds = false;
+  bool skipUnlistedSizes = false;
 };
 
 struct StatusField {
@@ -45,13 +56,14 @@ inline constexpr int32_t kFieldBeyondRecord = -2;
 // Appends the lines of `fields` for `record` to `text`: the name in double quotes, one value per
 // element each after a comma, "\n". 0, or kFieldBeyondRecord at the first field that reaches
 // past the record (the lines before it are appended).
-int32_t FormatStatusFields(std::string& text, std::span<const uint8_t> record, std::span<const StatusField> fields);
+int32_t FormatStatusFields(std::string& text, std::span<const uint8_t> record, std::span<const StatusField> fields,
+                           const FieldTableRules& rules = {});
 
 // FormatStatusFields into the file at `path` ("wb", or "ab+" when appending; an empty path is
 // the standard output): 0, kFieldOutputNotOpened, or kFieldBeyondRecord after writing the lines
 // before that field. A short write counts as a file that could not be written.
 int32_t WriteStatusFieldsCsv(std::u16string_view path, bool append, std::span<const uint8_t> record,
-                             std::span<const StatusField> fields);
+                             std::span<const StatusField> fields, const FieldTableRules& rules = {});
 
 // Clears the 10-byte destination, then stores each (index, value) byte pair of `bytes` whose index
 // is below 10; a last odd byte is ignored.
