@@ -56,6 +56,7 @@ TEST(RasterHostCancel, ACancelledJobSendsTheMessengerNoMessage) {
       return false;
     });
     EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.stopped, c.cancelled);
     const std::string read = ReadFileBytes(log);
     EXPECT_EQ(read.substr(0, c.messages.size()), c.messages);
     if (c.cancelled) {
