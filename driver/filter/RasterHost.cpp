@@ -369,6 +369,9 @@ RunResult Run(PageSource& pages, const JobSettings& settings, const ByteSink& si
     }
     if (core.SinkFailed() && result.error.empty()) result.error = "the job's bytes could not be written";
     if (core.Reported() && result.error.empty()) result.error = "the rendering plug-in reported a failure";
+    // Failures after the owner's cancel (writes refused from then on) are the cancel's: the job
+    // counts as stopped, as the plug-in, which shows no message then, takes it.
+    if (!result.error.empty() && !result.stopped && StopAsked(settings)) result.stopped = true;
     result.ok = result.error.empty() && !result.stopped;
     if (result.stopped && result.error.empty()) result.error = "the job was stopped";
     if (!result.ok) result.pagesPrinted = 0;

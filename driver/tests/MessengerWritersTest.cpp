@@ -26,18 +26,12 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using driver::test::MessengerPeer;
 using driver::test::ReadFileBytes;
+using driver::test::TextRecordBytes;
 using zokununi::NotifyOutcome;
 
 constexpr char kToolsKey[] = "SOFTWARE\\Quorvel\\Duvidu Tools";
 // Only ends a test that would otherwise hang; no outcome depends on it.
 constexpr auto kHangGuard = 60s;
-
-std::string Record(const std::string& text) {
-  std::string bytes(2024, '\0');
-  bytes[0] = 1;
-  bytes.replace(4, text.size(), text);
-  return bytes;
-}
 
 class MessengerWritersTest : public ::testing::Test {
  protected:
@@ -90,8 +84,8 @@ TEST_F(MessengerWritersTest, ASecondJobWaitsForTheFirstBoxAndBothAreAnswered) {
   EXPECT_EQ(jobs[1].get(), NotifyOutcome::Answered);
 
   const std::string read = ReadFileBytes(log_);
-  EXPECT_TRUE(read == Record(texts[0]) + Record(texts[1]) || read == Record(texts[1]) + Record(texts[0]))
-      << read.size() << " bytes read";
+  const std::string first = TextRecordBytes(texts[0]), second = TextRecordBytes(texts[1]);
+  EXPECT_TRUE(read == first + second || read == second + first) << read.size() << " bytes read";
   EXPECT_FALSE(EventSet(tools::kMessageEventName));
   EXPECT_FALSE(EventSet(tools::kReplyEventName));
   EXPECT_EQ(told_, "");

@@ -16,17 +16,10 @@ namespace {
 
 using driver::test::MessengerPeer;
 using driver::test::ReadFileBytes;
+using driver::test::TextRecordBytes;
 using driver_test::ScopedEnv;
 using driver_test::TestDriverDirectory;
 using raster_host::MemoryPageSource;
-
-// The message file's record of a type-1 text, as the messenger reads it.
-std::string Record(const std::string& text) {
-  std::string bytes(2024, '\0');
-  bytes[0] = 1;
-  bytes.replace(4, text.size(), text);
-  return bytes;
-}
 
 TEST(RasterHostCancel, ACancelledJobSendsTheMessengerNoMessage) {
   // Made before the driver directory, which points TMPDIR at a folder of its own.
@@ -44,7 +37,7 @@ TEST(RasterHostCancel, ACancelledJobSendsTheMessengerNoMessage) {
     std::string messages;  // what the messenger reads
   } const cases[] = {
       {"cancelled", true, ""},
-      {"refused", false, Record("Spooler Error(-401)")},
+      {"refused", false, TextRecordBytes("Spooler Error(-401)")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -63,6 +56,7 @@ TEST(RasterHostCancel, ACancelledJobSendsTheMessengerNoMessage) {
       return false;
     });
     EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.stopped, c.cancelled);
     const std::string read = ReadFileBytes(log);
     EXPECT_EQ(read.substr(0, c.messages.size()), c.messages);
     if (c.cancelled) {

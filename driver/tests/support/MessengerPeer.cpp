@@ -75,4 +75,11 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string TextRecordBytes(const std::string& text) {
+  tools::MessengerMessageFile record;
+  record.type = tools::kMessageTypeText;
+  text.copy(record.text, sizeof record.text - 1);
+  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
 }  // namespace driver::test

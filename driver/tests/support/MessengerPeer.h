@@ -41,4 +41,7 @@ class MessengerPeer {
 // The message file's bytes as the peer logged them, or as they lie in the file.
 std::string ReadFileBytes(const std::filesystem::path& file);
 
+// The message file's 2024 bytes for a type-1 text, as the peer logs them.
+std::string TextRecordBytes(const std::string& text);
+
 }  // namespace driver::test

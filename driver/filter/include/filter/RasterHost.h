@@ -80,7 +80,7 @@ struct JobSettings {
 
 struct RunResult {
   bool ok = false;          // every step succeeded and nothing was stopped
-  bool stopped = false;     // stopRequested ended the job early
+  bool stopped = false;     // stopRequested ended the job early, or was true when it failed
   uint32_t pagesRead = 0;   // pages the source gave
   uint32_t pagesPrinted = 0;  // pages whose bands went through the plug-in (only a job's first page prints)
   std::string error;        // what failed, for a log; empty when ok

@@ -138,7 +138,8 @@ class IncompletePackage : public InstallerRun {
  protected:
   void SetUp() override {
     ASSERT_EQ(Run().exitCode, 0);
-    std::ofstream(world.drivers / "Duvidu-old.ppd") << "*PPD-Adobe: \"4.3\"\n*% Duvidu.ppd\n*NickName: \"Quorvel Vok pro\"\n";
+    std::ofstream(world.drivers / "Duvidu-old.ppd")
+        << "*PPD-Adobe: \"4.3\"\n*% Duvidu.ppd\n*NickName: \"Quorvel Vok pro\"\n";
     config.WriteFile("printers.conf", ReadText(config.Path() / "printers.conf") +
                                           "[Vok two]\ndriver = Quorvel Vok-2\nport = DuviduFPort\n");
     before_ = MachineState();
