@@ -67,41 +67,41 @@ Picture HalfDarkPicture(int width, int height, int bytesPerPixel) {
   return picture;
 }
 
-std::vector<uint8_t> MakeDescriptor(const ModelRow& row, const JobSpec& spec) {
+std::vector<uint8_t> MakeDescriptor(const ModelRow& row, const JobRequest& request) {
   std::vector<uint8_t> d(row.descriptorSize);
   for (size_t i = 0; i < d.size(); ++i) d[i] = static_cast<uint8_t>(i * 7 + 1);  // every byte visible in the journal
-  StoreLe32(d, kInkOffset, spec.ink);
-  StoreLe32(d, row.copiesOffset, spec.copies);
+  StoreLe32(d, kInkOffset, request.ink);
+  StoreLe32(d, row.copiesOffset, request.copies);
   std::fill(d.begin() + static_cast<long>(row.jobNameOffset),
             d.begin() + static_cast<long>(row.jobNameOffset + row.jobNameBytes), 0);
-  StoreText(d, row.jobNameOffset, row.jobNameBytes, spec.jobName);
+  StoreText(d, row.jobNameOffset, row.jobNameBytes, request.jobName);
   return d;
 }
 
-std::vector<uint8_t> MakeParams(const ModelRow& row, const JobSpec& spec) {
+std::vector<uint8_t> MakeParams(const ModelRow& row, const JobRequest& request) {
   std::vector<uint8_t> p(row.blockSize);
   for (size_t i = 0; i < p.size(); ++i) p[i] = static_cast<uint8_t>(i * 13 + 5);
-  StoreLe32(p, kResolutionOffset, spec.at1200 ? kResolutionCode1200 : 0);
-  StoreLe32(p, row.transferLayerOffset, spec.transferLayer);
+  StoreLe32(p, kResolutionOffset, request.at1200 ? kResolutionCode1200 : 0);
+  StoreLe32(p, row.transferLayerOffset, request.transferLayer);
   std::fill(p.begin() + static_cast<long>(row.transferFileOffset),
             p.begin() + static_cast<long>(row.transferFileOffset + kTransferFileBytes), 0);
-  StoreText(p, row.transferFileOffset, kTransferFileBytes, spec.transferFile);
+  StoreText(p, row.transferFileOffset, kTransferFileBytes, request.transferFile);
   return p;
 }
 
-void* OpenContext(const Library& library, const ModelRow& row, const JobSpec& spec, int width, CaptureStreams& capture,
+void* OpenContext(const Library& library, const ModelRow& row, const JobRequest& request, int width, CaptureStreams& capture,
                   int* status) {
-  const std::vector<uint8_t> d = MakeDescriptor(row, spec);
-  const std::vector<uint8_t> p = MakeParams(row, spec);
+  const std::vector<uint8_t> d = MakeDescriptor(row, request);
+  const std::vector<uint8_t> p = MakeParams(row, request);
   ZkWriteCallback callback = &CaptureStreams::Callback;
   switch (row.model) {
     case Model::kVok2:
       return OpenWith<Vok2OpenZkImgProcessParamEntry, Vok2ImgDescriptor, Vok2ImgParams>(library, d, p, width, &capture,
                                                                                          callback, status);
     case Model::kVok500:
-      if (spec.useJson) {
+      if (request.useJson) {
         auto open = library.Entry<Vok500OpenZkImgProcessJsonEntry>("OpenZkImgProcessJson");
-        return open(spec.json.c_str(), width, &capture, callback, status);
+        return open(request.json.c_str(), width, &capture, callback, status);
       }
       return OpenWith<Vok500OpenZkImgProcessParamEntry, Vok500ImgDescriptor, Vok500ImgParams>(
           library, d, p, width, &capture, callback, status);
@@ -122,16 +122,16 @@ void* OpenContext(const Library& library, const ModelRow& row, const JobSpec& sp
 }
 
 std::unique_ptr<JobRun> RunJob(const Library& library, const ModelRow& row, const Picture& picture,
-                               const JobSpec& spec) {
+                               const JobRequest& request) {
   auto run = std::make_unique<JobRun>();
-  run->descriptor = MakeDescriptor(row, spec);
-  run->params = MakeParams(row, spec);
-  void* context = OpenContext(library, row, spec, picture.width, run->capture, &run->openStatus);
+  run->descriptor = MakeDescriptor(row, request);
+  run->params = MakeParams(row, request);
+  void* context = OpenContext(library, row, request, picture.width, run->capture, &run->openStatus);
   run->opened = context != ZK_INVALID_HANDLE && context != nullptr;
   if (!run->opened) return run;
   auto handle = static_cast<ZkImgProcessHandle>(context);
 
-  const int bandHeight = (picture.height + spec.bands - 1) / spec.bands;
+  const int bandHeight = (picture.height + request.bands - 1) / request.bands;
   for (int first = 0; first < picture.height; first += bandHeight) {
     const int lines = std::min(bandHeight, picture.height - first);
     const uint8_t* rows = picture.Row(first);
@@ -146,9 +146,9 @@ std::unique_ptr<JobRun> RunJob(const Library& library, const ModelRow& row, cons
       result = process(handle, rows, &band, first, 0, 0);
     } else {
       const ZkBandInfo band{0, picture.width, lines};
-      if (!spec.extraInk.empty()) {
+      if (!request.extraInk.empty()) {
         auto process = library.Entry<ZkImgProcessRgbaSpEntry>("ZkImgProcess_RGBA_SP");
-        const uint8_t* extra = spec.extraInk.data() + static_cast<size_t>(first) * picture.width * 2;
+        const uint8_t* extra = request.extraInk.data() + static_cast<size_t>(first) * picture.width * 2;
         result = process(handle, rows, extra, &band, first, 0, 0);
       } else {
         auto process = library.Entry<ZkImgProcessEntry>(picture.bytesPerPixel == 4 ? "ZkImgProcess_RGBA" : "ZkImgProcess");

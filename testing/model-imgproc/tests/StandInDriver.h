@@ -48,7 +48,7 @@ struct Picture {
 // The left half black, the right half light grey (white ink but no black), `bytesPerPixel` 3 or 4.
 Picture HalfDarkPicture(int width, int height, int bytesPerPixel);
 
-struct JobSpec {
+struct JobRequest {
   uint32_t ink = 2;
   uint32_t copies = 2;
   std::string jobName = "stand-in job";
@@ -72,15 +72,15 @@ struct JobRun {
   int close = 0;
 };
 
-std::vector<uint8_t> MakeDescriptor(const ModelRow& row, const JobSpec& spec);
-std::vector<uint8_t> MakeParams(const ModelRow& row, const JobSpec& spec);
+std::vector<uint8_t> MakeDescriptor(const ModelRow& row, const JobRequest& request);
+std::vector<uint8_t> MakeParams(const ModelRow& row, const JobRequest& request);
 
 // Runs a whole job on `library` (already loaded) and returns what the callback received.
 std::unique_ptr<JobRun> RunJob(const Library& library, const ModelRow& row, const Picture& picture,
-                               const JobSpec& spec);
+                               const JobRequest& request);
 
 // The open alone, through the row's signature; the handle, status in `status`.
-void* OpenContext(const Library& library, const ModelRow& row, const JobSpec& spec, int width, CaptureStreams& capture,
+void* OpenContext(const Library& library, const ModelRow& row, const JobRequest& request, int width, CaptureStreams& capture,
                   int* status);
 
 }  // namespace model_imgproc::test

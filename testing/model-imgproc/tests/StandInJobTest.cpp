@@ -40,10 +40,10 @@ TEST_P(StandInJob, WritesAJobStreamInTheModelsDialect) {
   StandInControl control(path);
   control.Reset();
 
-  JobSpec spec;
-  spec.bands = row.tempStreams + 1;  // the last stream takes two bands
+  JobRequest request;
+  request.bands = row.tempStreams + 1;  // the last stream takes two bands
   const Picture picture = HalfDarkPicture(kWidth, kHeight, 3);
-  const auto run = RunJob(library, row, picture, spec);
+  const auto run = RunJob(library, row, picture, request);
   ASSERT_TRUE(run->opened) << run->openStatus;
   for (int result : run->bandResults) EXPECT_EQ(result, 0);
   EXPECT_EQ(run->endPage, 0);
@@ -143,9 +143,9 @@ TEST_P(StandInJob, InkSelectsThePlanesAndTheStartByte) {
                {3, row.startByteColour, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ink);
-    JobSpec spec;
-    spec.ink = c.ink;
-    const auto run = RunJob(library, row, picture, spec);
+    JobRequest request;
+    request.ink = c.ink;
+    const auto run = RunJob(library, row, picture, request);
     ASSERT_TRUE(run->opened);
     const auto walk = WalkJobStream(run->capture.Job());
     ASSERT_TRUE(walk.ok()) << walk.error;
@@ -160,16 +160,16 @@ TEST_P(StandInJob, TheSameJobGivesTheSameBytesAlsoOnTwoThreads) {
   const std::string path = StandInPath("standard", row);
   Library library(path);
   const Picture picture = HalfDarkPicture(kWidth, 96, 3);
-  JobSpec spec;
-  spec.bands = 5;
-  const auto first = RunJob(library, row, picture, spec);
-  const auto second = RunJob(library, row, picture, spec);
+  JobRequest request;
+  request.bands = 5;
+  const auto first = RunJob(library, row, picture, request);
+  const auto second = RunJob(library, row, picture, request);
   ASSERT_TRUE(first->opened);
   EXPECT_EQ(first->capture.Job(), second->capture.Job());
 
   std::unique_ptr<JobRun> a, b;
-  std::thread one([&] { a = RunJob(library, row, picture, spec); });
-  std::thread two([&] { b = RunJob(library, row, picture, spec); });
+  std::thread one([&] { a = RunJob(library, row, picture, request); });
+  std::thread two([&] { b = RunJob(library, row, picture, request); });
   one.join();
   two.join();
   EXPECT_EQ(a->capture.Job(), first->capture.Job());
@@ -190,7 +190,7 @@ TEST_P(StandInJob, InjectedFaultsComeBackFromEachEntry) {
   {
     CaptureStreams capture;
     int status = 0;
-    EXPECT_EQ(OpenContext(library, row, JobSpec{}, kWidth, capture, &status), ZK_INVALID_HANDLE);
+    EXPECT_EQ(OpenContext(library, row, JobRequest{}, kWidth, capture, &status), ZK_INVALID_HANDLE);
     EXPECT_EQ(status, -31);
   }
   // Band, page end and close return the injected result; the close still frees the context.
@@ -202,7 +202,7 @@ TEST_P(StandInJob, InjectedFaultsComeBackFromEachEntry) {
     SCOPED_TRACE(e.entry);
     control.Reset();
     control.SetFault(e.entry, e.result);
-    const auto run = RunJob(library, row, picture, JobSpec{});
+    const auto run = RunJob(library, row, picture, JobRequest{});
     ASSERT_TRUE(run->opened);
     const int got = std::string(e.entry) == "ZkImgProcess"        ? run->bandResults.front()
                     : std::string(e.entry) == "ZkEndPage"         ? run->endPage
@@ -213,24 +213,24 @@ TEST_P(StandInJob, InjectedFaultsComeBackFromEachEntry) {
   // After a number of calls.
   control.Reset();
   control.SetFault("ZkImgProcess", -74, -1, 2);
-  auto run = RunJob(library, row, picture, JobSpec{});
+  auto run = RunJob(library, row, picture, JobRequest{});
   EXPECT_EQ(run->bandResults, (std::vector<int>{0, 0, -74}));
 
   // A flush request the caller refuses: its own result comes back from the page end.
   control.Reset();
   control.SetFlushFault(9);
-  run = RunJob(library, row, picture, JobSpec{});
+  run = RunJob(library, row, picture, JobRequest{});
   EXPECT_EQ(run->endPage, -1);
   EXPECT_EQ(run->capture.protocolError, "stream out of range");
 
   // A failing callback's own result, unchanged.
   control.Reset();
-  JobSpec spec;
+  JobRequest request;
   {
     CaptureStreams capture;
     capture.failWhen = [](const imgproc::test::CapturedCall& call) { return call.stream == 1; };
     int status = 0;
-    auto context = static_cast<ZkImgProcessHandle>(OpenContext(library, row, spec, kWidth, capture, &status));
+    auto context = static_cast<ZkImgProcessHandle>(OpenContext(library, row, request, kWidth, capture, &status));
     ASSERT_NE(context, ZK_INVALID_HANDLE);
     const ZkBandInfo band{0, kWidth, 32};
     if (!row.zub5Dialect) {
@@ -259,7 +259,7 @@ TEST(StandInReadBack, TheVokReaderTakesTheJobAndItsPreviewShowsTheDarkHalf) {
     const ModelRow& row = RowOf(model);
     SCOPED_TRACE(row.name);
     Library library(StandInPath("standard", row));
-    const auto run = RunJob(library, row, HalfDarkPicture(kWidth, kHeight, 3), JobSpec{});
+    const auto run = RunJob(library, row, HalfDarkPicture(kWidth, kHeight, 3), JobRequest{});
     ASSERT_TRUE(run->opened);
     printfile::MemoryFile file(run->capture.Job());
     printfile::CZkpFile reader(u"job.zkp");
@@ -284,9 +284,9 @@ TEST(StandInReadBack, TheVokReaderTakesTheJobAndItsPreviewShowsTheDarkHalf) {
 TEST(StandInReadBack, AFourBandVok8eJobUsesStreamFour) {
   const ModelRow& row = RowOf(Model::kVok8e);
   Library library(StandInPath("standard", row));
-  JobSpec spec;
-  spec.bands = 4;
-  const auto run = RunJob(library, row, HalfDarkPicture(kWidth, 64, 3), spec);
+  JobRequest request;
+  request.bands = 4;
+  const auto run = RunJob(library, row, HalfDarkPicture(kWidth, 64, 3), request);
   ASSERT_TRUE(run->opened);
   bool wroteFour = false;
   for (const auto& call : run->capture.calls) wroteFour = wroteFour || (call.stream == 4 && call.flush == 0);
@@ -312,9 +312,9 @@ TEST(StandInGolden, EachModelsJobKeepsItsBytes) {
     const ModelRow& row = RowOf(c.model);
     SCOPED_TRACE(row.name);
     Library library(StandInPath("standard", row));
-    JobSpec spec;
-    spec.bands = 4;
-    const auto run = RunJob(library, row, HalfDarkPicture(64, 40, 3), spec);
+    JobRequest request;
+    request.bands = 4;
+    const auto run = RunJob(library, row, HalfDarkPicture(64, 40, 3), request);
     ASSERT_TRUE(run->opened);
     EXPECT_EQ(HashHex(run->capture.Job().data(), run->capture.Job().size()), c.hash);
   }
@@ -328,11 +328,11 @@ TEST(StandInExtraInk, ThePlaneIsWrittenWhereItHasInk) {
     SCOPED_TRACE(row.name);
     Library library(StandInPath("standard", row));
     const Picture picture = HalfDarkPicture(64, 16, 4);
-    JobSpec spec;
-    spec.bands = 2;
-    spec.extraInk.assign(64 * 16 * 2, 0);
-    for (int x = 8; x < 16; ++x) spec.extraInk[(5 * 64 + x) * 2] = 200;  // orange on line 5, pixels 8-15
-    const auto run = RunJob(library, row, picture, spec);
+    JobRequest request;
+    request.bands = 2;
+    request.extraInk.assign(64 * 16 * 2, 0);
+    for (int x = 8; x < 16; ++x) request.extraInk[(5 * 64 + x) * 2] = 200;  // orange on line 5, pixels 8-15
+    const auto run = RunJob(library, row, picture, request);
     ASSERT_TRUE(run->opened);
     const auto walk = WalkJobStream(run->capture.Job());
     ASSERT_TRUE(walk.ok()) << walk.error;

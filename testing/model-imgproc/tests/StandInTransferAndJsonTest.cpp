@@ -25,11 +25,11 @@ constexpr int kWidth = 1200;
 
 // A layer-1 job on Vok2: the transfer header and mask lines on stream 0, nothing at the page end.
 std::vector<uint8_t> MakeTransferFile(const Library& library, const ModelRow& row, const Picture& picture) {
-  JobSpec spec;
-  spec.transferLayer = 1;
+  JobRequest request;
+  request.transferLayer = 1;
   CaptureStreams capture;
   int status = 0;
-  auto context = static_cast<ZkImgProcessHandle>(OpenContext(library, row, spec, picture.width, capture, &status));
+  auto context = static_cast<ZkImgProcessHandle>(OpenContext(library, row, request, picture.width, capture, &status));
   EXPECT_NE(context, ZK_INVALID_HANDLE);
   ZkTransferHandle transfer =
       library.Entry<ZkOpenMakeTransFileEntry>("OpenZkMakeTransFileParam")(context, picture.width, 1, 3, &status);
@@ -61,10 +61,10 @@ TEST(StandInTransfer, TheHeaderIsExactAndALayerTwoJobReadsTheFileBack) {
   std::ofstream(transferPath, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
                                                       static_cast<std::streamsize>(file.size()));
   control.Reset();
-  JobSpec spec;
-  spec.transferLayer = 2;
-  spec.transferFile = transferPath.string();
-  const auto run = RunJob(library, row, picture, spec);
+  JobRequest request;
+  request.transferLayer = 2;
+  request.transferFile = transferPath.string();
+  const auto run = RunJob(library, row, picture, request);
   ASSERT_TRUE(run->opened);
   EXPECT_EQ(run->endPage, 0);
   const nlohmann::json journal = control.Journal();
@@ -78,8 +78,8 @@ TEST(StandInTransfer, TheHeaderIsExactAndALayerTwoJobReadsTheFileBack) {
 
   // A bad file is journalled, and the job still prints.
   control.Reset();
-  spec.transferFile = (scratch.Path() / "missing.trn").string();
-  const auto bad = RunJob(library, row, picture, spec);
+  request.transferFile = (scratch.Path() / "missing.trn").string();
+  const auto bad = RunJob(library, row, picture, request);
   ASSERT_TRUE(bad->opened);
   EXPECT_EQ(bad->endPage, 0);
   EXPECT_LT(control.Journal()[0]["transferOpen"].get<int>(), 0);
@@ -105,10 +105,10 @@ TEST(StandInJson, TheTextIsJournalledAsGivenAndABadTextOpensWithTheDefaults) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     control.Reset();
-    JobSpec spec;
-    spec.useJson = true;
-    spec.json = c.text;
-    const auto run = RunJob(library, row, picture, spec);
+    JobRequest request;
+    request.useJson = true;
+    request.json = c.text;
+    const auto run = RunJob(library, row, picture, request);
     ASSERT_TRUE(run->opened);
     const nlohmann::json journal = control.Journal();
     EXPECT_EQ(journal[0]["entry"], "OpenZkImgProcessJson");
@@ -143,8 +143,8 @@ TEST(StandInChildProcess, FaultsAndJournalThroughTheEnvironment) {
     const int version = library.Entry<ZkGetInfoVersionEntry>("GetInfoVersion")();
     CaptureStreams capture;
     int first = 0, second = 0;
-    void* a = OpenContext(library, row, JobSpec{}, kWidth, capture, &first);
-    void* b = OpenContext(library, row, JobSpec{}, kWidth, capture, &second);
+    void* a = OpenContext(library, row, JobRequest{}, kWidth, capture, &first);
+    void* b = OpenContext(library, row, JobRequest{}, kWidth, capture, &second);
     const bool ok = version == -5 && a != ZK_INVALID_HANDLE && first == 0 && b == ZK_INVALID_HANDLE && second == -31;
     if (a != ZK_INVALID_HANDLE) {
       library.Entry<ZkCloseImgProcessEntry>("CloseZkImgProcessParam")(static_cast<ZkImgProcessHandle>(a));
