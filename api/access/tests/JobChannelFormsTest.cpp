@@ -1,6 +1,6 @@
 // The channel forms that open on the printer before anything else: HostFirst (a name that is a
 // host goes to its port 48000) and SpoolerPassThrough (no host step, every write handed to the
-// spooler as it comes), on the local spooler behind the counting wrapper.
+// spooler as it comes), on the local spooler behind the recording wrapper.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "CountingSpooler.h"
+#include "RecordingSpooler.h"
 #include "access/JobChannel.h"
 #include "platform/TestAddresses.h"
 #include "platform/TestConfigDirectory.h"
@@ -47,7 +47,7 @@ class JobChannelForms : public ::testing::Test {
   platform::TestConfigDirectory config_;
   std::filesystem::path portFile_;
   platform::Ipv4Address addressPrinter_;
-  printeraccess_test::CountingSpooler spooler_;
+  test_support::RecordingSpooler spooler_;
 };
 
 TEST_F(JobChannelForms, OpenOnAHostAPrinterOrAnOutputFile) {
@@ -138,7 +138,7 @@ TEST_F(JobChannelForms, PassThroughReturnsARefusalFromTheWriteThatCausedIt) {
   JobChannelHolder channel;
   ASSERT_EQ(printeraccess::OpenJobPort(channel, u"File printer", u"", u"", spooler_, JobChannelForm::SpoolerPassThrough),
             0);
-  spooler_.log.refusedWrite = 2;
+  spooler_.log.Refuse(test_support::SpoolerStep::Write, 2);
   const Bytes job = Pattern(100);
   EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), job.data(), 10), 0);
   EXPECT_EQ(printeraccess::WriteJobPort(channel.get(), job.data(), 10), printeraccess::kJobPortWriteFailed);

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "CountingSpooler.h"
+#include "RecordingSpooler.h"
 #include "HostilePaths.h"
 #include "platform/LocalSpooler.h"
 #include "platform/Reachability.h"
@@ -76,7 +76,7 @@ class JobChannelTest : public ::testing::Test {
   std::filesystem::path portFile_;
   platform::Ipv4Address simulatorAddress_;
   platform::Ipv4Address deniedAddress_;
-  printeraccess_test::CountingSpooler spooler_;
+  test_support::RecordingSpooler spooler_;
 };
 
 TEST_F(JobChannelTest, FileFormReplacesTheOutputAtCloseAndAbortLeavesItAsItWas) {
