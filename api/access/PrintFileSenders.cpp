@@ -214,7 +214,7 @@ SendResult SendPrintFile(std::u16string_view printerName, std::u16string_view pa
   const SendResult opened =
       OpenFileAndChannel(file, holder, printerName, path, DocumentName(form.framedDocument, {}, path), form, spooler);
   if (opened.Failed()) return Finish(holder, opened);
-  const FrameList frames = form.frames ? form.frames(path, option) : FrameList{};
+  const FrameList frames = form.frames != nullptr ? form.frames(path, option) : FrameList{};
   return Finish(holder, StreamPrintFileWithFrames(file.get(), frames, form, ChannelWriter(holder)));
 }
 
@@ -225,12 +225,14 @@ int32_t SendPrintFile(std::u16string_view printerName, std::u16string_view path,
 
 int32_t PrintDataImpl(std::u16string_view printer, std::u16string_view file, std::u16string_view documentName,
                       platform::Spooler& spooler, const SenderForm& form) {
-  return form.exportCode(SpoolFile(printer, file, documentName, form, spooler));
+  const SendResult result = SpoolFile(printer, file, documentName, form, spooler);
+  return form.exportCode != nullptr ? form.exportCode(result) : result.code;
 }
 
 int32_t PrintDataAjdImpl(std::u16string_view printer, std::u16string_view file, uint8_t option,
                          platform::Spooler& spooler, const SenderForm& form) {
-  return form.exportCode(SendPrintFile(printer, file, option, form, spooler));
+  const SendResult result = SendPrintFile(printer, file, option, form, spooler);
+  return form.exportCode != nullptr ? form.exportCode(result) : result.code;
 }
 
 int32_t SendResourceJob(std::u16string_view printerName, int resourceId, const ResourceLookup& lookup,

@@ -67,13 +67,13 @@ enum class DocumentNameRule {
 };
 
 // The frames a send inserts, made of the file's path and the caller's option byte.
-using FrameBuilder = std::function<FrameList(std::u16string_view path, uint8_t option)>;
+using FrameBuilder = FrameList (*)(std::u16string_view path, uint8_t option);
 
 // The file-name, host-information and option frames (no option frame for option 0).
 FrameList StandardFrames(std::u16string_view path, uint8_t option);
 
 // A build's export code of a send's result.
-using SendCodeMap = std::function<int32_t(const SendResult& result)>;
+using SendCodeMap = int32_t (*)(const SendResult& result);
 
 inline constexpr int32_t kPrintDataOffset = -1800;
 
@@ -88,12 +88,12 @@ struct SenderForm {
   uint64_t tailUnit = kPrintFileTailUnit;
   TailTie tie = TailTie::PadBelowCarried;
   JobChannelForm channel = JobChannelForm::Standard;
-  FrameBuilder frames = StandardFrames;
+  FrameBuilder frames = StandardFrames;  // null: no frames
   // The document names of SpoolFile without a name and of SendPrintFile.
   DocumentNameRule spoolDocument = DocumentNameRule::ChannelDefault;
   DocumentNameRule framedDocument = DocumentNameRule::FileStem;
   OpenOrder order = OpenOrder::ChannelFirst;
-  SendCodeMap exportCode = LessPrintDataOffset;
+  SendCodeMap exportCode = LessPrintDataOffset;  // null: the channel's code as it is
 };
 
 // Receives each piece of the output; 0 or a negative code, which ends the stream.
