@@ -82,9 +82,9 @@ int32_t LessPrintDataOffset(const SendResult& result);
 
 // How a build sends saved print files. The defaults are this library's own form.
 struct SenderForm {
-  // The file is read and written in blocks of this many bytes.
+  // The file is read and written in blocks of this many bytes (not 0).
   size_t blockSize = kPrintFileBlockSize;
-  // A framed stream is padded to whole units of this many bytes.
+  // A framed stream is padded to whole units of this many bytes (not 0).
   uint64_t tailUnit = kPrintFileTailUnit;
   TailTie tie = TailTie::PadBelowCarried;
   JobChannelForm channel = JobChannelForm::Standard;
