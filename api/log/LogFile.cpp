@@ -147,7 +147,7 @@ void LogFile::CollectMaintenance(const LogRecord& r) {
   if (found == codes.end()) return;
   MaintenanceEntry entry;
   entry.time = r.Time();
-  entry.code = code;
+  entry.code = found->writesAs != 0 ? found->writesAs : code;
   switch (found->read) {
     case MaintenanceRead::FirstWords:
       entry.p = r.BE32(0);
