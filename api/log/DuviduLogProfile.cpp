@@ -10,35 +10,21 @@
 namespace printerlog {
 namespace {
 
+// The settings keep the machine byte; a pass item is taken while its double-print byte lies in
+// the record; the machine record gives method, quality and white-ink version (254 read as 0).
+constexpr JobSettingsRules kDuviduRules{
+    [](const LogRecord& r, JobEntry& job) { job.machine = r.Byte(178); },
+    [](const LogRecord& r, JobEntry& job) {
+      job.cutSheetMode = r.Byte(18);
+      job.rollMode = r.Byte(20);
+      job.qualityLevel = r.Byte(21);
+      job.whiteInkVersion = r.Byte(25) == 0xFE ? 0 : r.Byte(25);
+    },
+    [](uint64_t n, uint8_t length) { return n >= 1 && 22 + 16 * (n - 1) < length; },
+};
+
 void CollectDuviduJobSettings(const LogRecord& r, std::optional<JobEntry>& currentJob) {
-  switch (r.Code()) {
-    case 0x1190: {
-      JobEntry job = JobFromSettingsRecord(r);
-      job.machine = r.Byte(178);
-      currentJob = std::move(job);
-      break;
-    }
-    case 0x0890:
-      if (currentJob) ReadJobName(r, *currentJob);
-      break;
-    case 0x1290: {
-      if (!currentJob) break;
-      // The index names a 16-byte group; one outside the payload changes nothing.
-      const uint64_t k = r.BE32(4);
-      if (k < 1 || 22 + 16 * (k - 1) >= r.PayloadLength()) break;
-      ReadPassItem(r, 16 * k, *currentJob);
-      break;
-    }
-    case 0x1490:
-      if (!currentJob) break;
-      currentJob->cutSheetMode = r.Byte(18);
-      currentJob->rollMode = r.Byte(20);
-      currentJob->qualityLevel = r.Byte(21);
-      currentJob->whiteInkVersion = r.Byte(25) == 0xFE ? 0 : r.Byte(25);
-      break;
-    default:
-      break;
-  }
+  CollectJobSettingsWith(r, currentJob, kDuviduRules);
 }
 
 const char* QualityText(const JobEntry& job) {

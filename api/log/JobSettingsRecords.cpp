@@ -1,5 +1,7 @@
 #include "JobSettingsRecords.h"
 
+#include <utility>
+
 namespace printerlog {
 
 JobEntry JobFromSettingsRecord(const LogRecord& r) {
@@ -30,7 +32,7 @@ JobEntry JobFromSettingsRecord(const LogRecord& r) {
   return job;
 }
 
-void ReadJobName(const LogRecord& r, JobEntry& job) { job.name = r.Text(4, 32); }
+namespace {
 
 void ReadPassItem(const LogRecord& r, uint64_t offset, JobEntry& job) {
   job.resolution = r.BE16(offset);
@@ -38,6 +40,35 @@ void ReadPassItem(const LogRecord& r, uint64_t offset, JobEntry& job) {
   job.pause = r.Byte(offset + 5);
   const uint8_t span = r.Byte(offset + 6);
   job.doublePrint = job.pause == 0 ? 0 : span <= 25 ? 1 : span <= 45 ? 2 : span <= 70 ? 3 : 4;
+}
+
+}  // namespace
+
+void CollectJobSettingsWith(const LogRecord& r, std::optional<JobEntry>& currentJob, const JobSettingsRules& rules) {
+  if (r.Code() == 0x1190) {
+    JobEntry job = JobFromSettingsRecord(r);
+    rules.settings(r, job);
+    currentJob = std::move(job);
+    return;
+  }
+  if (!currentJob) return;
+  switch (r.Code()) {
+    case 0x0890:
+      currentJob->name = r.Text(4, 32);
+      break;
+    case 0x1290: {
+      // An item outside the record changes nothing; n comes from the file, so the offset is
+      // computed in 64 bits.
+      const uint64_t n = r.BE32(4);
+      if (rules.passItemInside(n, r.PayloadLength())) ReadPassItem(r, 16 * n, *currentJob);
+      break;
+    }
+    case 0x1490:
+      rules.machine(r, *currentJob);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace printerlog

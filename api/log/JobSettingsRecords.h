@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "printerlog/LogEntries.h"
 #include "printerlog/LogRecord.h"
@@ -15,11 +16,17 @@ namespace printerlog {
 // when the record's length is at least 196 bytes.
 JobEntry JobFromSettingsRecord(const LogRecord& r);
 
-// The job name of a 0x0890 record.
-void ReadJobName(const LogRecord& r, JobEntry& job);
+// What a model's job-settings records add to the shared fields: its own fields of the 0x1190
+// settings and the 0x1490 machine record, and whether pass item n (from 1, at 16n) lies in a 0x1290
+// record of `length` bytes.
+struct JobSettingsRules {
+  void (*settings)(const LogRecord& r, JobEntry& job);
+  void (*machine)(const LogRecord& r, JobEntry& job);
+  bool (*passItemInside)(uint64_t n, uint8_t length);
+};
 
-// Resolution, multipass, pause and double level of the 0x1290 pass item at `offset`; the caller
-// has checked that the item lies in the record.
-void ReadPassItem(const LogRecord& r, uint64_t offset, JobEntry& job);
+// The job-settings collector of a model: 0x1190 starts a new job (dropping one no print start
+// listed), 0x0890, 0x1290 and 0x1490 fill the job being assembled, other records change nothing.
+void CollectJobSettingsWith(const LogRecord& r, std::optional<JobEntry>& currentJob, const JobSettingsRules& rules);
 
 }  // namespace printerlog

@@ -12,38 +12,22 @@
 namespace printerlog {
 namespace {
 
+// The settings keep the eco mode; a pass item is taken when its 8 bytes lie in the record; the
+// machine record gives the method and the white-enhance and bleed settings.
+constexpr JobSettingsRules kVok500Rules{
+    [](const LogRecord& r, JobEntry& job) { job.ecoMode = r.Byte(186); },
+    [](const LogRecord& r, JobEntry& job) {
+      job.cutSheetMode = r.Byte(18);
+      job.rollMode = r.Byte(20);
+      job.whiteEnhanceNonBleed = r.Byte(23);
+      job.whiteEnhance = r.Byte(24);
+      job.bleedReduce = r.Byte(27);
+    },
+    [](uint64_t n, uint8_t length) { return n >= 1 && 16 * n + 8 <= length; },
+};
+
 void CollectVok500JobSettings(const LogRecord& r, std::optional<JobEntry>& currentJob) {
-  switch (r.Code()) {
-    case 0x1190: {
-      // A new settings record discards a job that no print start listed.
-      JobEntry job = JobFromSettingsRecord(r);
-      job.ecoMode = r.Byte(186);
-      currentJob = std::move(job);
-      break;
-    }
-    case 0x0890:
-      if (currentJob) ReadJobName(r, *currentJob);
-      break;
-    case 0x1290: {
-      if (!currentJob) break;
-      // Item n (counted from 1) is taken only when its 8 bytes from 16n lie in the record; the
-      // offset is computed in 64 bits, so no n from the file can wrap it into range.
-      const uint64_t n = r.BE32(4);
-      if (n < 1 || 16 * n + 8 > r.PayloadLength()) break;
-      ReadPassItem(r, 16 * n, *currentJob);
-      break;
-    }
-    case 0x1490:
-      if (!currentJob) break;
-      currentJob->cutSheetMode = r.Byte(18);
-      currentJob->rollMode = r.Byte(20);
-      currentJob->whiteEnhanceNonBleed = r.Byte(23);
-      currentJob->whiteEnhance = r.Byte(24);
-      currentJob->bleedReduce = r.Byte(27);
-      break;
-    default:
-      break;
-  }
+  CollectJobSettingsWith(r, currentJob, kVok500Rules);
 }
 
 // The names are the library's as its callers read them, the leading blanks included.

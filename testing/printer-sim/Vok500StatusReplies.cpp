@@ -1,6 +1,7 @@
 #include "printer_sim/Vok500StatusReplies.h"
 
 #include "printer_sim/RecordWriter.h"
+#include "printer_sim/StatusReplies.h"
 
 namespace printer_sim {
 namespace {
@@ -17,23 +18,12 @@ std::vector<uint8_t> EncodeVok500StatusRecord(const PrinterState& state) {
   const BaseStatus& s = state.status;
   const Vok500Status& v = state.vok500;
   RecordWriter w(kVok500StatusRecordLength);
-  w.U8(0, static_cast<uint8_t>(state.resultCode));
-  w.Be(4, s.printerStatusBits, 4);
-  for (size_t block = 0; block < s.errorWords.size(); ++block) {
-    for (size_t i = 0; i < s.errorWords[block].size(); ++i) w.Be(8 + 40 * block + 2 * i, s.errorWords[block][i], 2);
-  }
-  w.Raw(248, s.panelSettings);
-  w.Raw(264, state.hostname);
-  w.Raw(296, s.ipAddress);
-  w.Raw(300, s.subnetMask);
-  w.Raw(304, s.defaultGateway);
-  w.Be(308, s.totalPrints, 4);
-  // Main board, then (after the common FPGA words at 316) LCD, head, message, font and test print
-  // data as in the other records, then carriage and platen.
-  WriteVersion(w, 312, s.versions[0]);
+  // Bytes 0 to 339 as every record has them; then the common FPGA words in place of the
+  // maintenance version, and the carriage and platen versions, the five inks and the cleaning
+  // solution over what the head puts from 340 on.
+  WriteStatusHead(w, state);
   w.Be(316, v.commonFpgaWords[0], 2);
   w.Be(318, v.commonFpgaWords[1], 2);
-  for (size_t i = 2; i < s.versions.size(); ++i) WriteVersion(w, 312 + 4 * i, s.versions[i]);
   WriteVersion(w, 340, v.carriageVersion);
   WriteVersion(w, 344, v.platenVersion);
   for (size_t i = 0; i < 5; ++i) w.Be(348 + 2 * i, static_cast<uint16_t>(s.inkLevels[i]), 2);

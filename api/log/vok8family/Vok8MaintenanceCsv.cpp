@@ -77,29 +77,6 @@ const char* HeadText(uint32_t head, Vok8LogBuild build) {
   return kHeads[head - 1];
 }
 
-const char* OperationText(uint32_t operation) {
-  switch (operation) {
-    case 1: return "Normal Cleaning";
-    case 2: return "Powerful Cleaning";
-    case 3: return "Super Cleaning";
-    case 4: return "Auto Cleaning";
-    case 5: return "White Ink Refilling (Normal)";
-    case 6: return "White Ink Refilling (Powerful)";
-    case 7: return "Closure Cleaning (Normal)";
-    case 8: return "Install Ink (Initial)";
-    case 9: return "White Head Cleaning";
-    case 10: return "Install White Ink (Cleaning)";
-    case 11: return "Tube Cleaning";
-    case 12: return "Exhaust Cleaning (Small)";
-    case 13: return "Exhaust Cleaning (Normal)";
-    case 14: return "White Ink Circulation";
-    case 15: return "Install Ink (Replacing Head)";
-    case 19: return "Closure Cleaning (Cleaning Solution)";
-    case 20: return "Install White Ink (Pause)";
-    default: return nullptr;
-  }
-}
-
 const char* Vok8CleaningTargetName(uint32_t target) {
   switch (target) {
     case 1: return "All Heads";
@@ -198,7 +175,7 @@ void AppendVok8MaintenanceLine(std::string& out, const Vok8LogEntry& e, Vok8LogB
       break;
     case Code(0x30, 0x90): AppendCsvLine(out, "%s,Belt&Head corrented,%d,%d", c, s1, s2); break;
     case Code(0x92, 0x01):
-      if (const char* operation = OperationText(v1)) {
+      if (const char* operation = printerlog::CleaningText(v1)) {
         const char* target =
             build == Vok8LogBuild::Vok8e ? Vok8eCleaningTargetName(e.value2) : Vok8CleaningTargetName(e.value2);
         AppendCsvLine(out, "%s,%s,%s,-", c, operation, target);
