@@ -125,7 +125,7 @@ VOK2_STATIC_ASSERT(sizeof(Vok2Placement) == 16, "placement size");
 #define DUVIDU_BITMAP_DEFINED
 #pragma pack(push, 1)
 typedef struct DuviduBitmapInfoHeader {
-  uint32_t biSize;        /* 40 */
+  uint32_t biSize; /* 40 */
   int32_t biWidth;
   int32_t biHeight;       /* negative: the top row comes first */
   uint16_t biPlanes;      /* 1 */
