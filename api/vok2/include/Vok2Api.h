@@ -206,6 +206,43 @@ VOK2_API int32_t Vok2ProcessImage_RGBA(ApiJobHandle* job, Vok2BandSize size, uin
 VOK2_API int32_t Vok2ProcessBitmap(ApiJobHandle* job, const DuviduBitmap* bitmap, int32_t firstLine);
 VOK2_API int32_t Vok2ClosePrinter(ApiJobHandle* job);
 
+/* Printers. Vok2EnumPrinters calls back with each Vok2 printer of the spooler that is ready: a
+ * file-output printer, one on a network port whose address answers an echo, one on another port
+ * once the driver has marked it. A callback's 0 is remembered and the others are still called: 0,
+ * VOK2_E_ENUM_LIST_FAILED, VOK2_E_ENUM_CALLBACK_FAILED (a null callback is one), VOK2_E_ENUM_STOPPED. */
+#define VOK2_E_ENUM_LIST_FAILED (-1301)
+#define VOK2_E_ENUM_CALLBACK_FAILED (-1303)
+#define VOK2_E_ENUM_STOPPED (-1304)
+typedef int32_t (*Vok2EnumPrintersCallback)(const char16_t* printerName);
+VOK2_API int32_t Vok2EnumPrinters(Vok2EnumPrintersCallback callback);
+
+/* Printer control. A printer is named by its spooler name or its network address; a name that
+ * resolves as a host is taken as an address first. A command equal to "ServiceGuardWord" of the
+ * Vok-2 tools key (not set by default) asks the printer to start printing and prints its 32-bit
+ * answer on the standard output as eight upper-case hex digits: 0, -2901 (not connected or not
+ * opened), -2902 (not sent, or the printer failed), -2903 (no answer), -2904 (the printer refused).
+ * Any other command 0-7 goes to the printer's control port: 0, -2400 (no such command), -2401 (no
+ * network address or no connection), -2402 (not sent), -2403 (not confirmed), -2404 (refused). */
+VOK2_API int32_t Vok2ControlPrinter(const char16_t* printer, int32_t command);
+
+/* The printer's status record as text files, one line per field: the status, settings and counter
+ * texts (the ink-cartridge versions appended to the counters) for the paths that are not null; an
+ * empty path is the standard output. 0, -2701 ... -2703 (reading failed), -2704 ... -2707 (the
+ * status, settings or counter text, or the ink lines, could not be written, or a field lies beyond
+ * the record the printer sent). */
+VOK2_API int32_t Vok2GetStatus(const char16_t* printer, const char16_t* statusPath, const char16_t* settingsPath,
+                               const char16_t* counterPath);
+
+/* The printer's 18-digit code, serial number and MAC address, each as text into its path when that
+ * is not null (empty: the standard output): 0, -3201 (printer not opened), -3202 (not read), -3203
+ * ... -3205 (an output failed). */
+VOK2_API int32_t Vok2GetNumber(const char16_t* printer, const char16_t* codePath, const char16_t* serialPath,
+                               const char16_t* macPath);
+
+/* The printer's log into a file (empty path: the standard output): 0, -2501 (printer not opened),
+ * -2502 (output not opened), -2503 (transfer failed; the file keeps what arrived). */
+VOK2_API int32_t Vok2GetLog(const char16_t* printer, const char16_t* outputPath);
+
 #ifdef __cplusplus
 }
 #endif
