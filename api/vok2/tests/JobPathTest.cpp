@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CountingSpooler.h"
+#include "RecordingSpooler.h"
 #include "JobProfile.h"
 #include "Vok2JobFixture.h"
 #include "job/ApiJob.h"
@@ -84,7 +84,7 @@ TEST_F(Vok2JobPath, AnOutputFileHoldsTheJobAndThePortGetsNothing) {
 
 TEST_F(Vok2JobPath, TheDocumentIsNamedByTheJobNameOrNoName) {
   for (const std::string name : {"", "Hall"}) {
-    printeraccess_test::CountingSpooler spooler;
+    test_support::RecordingSpooler spooler;
     const PrintOption record = Record([&](PrintOption& r) { vok2_test::SetText(r.szJobName, name); });
     ApiJobHandle* job = nullptr;
     ASSERT_EQ(apijob::OpenPrinterImpl(vok2::Vok2JobProfile(), &job, u"press.invalid", &record, spooler), 0);
