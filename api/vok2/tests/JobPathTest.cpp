@@ -226,6 +226,18 @@ TEST_F(Vok2JobPath, AFailedImageProcessingOpenLeavesNothingBehind) {
   EXPECT_EQ(Vok2OpenPrinter(&job, u"press.invalid", intoFile), -31);
   EXPECT_EQ(job, untouched);
   EXPECT_TRUE(std::filesystem::is_empty(folder_));
+  // A transfer context that cannot be opened closes the context already made.
+  control_.Reset();
+  control_.SetFault("OpenZkMakeTransFileParam", -1, -33);
+  PrintOption layer = intoFile;
+  layer.byTransLayer = 1;
+  EXPECT_EQ(Vok2OpenPrinter(&job, u"press.invalid", layer), -33);
+  EXPECT_EQ(job, untouched);
+  EXPECT_EQ(Calls("OpenZkImgProcessParam").size(), 1u);
+  EXPECT_EQ(control_.OpenContexts(), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_));
+  control_.Reset();
+  control_.SetFault("OpenZkImgProcessParam", -1, -31);
   // To the printer: the started document is dropped, so nothing reaches the port.
   EXPECT_EQ(Vok2OpenPrinter(&job, u"press.invalid", Record()), -31);
   EXPECT_EQ(job, untouched);
