@@ -53,6 +53,7 @@ int ReadJobStartCommand(CZkpFile& reader, ReadBuffer& file, ParseState& state, E
     result = -28;
   } else {
     reader.inkSet = start[7];
+    reader.kept.startByte7 = start[7];
     reader.mode = start[7] == 16 ? 1 : 2;
     state.started = true;
     // The tables grow with the file; the counts of the start command only size them up front.
