@@ -7,7 +7,6 @@ namespace printfile {
 
 int ExtractDataImpl(const char16_t* printFile, JobInfoRecord* record, const char16_t* pngName, uint64_t sizeRequest,
                     char16_t* errorText, size_t errorTextLength) {
-  if (record == nullptr) return kExtractUnreadable;
   CZkpFile reader(printFile);
   JobInfoBuild build;
   build.recordSize = sizeof(JobInfoRecord);

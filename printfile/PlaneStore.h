@@ -88,7 +88,7 @@ class PlaneStore {
   uint64_t Rows() const { return rows_; }
   uint64_t Pixels() const { return SaturatedProduct(stride_, rows_); }
 
-  void SetBudget(uint64_t bytes) { budget_ = bytes; }
+  void SetPlaneBudget(uint64_t bytes) { budget_ = bytes; }
   uint64_t Budget() const { return budget_; }
   uint64_t BytesUsed() const { return used_; }
   // Frees every buffer and starts the budget anew.

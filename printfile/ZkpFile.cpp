@@ -77,7 +77,9 @@ int CZkpFile::ParseOpenedFile(File& file, char16_t* errorText, size_t errorTextL
     ++leadBytes;
     if (lead == 0) continue;
     if (lead == 0x1B) {
-      result = ReadJobEscapeCommand(*this, buffer, state, error, &ReadJobStartCommand);
+      result = ReadJobEscapeCommand(buffer, state, error, [this](ReadBuffer& f, ParseState& s, ErrorText& e) {
+        return ReadJobStartCommand(*this, f, s, e);
+      });
     } else if (lead == '#') {
       result = ReadSharpCommand(buffer, state, error);
     } else {

@@ -12,6 +12,7 @@
 
 #include "ErrorText.h"
 #include "File.h"
+#include "JobEscape.h"
 #include "JobInfoSource.h"
 #include "ParseState.h"
 #include "PlaneStore.h"
@@ -30,12 +31,7 @@ using SampleBuffer = SamplePlanes::Buffer;
 // Zeroed samples, or null when they cannot be allocated.
 SampleBuffer AllocateSamples(uint64_t count);
 
-// Reads the start command's payload after ESC "|10@" (each model build has its own).
-using JobStartReader = int (*)(CZkpFile& reader, ReadBuffer& file, ParseState& state, ErrorText& error);
-
-int ReadJobEscapeCommand(CZkpFile& reader, ReadBuffer& file, ParseState& state, ErrorText& error,
-                         JobStartReader readStart);
-// The start-command reader of the Vok pro build.
+// The start-command reader of the DuviduApi build.
 int ReadJobStartCommand(CZkpFile& reader, ReadBuffer& file, ParseState& state, ErrorText& error);
 
 // True when the path's extension (from its last '.') is `mark`, without regard to ASCII case;
@@ -101,7 +97,7 @@ class CZkpFile : public JobInfoSource {
   int MergeImages(ErrorText& error) { return AddTotalPage(error); }
 
   // Test and fuzzing seam: the byte budget of planes and preview image.
-  void SetPlaneBudget(uint64_t bytes) { planes_.SetBudget(bytes); }
+  void SetPlaneBudget(uint64_t bytes) { planes_.SetPlaneBudget(bytes); }
   // Samples a plane holds in each row (the widest previewWidth can become).
   uint32_t PlaneStride() const { return planes_.Stride(); }
   const ReaderProfile& Profile() const { return *profile_; }

@@ -73,7 +73,7 @@ void CheckSizesAndBudget(const LayoutCase& c) {
   };
   for (const Short& s : shorts) {
     PlaneStore<Sample> store(layout);
-    store.SetBudget(s.budget);
+    store.SetPlaneBudget(s.budget);
     char16_t text[32] = {};
     ErrorText error(text, 32);
     EXPECT_EQ(store.AllocateSection(WhiteSection<Sample>(), error), s.code) << s.budget;
@@ -85,7 +85,7 @@ void CheckSizesAndBudget(const LayoutCase& c) {
     EXPECT_EQ(store.WhitePlane(0), nullptr);
   }
   PlaneStore<Sample> exact(layout);
-  exact.SetBudget(line + preview + colour + white);
+  exact.SetPlaneBudget(line + preview + colour + white);
   ErrorText none;
   EXPECT_EQ(exact.AllocateSection(WhiteSection<Sample>(), none), 0);
 }

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "ReaderProfile.h"
-#include "Zk5Cursor.h"
+#include "JobEscape.h"
 #include "platform/ByteOrder.h"
 
 namespace zub5 {
@@ -66,6 +66,7 @@ int CZk5File::Parse(printfile::File& input, ErrorText& error) {
   Reset();
   ReadBuffer file(input);
   Cursor cursor;
+  cursor.compressMode = 1;
   bool anyByte = false;
   int result = 0;
   while (result >= 0 && !cursor.ended) {
@@ -74,7 +75,9 @@ int CZk5File::Parse(printfile::File& input, ErrorText& error) {
     anyByte = true;
     if (lead == 0) continue;
     if (lead == 0x1B) {
-      result = ReadJobCommand(file, cursor, error);
+      result = printfile::ReadJobEscapeCommand(file, cursor, error, [this](ReadBuffer& f, Cursor& c, ErrorText& e) {
+        return ReadJobStart(f, c, e);
+      });
     } else if (lead == '#') {
       result = ReadSharpCommand(file, cursor, error);
     } else {
@@ -93,33 +96,11 @@ int CZk5File::Parse(printfile::File& input, ErrorText& error) {
   return 0;
 }
 
-int CZk5File::ReadJobCommand(ReadBuffer& file, Cursor& cursor, ErrorText& error) {
-  uint8_t head[4];
-  if (ReadBufferedBytes(head, sizeof head, file) == 0) {
-    error.Write("incomplete escape command");
-    return -22;
-  }
-  if (std::memcmp(head, "|10", 3) != 0) {
-    error.Write("illegal escape command");
-    return -23;
-  }
-  if (head[3] != '@' && head[3] != '$') {
-    error.Write("illegal job command");
-    return -24;
-  }
+int CZk5File::ReadJobStart(ReadBuffer& file, Cursor& cursor, ErrorText& error) {
   uint8_t payload[11];
-  const bool start = head[3] == '@';
   if (ReadBufferedBytes(payload, sizeof payload, file) == 0) {
-    error.Write(start ? "incomplete start command" : "incomplete end command");
-    return start ? -25 : -34;
-  }
-  if (!start) {
-    if (!cursor.started) {
-      error.Write("end command without start command");
-      return -29;
-    }
-    cursor.ended = true;
-    return 0;
+    error.Write("incomplete start command");
+    return -25;
   }
   if (payload[0] != 0x0A) {
     error.Write("illegal start command");
@@ -207,7 +188,7 @@ int CZk5File::ReadSharpCommand(ReadBuffer& file, Cursor& cursor, ErrorText& erro
         error.Write("undefined compress command");
         return -51;
       }
-      cursor.compression = work[0];
+      cursor.compressMode = work[0];
       return 0;
     case 0x22:
       if (!ReadText(file, length, state_.jobName, sizeof state_.jobName)) {
@@ -246,7 +227,7 @@ int CZk5File::ReadSharpCommand(ReadBuffer& file, Cursor& cursor, ErrorText& erro
     case 0x53:
       return ReadDotCount(work, error);
     case 0x56:
-      cursor.linePosition = LoadBe16(work);
+      cursor.lineNumber = LoadBe16(work);
       return 0;
     default:
       if (code >= 0x57 && code <= 0x64) return ReadRaster(file, code, length, cursor, error);

@@ -9,6 +9,7 @@
 
 #include "ErrorText.h"
 #include "File.h"
+#include "ParseState.h"
 #include "PlaneStore.h"
 #include "ReadBuffer.h"
 
@@ -58,7 +59,7 @@ class CZk5File {
   void Reset();
 
   // Test and fuzzing seam: the byte budget of the planes and the preview buffer.
-  void SetPlaneBudget(uint64_t bytes) { planes_.SetBudget(bytes); }
+  void SetPlaneBudget(uint64_t bytes) { planes_.SetPlaneBudget(bytes); }
 
   const std::string& Path() const { return path_; }
   const Zk5JobState& State() const { return state_; }
@@ -68,9 +69,10 @@ class CZk5File {
   const std::vector<int>& PageList() const { return pageList_; }
 
  private:
-  struct Cursor;
+  // The parse's cursor: started, ended, compressMode, lineNumber (the line position) and direction.
+  using Cursor = printfile::ParseState;
 
-  int ReadJobCommand(printfile::ReadBuffer& file, Cursor& cursor, printfile::ErrorText& error);
+  int ReadJobStart(printfile::ReadBuffer& file, Cursor& cursor, printfile::ErrorText& error);
   int ReadSharpCommand(printfile::ReadBuffer& file, Cursor& cursor, printfile::ErrorText& error);
   int ReadGraphicsStart(const uint8_t* payload, Cursor& cursor, printfile::ErrorText& error);
   void FinishPage();

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "RasterDecoding.h"
-#include "Zk5Cursor.h"
 #include "Zk5File.h"
 #include "platform/ByteOrder.h"
 
@@ -74,8 +73,8 @@ int CZk5File::ReadGraphicsStart(const uint8_t* p, Cursor& cursor, ErrorText& err
     return -44;
   }
   cursor.direction = p[5];
-  cursor.linePosition = 0;
-  cursor.compression = 1;
+  cursor.lineNumber = 0;
+  cursor.compressMode = 1;
   // 150 cells an inch, computed in single precision and truncated.
   const auto cells = [](int inches) {
     const float value = static_cast<float>(inches) * 1200.0f * 0.125f;
@@ -125,7 +124,7 @@ int CZk5File::ReadRaster(ReadBuffer& file, uint16_t code, uint32_t length, Curso
 
   int result = 0;
   uint32_t end = first;
-  switch (cursor.compression) {
+  switch (cursor.compressMode) {
     case 0:
       if (uint64_t{first} + second + data > capacity) {
         result = -79;
@@ -151,7 +150,7 @@ int CZk5File::ReadRaster(ReadBuffer& file, uint16_t code, uint32_t length, Curso
 
 void CZk5File::AddLine(uint32_t plane, uint32_t first, uint32_t end, const Cursor& cursor) {
   const int64_t rows = static_cast<int64_t>(planes_.Rows());
-  const int64_t y = cursor.linePosition / 8;
+  const int64_t y = cursor.lineNumber / 8;
   const int64_t row = cursor.direction == 0 ? rows - 1 - y : y;
   if (row < 0 || row >= rows) return;
   const uint32_t stop = std::min({end, planes_.Stride(), planes_.LineCapacity()});
