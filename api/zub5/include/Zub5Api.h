@@ -1,0 +1,119 @@
+/* The printer API library Zub5Api: C exports for application software that prints on a Zub-5
+ * printer without the printer driver. Every export returns a 32-bit status: 0 or a documented
+ * count on success, a negative code on failure. No export lets an exception escape. This header
+ * stands alone: it includes no other library's header. */
+#ifndef ZUB5_API_H
+#define ZUB5_API_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#define ZUB5_STATIC_ASSERT(cond, text) static_assert(cond, text)
+#else
+#define ZUB5_STATIC_ASSERT(cond, text) _Static_assert(cond, text)
+#endif
+
+#define ZUB5_API __attribute__((visibility("default")))
+
+/* The print-option record: 664 bytes, packed, little-endian. BOOL fields are 32-bit integers, 0
+ * false and any other value true. Text fields hold UTF-8 and end at their first NUL or fill the
+ * whole field. */
+#pragma pack(push, 1)
+typedef struct Zub5PrintOption {
+  char szFileName[260];  /* empty: print to the printer; else write the job into this file */
+  uint32_t uiCopies;     /* 1..999 */
+  uint8_t byMachineMode; /* 0 "Zub-541", 1 "Zub-561", 2 "Zub-581" */
+  char szJobComment[31]; /* at most 30 characters */
+  char szJobName[64];    /* the spool document's name */
+  uint8_t byPlatenSize;  /* 0 "14x16", 1 "10x12", 2 "7x8", 3 "16x18" (where four platens exist) */
+  uint8_t byResolution;  /* 0 600 x 600 dpi, 1 1200 x 1200 dpi */
+  uint8_t byInk;         /* 0 colour only, 1 white only, 2 colour and white */
+  uint8_t byInkVolume;   /* 1..10, colour only */
+  uint8_t byHighlight;   /* 1..10, white inks */
+  uint8_t byMask;        /* 1..5, white inks */
+  int32_t bBlackInk;
+  int32_t bCMYGray;
+  int32_t bMultiple; /* colour multiple-pass printing */
+  int32_t bTransColor;
+  uint32_t colorTrans;  /* 0x00BBGGRR */
+  uint8_t byTolerance;  /* 0..50 */
+  uint8_t byChoke;      /* 0..10 */
+  int32_t bPause;       /* pause between white and colour */
+  uint8_t bySaturation; /* 0..40 */
+  uint8_t byContrast;   /* 0..40 */
+  uint8_t byTransLayer; /* 0 normal, 1 mask pass writing a layer file, 2 colour pass reading szTransFile */
+  char szTransFile[260];
+  int32_t bUniDirection;
+  int32_t bMultipleMemo; /* the settings dialog's remembered multiple-pass choice */
+  uint8_t byBrightness;  /* 0..40 */
+} Zub5PrintOption;
+#pragma pack(pop)
+
+ZUB5_STATIC_ASSERT(sizeof(Zub5PrintOption) == 664, "Zub5PrintOption size");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, szFileName) == 0, "szFileName");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, uiCopies) == 260, "uiCopies");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byMachineMode) == 264, "byMachineMode");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, szJobComment) == 265, "szJobComment");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, szJobName) == 296, "szJobName");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byPlatenSize) == 360, "byPlatenSize");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byResolution) == 361, "byResolution");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byInk) == 362, "byInk");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byInkVolume) == 363, "byInkVolume");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byHighlight) == 364, "byHighlight");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byMask) == 365, "byMask");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, bBlackInk) == 366, "bBlackInk");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, bCMYGray) == 370, "bCMYGray");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, bMultiple) == 374, "bMultiple");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, bTransColor) == 378, "bTransColor");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, colorTrans) == 382, "colorTrans");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byTolerance) == 386, "byTolerance");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byChoke) == 387, "byChoke");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, bPause) == 388, "bPause");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, bySaturation) == 392, "bySaturation");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byContrast) == 393, "byContrast");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byTransLayer) == 394, "byTransLayer");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, szTransFile) == 395, "szTransFile");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, bUniDirection) == 655, "bUniDirection");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, bMultipleMemo) == 659, "bMultipleMemo");
+ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byBrightness) == 663, "byBrightness");
+
+/* The codes of the option check, in the order the check tests them. */
+#define ZUB5_E_FILE_NAME_IS_FOLDER (-1101)
+#define ZUB5_E_COPIES (-1102)
+#define ZUB5_E_MACHINE_MODE (-1103)
+#define ZUB5_E_PLATEN_SIZE (-1106)
+#define ZUB5_E_RESOLUTION (-1107)
+#define ZUB5_E_INK (-1108)
+#define ZUB5_E_INK_VOLUME (-1109)
+#define ZUB5_E_HIGHLIGHT (-1110)
+#define ZUB5_E_MASK (-1111)
+#define ZUB5_E_TOLERANCE (-1117)
+#define ZUB5_E_CHOKE (-1118)
+#define ZUB5_E_SATURATION (-1120)
+#define ZUB5_E_CONTRAST (-1121)
+#define ZUB5_E_TRANS_LAYER (-1122)
+#define ZUB5_E_TRANS_FILE_CANNOT_OPEN (-1123)
+#define ZUB5_E_TRANS_FILE_SHORT (-1124)
+#define ZUB5_E_TRANS_FILE_BAD_HEADER (-1125)
+#define ZUB5_E_TRANS_FILE_OTHER_RESOLUTION (-1126)
+#define ZUB5_E_TRANS_FILE_OTHER_PLATEN (-1127)
+#define ZUB5_E_BRIGHTNESS (-1129)
+/* An unexpected failure inside an export that has no code of its own for it. */
+#define ZUB5_E_UNEXPECTED (-9000)
+
+/* 0 when the record is acceptable, else the first failing ZUB5_E_ code. A flag other than 0
+ * allows all four platens without reading the platen table file. */
+ZUB5_API int32_t Zub5CheckOption(Zub5PrintOption option, int32_t flag);
+
+/* The number of platens the model offers: the "Num:" count of the driver directory's Zub5.zkpi,
+ * less one unless bit 0 of the tools key's "PlatenMode" is set (so a file without that line gives
+ * -1, or 0); 0 when the file cannot be read. */
+ZUB5_API int32_t Zub5GetPlatenNum(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZUB5_API_H */
