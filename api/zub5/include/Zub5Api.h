@@ -7,6 +7,9 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#ifndef __cplusplus
+#include <uchar.h>
+#endif
 
 #ifdef __cplusplus
 extern "C" {
@@ -102,6 +105,75 @@ ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byBrightness) == 663, "byBrightness
 #define ZUB5_E_BRIGHTNESS (-1129)
 /* An unexpected failure inside an export that has no code of its own for it. */
 #define ZUB5_E_UNEXPECTED (-9000)
+
+/* The band-by-band job, opaque to its callers: valid from its Zub5OpenPrinter to its
+ * Zub5ClosePrinter. */
+typedef struct Zub5JobHandle Zub5JobHandle;
+
+/* The size of a band: its width in pixels and its line count. */
+typedef struct Zub5BandSize {
+  int32_t width;
+  int32_t lines;
+} Zub5BandSize;
+
+/* The job codes. */
+#define ZUB5_E_NOT_LOADED (-1001)
+#define ZUB5_E_OPEN_NOT_LOADED (-1401)
+#define ZUB5_E_OPEN_NO_MEMORY (-1402)
+#define ZUB5_E_OPEN_NO_PRINTER (-1403)
+#define ZUB5_E_OPEN_NO_DOCUMENT (-1404)
+#define ZUB5_E_OPEN_NO_PAGE (-1405)
+#define ZUB5_E_OPEN_NO_TEMP_STREAMS (-1406)
+#define ZUB5_E_CLOSE_NOT_LOADED (-1501)
+#define ZUB5_E_CLOSE_BAD_HANDLE (-1502)
+#define ZUB5_E_CLOSE_END_PAGE (-1503)
+#define ZUB5_E_CLOSE_END_DOCUMENT (-1504)
+#define ZUB5_E_BAND_NOT_LOADED (-1601)
+#define ZUB5_E_BAND_BAD_HANDLE (-1602)
+#define ZUB5_E_BAND_BAD_SIZE (-1603)
+#define ZUB5_E_BAND_EXCEPTION (-1604)
+#define ZUB5_E_BITMAP_NOT_LOADED (-1701)
+#define ZUB5_E_BITMAP_BAD_HANDLE (-1702)
+#define ZUB5_E_BITMAP_NOT_BITMAP (-1703)
+#define ZUB5_E_BITMAP_BAD_SIZE (-1704)
+#define ZUB5_E_BITMAP_NO_MEMORY (-1705)
+/* The write callback: the spooler refused job data; a temporary folder cannot be used; a flush of
+ * a stream that is not open (stream 1; 2 and 3), that cannot be reread, whose copy the spooler
+ * refused, of no stream; a write to a stream that is closed; a stream file that cannot take its
+ * bytes. */
+#define ZUB5_E_JOB_WRITE (-401)
+#define ZUB5_E_TEMP_FOLDER (-402)
+#define ZUB5_E_FLUSH_STREAM1_NOT_OPEN (-490)
+#define ZUB5_E_FLUSH_STREAM_NOT_OPEN (-491)
+#define ZUB5_E_FLUSH_REOPEN (-492)
+#define ZUB5_E_FLUSH_COPY (-493)
+#define ZUB5_E_STREAM_NOT_OPEN (-494)
+#define ZUB5_E_FLUSH_BAD_STREAM (-495)
+#define ZUB5_E_STREAM_WRITE (-496)
+
+/* 0 when the image-processing library libzub5imgproc.so (version 2.5.0.x, in the driver
+ * directory) is loaded, else ZUB5_E_NOT_LOADED. */
+ZUB5_API int32_t Zub5CheckStatus(void);
+
+/* Checks the record and starts a job on the printer (a RAW document named after szJobName, or
+ * "No Name"), or into szFileName when it is not empty. The handle is stored only on success. */
+ZUB5_API int32_t Zub5OpenPrinter(Zub5JobHandle** job, const char16_t* printerName, Zub5PrintOption option);
+
+/* Ends the page and the image processing, delivers the job and frees the handle; the last failing
+ * step's code. */
+ZUB5_API int32_t Zub5ClosePrinter(Zub5JobHandle* job);
+
+/* A band of the page starting at page line firstLine: RGB rows (3 bytes a pixel) or RGBA rows
+ * (4 bytes), top row first, as wide as the job. Lines above and below the page are cut off, gaps
+ * before a band are sent as blank lines. With whiteFlag set on a job with white ink, pure white
+ * pixels of the band become 254 grey in the caller's buffer. */
+ZUB5_API int32_t Zub5ProcessImage(Zub5JobHandle* job, Zub5BandSize size, const uint8_t* rgb,
+                                  int32_t firstLine);
+ZUB5_API int32_t Zub5ProcessImage_RGBA(Zub5JobHandle* job, Zub5BandSize size, uint8_t* rgba,
+                                       int32_t firstLine, int32_t whiteFlag);
+
+/* 1 when the file's owner may not write it, 0 when it may, -1 when the file cannot be examined. */
+ZUB5_API int32_t Zub5IsReadonly(const char16_t* path);
 
 /* 0 when the record is acceptable, else the first failing ZUB5_E_ code. A flag other than 0
  * allows all four platens without reading the platen table file. */
