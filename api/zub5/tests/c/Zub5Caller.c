@@ -3,6 +3,15 @@
  *   platen-num                        "Zub5GetPlatenNum <count>"
  *   check-option <copies> <platen>    "Zub5CheckOption <code>" for a colour-only record with these
  *                                     copies and platen, checked with flag 0
+ *   check-status                      "Zub5CheckStatus <code>"
+ *   job <printer> <output>            a colour job on the 7 x 8 platen at 600 dpi into <output> ("-"
+ *                                     for none): "Zub5OpenPrinter <code>", then one band of 10
+ *                                     lines at line 0 through each band export ("Zub5ProcessImage
+ *                                     <code>", "Zub5ProcessImage_RGBA <code>") and
+ *                                     "Zub5ClosePrinter <code>"; after a failed open the band and
+ *                                     close calls get the null handle
+ *   is-readonly <path>                "Zub5IsReadonly <code>"
+ * Names and paths are ASCII.
  * Usage: zub5api-dlopen-caller <library> <command> [arguments]...; several commands may follow
  * each other. Exits 0 when the library loaded and every export was found, 1 otherwise. */
 #include <dlfcn.h>
@@ -10,11 +19,17 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <uchar.h>
 
 #include "Zub5Api.h"
 
 typedef int32_t (*count_function)(void);
 typedef int32_t (*check_option_function)(Zub5PrintOption, int32_t);
+typedef int32_t (*open_function)(Zub5JobHandle**, const char16_t*, Zub5PrintOption);
+typedef int32_t (*close_function)(Zub5JobHandle*);
+typedef int32_t (*band_function)(Zub5JobHandle*, Zub5BandSize, const uint8_t*, int32_t);
+typedef int32_t (*rgba_band_function)(Zub5JobHandle*, Zub5BandSize, uint8_t*, int32_t, int32_t);
+typedef int32_t (*path_function)(const char16_t*);
 
 /* A colour-only record as an application fills it. */
 static Zub5PrintOption colour_option(uint32_t copies, uint8_t platen) {
@@ -25,6 +40,40 @@ static Zub5PrintOption colour_option(uint32_t copies, uint8_t platen) {
   option.byInkVolume = 10;
   strcpy(option.szJobName, "dlopen");
   return option;
+}
+
+/* The UTF-16 form of an ASCII argument. */
+static char16_t* widen(const char* text) {
+  size_t length = strlen(text), i;
+  char16_t* out = (char16_t*)calloc(length + 1, sizeof(char16_t));
+  if (out == NULL) exit(1);
+  for (i = 0; i < length; ++i) out[i] = (char16_t)(unsigned char)text[i];
+  return out;
+}
+
+static void* entry_of(void* library, const char* name) {
+  void* entry = dlsym(library, name);
+  if (entry == NULL) exit(1);
+  return entry;
+}
+
+/* The job command: open, one band through each band export, close. */
+static void run_job(void* library, const char* printer, const char* output) {
+  enum { kWidth = 4200, kLines = 10 };
+  Zub5JobHandle* job = NULL;
+  Zub5BandSize size = {kWidth, kLines};
+  Zub5PrintOption option = colour_option(1, 2);
+  char16_t* name = widen(printer);
+  uint8_t* rgb = (uint8_t*)calloc((size_t)kWidth * kLines, 4);
+  if (rgb == NULL) exit(1);
+  if (strcmp(output, "-") != 0) snprintf(option.szFileName, sizeof option.szFileName, "%s", output);
+  printf("Zub5OpenPrinter %d\n", (int)((open_function)entry_of(library, "Zub5OpenPrinter"))(&job, name, option));
+  printf("Zub5ProcessImage %d\n", (int)((band_function)entry_of(library, "Zub5ProcessImage"))(job, size, rgb, 0));
+  printf("Zub5ProcessImage_RGBA %d\n",
+         (int)((rgba_band_function)entry_of(library, "Zub5ProcessImage_RGBA"))(job, size, rgb, 0, 1));
+  printf("Zub5ClosePrinter %d\n", (int)((close_function)entry_of(library, "Zub5ClosePrinter"))(job));
+  free(rgb);
+  free(name);
 }
 
 int main(int argc, char** argv) {
@@ -48,6 +97,15 @@ int main(int argc, char** argv) {
       if (entry == NULL) return 1;
       i += 2;
       printf("Zub5CheckOption %d\n", (int)((check_option_function)entry)(option, 0));
+    } else if (strcmp(argv[i], "check-status") == 0) {
+      printf("Zub5CheckStatus %d\n", (int)((count_function)entry_of(library, "Zub5CheckStatus"))());
+    } else if (strcmp(argv[i], "job") == 0 && i + 2 < argc) {
+      run_job(library, argv[i + 1], argv[i + 2]);
+      i += 2;
+    } else if (strcmp(argv[i], "is-readonly") == 0 && i + 1 < argc) {
+      char16_t* path = widen(argv[++i]);
+      printf("Zub5IsReadonly %d\n", (int)((path_function)entry_of(library, "Zub5IsReadonly"))(path));
+      free(path);
     } else {
       return 1;
     }
