@@ -2,7 +2,8 @@
 
 namespace api {
 
-std::optional<FittedSize> FitSize(int32_t width, int32_t height, int32_t maximumWidth, int32_t maximumHeight) {
+std::optional<FittedSize> FitSize(int32_t width, int32_t height, int32_t maximumWidth,
+                                  int32_t maximumHeight) {
   if (width <= maximumWidth && height <= maximumHeight) return std::nullopt;
   const int64_t w = width;
   const int64_t h = height;

@@ -175,6 +175,29 @@ ZUB5_API int32_t Zub5ProcessImage_RGBA(Zub5JobHandle* job, Zub5BandSize size, ui
 /* 1 when the file's owner may not write it, 0 when it may, -1 when the file cannot be examined. */
 ZUB5_API int32_t Zub5IsReadonly(const char16_t* path);
 
+/* The largest picture Zub5ResizeImage writes, in pixels. */
+typedef struct Zub5MaxSize {
+  int32_t width;
+  int32_t height;
+} Zub5MaxSize;
+
+/* The resize codes: the input cannot be read as PNG or JPEG; the input's extension is not ".png",
+ * ".jpg" or ".jpeg"; the scaled picture cannot be made (also for a maximum below 1, or a picture
+ * that would scale to nothing); the output cannot be written (also a JPEG of a picture with
+ * alpha); the output's extension is not one of the three. */
+#define ZUB5_E_RESIZE_CANNOT_READ (-2301)
+#define ZUB5_E_RESIZE_INPUT_KIND (-2302)
+#define ZUB5_E_RESIZE_CANNOT_SCALE (-2303)
+#define ZUB5_E_RESIZE_CANNOT_WRITE (-2304)
+#define ZUB5_E_RESIZE_OUTPUT_KIND (-2305)
+
+/* Reads a PNG or JPEG picture (by its extension, in any letter case), stores its size in
+ * thousandths of an inch in size[0] and size[1] (a picture without a density counts as 72 dpi),
+ * scales it down with its density to fit the maximum when it is larger, and writes it as PNG or
+ * JPEG by the output's extension. Colours keep their places across formats. */
+ZUB5_API int32_t Zub5ResizeImage(Zub5MaxSize maximum, const char16_t* input, const char16_t* output,
+                                 int32_t* size);
+
 /* 0 when the record is acceptable, else the first failing ZUB5_E_ code. A flag other than 0
  * allows all four platens without reading the platen table file. */
 ZUB5_API int32_t Zub5CheckOption(Zub5PrintOption option, int32_t flag);
