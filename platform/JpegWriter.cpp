@@ -1,7 +1,9 @@
-#include <jpeglib.h>
-
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
 
 #include "platform/Jpeg.h"
 #include "platform/OutputFile.h"

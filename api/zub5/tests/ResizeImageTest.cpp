@@ -1,13 +1,16 @@
 // Zub5ResizeImage over PNG and JPEG files made by the formats' own libraries: sizes, densities,
 // codes, round trips with their pixels, and the JPEG files it writes as libjpeg reads them.
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
+
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
 
 #include "HostilePaths.h"
 #include "ImageFixtures.h"
