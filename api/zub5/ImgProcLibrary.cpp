@@ -1,5 +1,7 @@
 #include "ImgProcLibrary.h"
 
+#include "frame/LibraryAttach.h"
+
 namespace zub5 {
 namespace {
 
@@ -17,10 +19,7 @@ int CallEntry(const char* name, Arguments... arguments) {
 
 }  // namespace
 
-apiframe::ModelLibrary& ImgProcLibrary() {
-  static apiframe::ModelLibrary library(ZUB5_IMGPROC_FILE_NAME, kAcceptance);
-  return library;
-}
+apiframe::ModelLibrary& ImgProcLibrary() { return apiframe::HeldModelLibrary(); }
 
 Zub5BandHeader BandHeader(uint32_t size, int32_t width, int32_t lines, uint16_t bitCount) {
   Zub5BandHeader header{};
@@ -86,3 +85,12 @@ int CallCloseZkImgProcessParam(ZkImgProcessHandle context) {
 }
 
 }  // namespace zub5
+
+namespace apiframe {
+
+ModelLibrary& HeldModelLibrary() {
+  static ModelLibrary library(ZUB5_IMGPROC_FILE_NAME, zub5::kAcceptance);
+  return library;
+}
+
+}  // namespace apiframe

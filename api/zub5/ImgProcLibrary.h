@@ -8,6 +8,7 @@
 
 namespace zub5 {
 
+// The frame's held model library of this API library.
 apiframe::ModelLibrary& ImgProcLibrary();
 
 // A band header: the size field (0, or 40 for bitmaps), the job width, the line count, one plane

@@ -6,10 +6,16 @@
 #include "ImgProcLibrary.h"
 #include "Job.h"
 #include "Zub5Api.h"
+#include "frame/ApiLayouts.h"
+#include "frame/BitmapView.h"
 #include "frame/ExportFrame.h"
+#include "frame/FrameExports.h"
 #include "platform/FileWritable.h"
 #include "platform/Spooler.h"
 #include "platform/TextConversion.h"
+
+APIFRAME_CHECK_BAND_SIZE(Zub5BandSize, width, lines);
+APIFRAME_CHECK_BAND_SIZE(Zub5MaxSize, width, height);
 
 namespace {
 
@@ -45,6 +51,11 @@ ZUB5_API int32_t Zub5ProcessImage_RGBA(Zub5JobHandle* job, Zub5BandSize size, ui
   return duviduapi::RunExport(
       [&] { return zub5::ProcessImageRgba(job, size.width, size.lines, rgba, firstLine, whiteFlag); },
       ZUB5_E_BAND_EXCEPTION, ZUB5_E_BAND_EXCEPTION);
+}
+
+ZUB5_API int32_t Zub5ProcessBitmap(Zub5JobHandle* job, const DuviduBitmap* bitmap, int32_t firstLine) {
+  return duviduapi::RunExport([&] { return zub5::ProcessBitmap(job, apiframe::ViewOf(bitmap), firstLine); },
+                              ZUB5_E_BITMAP_NO_MEMORY, ZUB5_E_BAND_EXCEPTION);
 }
 
 ZUB5_API int32_t Zub5IsReadonly(const char16_t* path) {

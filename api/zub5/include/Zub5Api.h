@@ -106,6 +106,41 @@ ZUB5_STATIC_ASSERT(offsetof(Zub5PrintOption, byBrightness) == 663, "byBrightness
 /* An unexpected failure inside an export that has no code of its own for it. */
 #define ZUB5_E_UNEXPECTED (-9000)
 
+/* A bitmap handed to the library: the 40-byte bitmap-information header, a colour table of 256
+ * entries (for bitmaps of 1, 4 and 8 bits) and a pointer to the pixel rows, each padded to a
+ * multiple of 4 bytes, the bottom row first unless the height is negative. The caller owns it. */
+#ifndef DUVIDU_BITMAP_DEFINED
+#define DUVIDU_BITMAP_DEFINED
+#pragma pack(push, 1)
+typedef struct DuviduBitmapInfoHeader {
+  uint32_t biSize; /* 40 */
+  int32_t biWidth;
+  int32_t biHeight;       /* negative: the top row comes first */
+  uint16_t biPlanes;      /* 1 */
+  uint16_t biBitCount;    /* 1, 4, 8, 16 (5-5-5), 24 or 32 */
+  uint32_t biCompression; /* 0: none */
+  uint32_t biSizeImage;
+  int32_t biXPelsPerMeter;
+  int32_t biYPelsPerMeter;
+  uint32_t biClrUsed;
+  uint32_t biClrImportant;
+} DuviduBitmapInfoHeader;
+
+typedef struct DuviduRgbQuad {
+  uint8_t blue;
+  uint8_t green;
+  uint8_t red;
+  uint8_t reserved;
+} DuviduRgbQuad;
+#pragma pack(pop)
+
+typedef struct DuviduBitmap {
+  DuviduBitmapInfoHeader header;
+  DuviduRgbQuad colours[256];
+  const void* pixels;
+} DuviduBitmap;
+#endif /* DUVIDU_BITMAP_DEFINED */
+
 /* The band-by-band job, opaque to its callers: valid from its Zub5OpenPrinter to its
  * Zub5ClosePrinter. */
 typedef struct Zub5JobHandle Zub5JobHandle;
@@ -171,6 +206,9 @@ ZUB5_API int32_t Zub5ProcessImage(Zub5JobHandle* job, Zub5BandSize size, const u
                                   int32_t firstLine);
 ZUB5_API int32_t Zub5ProcessImage_RGBA(Zub5JobHandle* job, Zub5BandSize size, uint8_t* rgba,
                                        int32_t firstLine, int32_t whiteFlag);
+
+/* A bitmap of any bit count as a band at page line firstLine, as wide as the job. */
+ZUB5_API int32_t Zub5ProcessBitmap(Zub5JobHandle* job, const DuviduBitmap* bitmap, int32_t firstLine);
 
 /* 1 when the file's owner may not write it, 0 when it may, -1 when the file cannot be examined. */
 ZUB5_API int32_t Zub5IsReadonly(const char16_t* path);

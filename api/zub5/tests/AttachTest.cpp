@@ -50,6 +50,7 @@ TEST(Zub5Attach, OnlyAVersion250LibraryIsMapped) {
       EXPECT_EQ(code("Zub5OpenPrinter"), 0);
       EXPECT_EQ(code("Zub5ProcessImage"), 0);
       EXPECT_EQ(code("Zub5ProcessImage_RGBA"), 0);
+      EXPECT_EQ(code("Zub5ProcessBitmap"), 0);
       EXPECT_EQ(code("Zub5ClosePrinter"), 0);
       EXPECT_TRUE(JournalHasLoad(journal));
     } else {
@@ -57,6 +58,7 @@ TEST(Zub5Attach, OnlyAVersion250LibraryIsMapped) {
       EXPECT_EQ(code("Zub5OpenPrinter"), ZUB5_E_OPEN_NOT_LOADED) << c.folder;
       EXPECT_EQ(code("Zub5ProcessImage"), ZUB5_E_BAND_NOT_LOADED) << c.folder;
       EXPECT_EQ(code("Zub5ProcessImage_RGBA"), ZUB5_E_BAND_NOT_LOADED) << c.folder;
+      EXPECT_EQ(code("Zub5ProcessBitmap"), ZUB5_E_BITMAP_NOT_LOADED) << c.folder;
       EXPECT_EQ(code("Zub5ClosePrinter"), ZUB5_E_CLOSE_NOT_LOADED) << c.folder;
       EXPECT_FALSE(JournalHasLoad(journal)) << c.folder << ": a refused file is never opened";
     }

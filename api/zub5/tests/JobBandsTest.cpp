@@ -153,28 +153,31 @@ TEST_F(Zub5JobBands, RgbaWhiteRuleOnlyWithWhiteInk) {
 
 // A bitmap of `bitCount` bits with the picture's colours, bottom-up unless `topDown`.
 struct BitmapFixture {
-  platform::BitmapInfoHeader header;
-  std::vector<platform::RgbQuad> colours = std::vector<platform::RgbQuad>(256);
+  DuviduBitmap bitmap{};
   Bytes pixels;
   Bytes rgb;  // the same picture as top-down RGB rows
 };
 
 BitmapFixture MakeBitmap(int bitCount, int32_t lines, bool topDown) {
   BitmapFixture b;
-  b.header.biWidth = kWidth;
-  b.header.biHeight = topDown ? -lines : lines;
-  b.header.biBitCount = static_cast<uint16_t>(bitCount);
+  DuviduBitmapInfoHeader& header = b.bitmap.header;
+  header.biSize = 40;
+  header.biPlanes = 1;
+  header.biWidth = kWidth;
+  header.biHeight = topDown ? -lines : lines;
+  header.biBitCount = static_cast<uint16_t>(bitCount);
+  DuviduRgbQuad* colours = b.bitmap.colours;
   const size_t stride = (static_cast<size_t>(kWidth) * bitCount / 8 + 3) & ~size_t{3};
   b.pixels.assign(stride * static_cast<size_t>(lines), 0);
   b.rgb.assign(static_cast<size_t>(kWidth) * 3 * static_cast<size_t>(lines), 0);
-  for (int i = 0; i < 256; ++i) b.colours[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 7)};
+  for (int i = 0; i < 256; ++i) colours[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), 0};
   for (int32_t y = 0; y < lines; ++y) {
     const size_t row = static_cast<size_t>(topDown ? y : lines - 1 - y);
     for (int32_t x = 0; x < kWidth; ++x) {
       const uint8_t index = static_cast<uint8_t>((x + 3 * y) % 256);
-      const uint8_t red = bitCount == 8 ? b.colours[index].red : uint8_t(x % 251);
-      const uint8_t green = bitCount == 8 ? b.colours[index].green : uint8_t(y % 253);
-      const uint8_t blue = bitCount == 8 ? b.colours[index].blue : uint8_t((x + y) % 255);
+      const uint8_t red = bitCount == 8 ? colours[index].red : uint8_t(x % 251);
+      const uint8_t green = bitCount == 8 ? colours[index].green : uint8_t(y % 253);
+      const uint8_t blue = bitCount == 8 ? colours[index].blue : uint8_t((x + y) % 255);
       uint8_t* rgb = &b.rgb[(static_cast<size_t>(y) * kWidth + x) * 3];
       rgb[0] = red, rgb[1] = green, rgb[2] = blue;
       uint8_t* p = &b.pixels[row * stride + static_cast<size_t>(x) * bitCount / 8];
@@ -186,6 +189,7 @@ BitmapFixture MakeBitmap(int bitCount, int32_t lines, bool topDown) {
       }
     }
   }
+  b.bitmap.pixels = b.pixels.data();
   return b;
 }
 
@@ -203,10 +207,8 @@ TEST_F(Zub5JobBands, BitmapsArriveAsTheirRgbRows) {
     const BitmapFixture bitmap = MakeBitmap(c.bitCount, c.lines, c.topDown);
     Zub5JobHandle* job = Open(SmallPlatenOption());
     ASSERT_NE(job, nullptr);
-    const auto view = platform::Dib::View(bitmap.header, bitmap.colours.data(), bitmap.pixels.data());
-    ASSERT_TRUE(view) << c.name;
     // Placed across the top edge, so the clipped band moves the next line.
-    EXPECT_EQ(zub5::ProcessBitmap(job, view, -5), 0) << c.name;
+    EXPECT_EQ(Zub5ProcessBitmap(job, &bitmap.bitmap, -5), 0) << c.name;
     EXPECT_EQ(zub5::ProcessImage(job, kWidth, c.lines, bitmap.rgb.data(), 100), 0) << c.name;
     EXPECT_EQ(zub5::ClosePrinter(job), 0);
     const auto bands = standIn_.Entries({"ZkImgProcess"});
@@ -221,14 +223,15 @@ TEST_F(Zub5JobBands, BitmapsArriveAsTheirRgbRows) {
 
   Zub5JobHandle* job = Open(SmallPlatenOption());
   ASSERT_NE(job, nullptr);
-  EXPECT_EQ(zub5::ProcessBitmap(job, std::nullopt, 0), ZUB5_E_BITMAP_NOT_BITMAP);
-  for (int32_t lines : {kHeight, 0}) {
-    const BitmapFixture bitmap = MakeBitmap(24, lines, false);
-    const auto view = platform::Dib::View(bitmap.header, bitmap.colours.data(), bitmap.pixels.data());
-    if (view) {
-      EXPECT_EQ(zub5::ProcessBitmap(job, view, 0), ZUB5_E_BITMAP_BAD_SIZE) << lines;
-    }
-  }
+  EXPECT_EQ(Zub5ProcessBitmap(job, nullptr, 0), ZUB5_E_BITMAP_NOT_BITMAP);
+  BitmapFixture odd = MakeBitmap(24, 10, false);
+  odd.bitmap.header.biBitCount = 7;
+  EXPECT_EQ(Zub5ProcessBitmap(job, &odd.bitmap, 0), ZUB5_E_BITMAP_NOT_BITMAP);
+  const BitmapFixture tall = MakeBitmap(24, kHeight, false);
+  EXPECT_EQ(Zub5ProcessBitmap(job, &tall.bitmap, 0), ZUB5_E_BITMAP_BAD_SIZE);
+  BitmapFixture narrow = MakeBitmap(24, 10, false);
+  narrow.bitmap.header.biWidth = kWidth - 4;
+  EXPECT_EQ(Zub5ProcessBitmap(job, &narrow.bitmap, 0), ZUB5_E_BITMAP_BAD_SIZE);
   EXPECT_EQ(zub5::ClosePrinter(job), 0);
 }
 

@@ -18,6 +18,7 @@
 #include "Job.h"
 #include "Journal.h"
 #include "Zub5TestSetup.h"
+#include "frame/LibraryAttach.h"
 #include "model_imgproc/StandIn.h"
 #include "platform/TestConfigDirectory.h"
 
@@ -77,14 +78,14 @@ class AttachedStandIn {
  public:
   explicit AttachedStandIn(const std::string& variant = "standard")
       : driver_("DUVIDU_DRIVER_DIR", StandInFolder(variant)) {
-    zub5::ImgProcLibrary().Attach();
+    apiframe::ApiDllMain(apiframe::AttachReason::ProcessAttach);
     control_ =
         std::make_unique<model_imgproc::StandInControl>(StandInFolder(variant) + ZUB5_IMGPROC_FILE_NAME);
     if (control_->Loaded()) control_->Reset();
   }
   ~AttachedStandIn() {
     control_.reset();
-    zub5::ImgProcLibrary().Detach();
+    apiframe::ApiDllMain(apiframe::AttachReason::ProcessDetach);
   }
   AttachedStandIn(const AttachedStandIn&) = delete;
   AttachedStandIn& operator=(const AttachedStandIn&) = delete;

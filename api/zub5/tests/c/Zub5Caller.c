@@ -6,8 +6,8 @@
  *   check-status                      "Zub5CheckStatus <code>"
  *   job <printer> <output>            a colour job on the 7 x 8 platen at 600 dpi into <output> ("-"
  *                                     for none): "Zub5OpenPrinter <code>", then one band of 10
- *                                     lines at line 0 through each band export ("Zub5ProcessImage
- *                                     <code>", "Zub5ProcessImage_RGBA <code>") and
+ *                                     lines through each band export ("Zub5ProcessImage <code>",
+ *                                     "Zub5ProcessImage_RGBA <code>", "Zub5ProcessBitmap <code>") and
  *                                     "Zub5ClosePrinter <code>"; after a failed open the band and
  *                                     close calls get the null handle
  *   is-readonly <path>                "Zub5IsReadonly <code>"
@@ -30,6 +30,7 @@ typedef int32_t (*close_function)(Zub5JobHandle*);
 typedef int32_t (*band_function)(Zub5JobHandle*, Zub5BandSize, const uint8_t*, int32_t);
 typedef int32_t (*rgba_band_function)(Zub5JobHandle*, Zub5BandSize, uint8_t*, int32_t, int32_t);
 typedef int32_t (*path_function)(const char16_t*);
+typedef int32_t (*bitmap_band_function)(Zub5JobHandle*, const DuviduBitmap*, int32_t);
 
 /* A colour-only record as an application fills it. */
 static Zub5PrintOption colour_option(uint32_t copies, uint8_t platen) {
@@ -71,6 +72,18 @@ static void run_job(void* library, const char* printer, const char* output) {
   printf("Zub5ProcessImage %d\n", (int)((band_function)entry_of(library, "Zub5ProcessImage"))(job, size, rgb, 0));
   printf("Zub5ProcessImage_RGBA %d\n",
          (int)((rgba_band_function)entry_of(library, "Zub5ProcessImage_RGBA"))(job, size, rgb, 0, 1));
+  {
+    DuviduBitmap bitmap;
+    memset(&bitmap, 0, sizeof bitmap);
+    bitmap.header.biSize = 40;
+    bitmap.header.biWidth = kWidth;
+    bitmap.header.biHeight = kLines;
+    bitmap.header.biPlanes = 1;
+    bitmap.header.biBitCount = 24;
+    bitmap.pixels = rgb;
+    printf("Zub5ProcessBitmap %d\n",
+           (int)((bitmap_band_function)entry_of(library, "Zub5ProcessBitmap"))(job, &bitmap, kLines));
+  }
   printf("Zub5ClosePrinter %d\n", (int)((close_function)entry_of(library, "Zub5ClosePrinter"))(job));
   free(rgb);
   free(name);
