@@ -11,6 +11,10 @@
  *                                     "Zub5ClosePrinter <code>"; after a failed open the band and
  *                                     close calls get the null handle
  *   is-readonly <path>                "Zub5IsReadonly <code>"
+ *   config-option <copies>            "Zub5ConfigOption <code> copies <n> job <name>" for a colour-only
+ *                                     record with these copies and the job name "dlopen", with no
+ *                                     owner; the dialog is answered through the dialog layer's
+ *                                     environment test hooks
  * Names and paths are ASCII.
  * Usage: zub5api-dlopen-caller <library> <command> [arguments]...; several commands may follow
  * each other. Exits 0 when the library loaded and every export was found, 1 otherwise. */
@@ -31,6 +35,7 @@ typedef int32_t (*band_function)(Zub5JobHandle*, Zub5BandSize, const uint8_t*, i
 typedef int32_t (*rgba_band_function)(Zub5JobHandle*, Zub5BandSize, uint8_t*, int32_t, int32_t);
 typedef int32_t (*path_function)(const char16_t*);
 typedef int32_t (*bitmap_band_function)(Zub5JobHandle*, const DuviduBitmap*, int32_t);
+typedef int32_t (*config_option_function)(void*, Zub5PrintOption*);
 
 /* A colour-only record as an application fills it. */
 static Zub5PrintOption colour_option(uint32_t copies, uint8_t platen) {
@@ -119,6 +124,10 @@ int main(int argc, char** argv) {
       char16_t* path = widen(argv[++i]);
       printf("Zub5IsReadonly %d\n", (int)((path_function)entry_of(library, "Zub5IsReadonly"))(path));
       free(path);
+    } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
+      Zub5PrintOption option = colour_option((uint32_t)strtoul(argv[++i], NULL, 10), 0);
+      int32_t code = ((config_option_function)entry_of(library, "Zub5ConfigOption"))(NULL, &option);
+      printf("Zub5ConfigOption %d copies %u job %s\n", (int)code, (unsigned)option.uiCopies, option.szJobName);
     } else {
       return 1;
     }
