@@ -13,23 +13,11 @@ namespace {
 // The dialog keeps its state process-wide, so one runs at a time.
 std::atomic<bool> dialogOpen = false;
 
-// Clears the caller's record from the process state however the dialog ends.
-class RecordInState {
- public:
-  RecordInState(DialogState& state, Zub5PrintOption* record) : state_(state) { state_.record = record; }
-  ~RecordInState() { state_.record = nullptr; }
-  RecordInState(const RecordInState&) = delete;
-  RecordInState& operator=(const RecordInState&) = delete;
-
- private:
-  DialogState& state_;
-};
-
 int32_t CheckRecord(const Zub5PrintOption& copy) { return zub5::CheckOption(copy, 0); }
 
 int RunOptionDialog(ui::Window* owner, Zub5PrintOption& record) {
   DialogState& state = ProcessDialogState();
-  const RecordInState inState(state, &record);
+  const optiondialog::RecordInState<DialogState, Zub5PrintOption> inState(state, &record);
   OptionDialog dialog(state, owner);
   return dialog.DoModal();
 }
