@@ -1,0 +1,172 @@
+/* The printer API library Vok500Api: C exports for application software that prints on a Vok500
+ * printer without the printer driver. Every print is described by a PrintOption record (748 bytes,
+ * packed, little-endian, passed by value), or by its JSON form: an object whose keys are the
+ * record's field names. JSON texts cross the exports as NUL-terminated UTF-16 strings; the
+ * record's text fields hold UTF-8. This header is self-contained: it needs no other library's
+ * header. */
+#ifndef VOK500_API_H
+#define VOK500_API_H
+
+#include <stddef.h>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <uchar.h>
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#define VOK500_STATIC_ASSERT(cond, text) static_assert(cond, text)
+#else
+#define VOK500_STATIC_ASSERT(cond, text) _Static_assert(cond, text)
+#endif
+
+#define VOK500_API __attribute__((visibility("default")))
+
+#pragma pack(push, 1)
+typedef struct Vok500PrintOption {
+  char szFileName[260];          /* empty: print to the printer; else write the job into this file */
+  uint32_t uiCopies;             /* 1..999 */
+  char szJobName[128];           /* empty: "No Name" */
+  uint8_t byPrintMethod;         /* 0 DTG, 2 DTF cut sheet (1, DTF roll, is refused) */
+  uint8_t byPlatenSize;          /* 0 "16x21", 1 "16x18", 2 "14x16", 3 "10x12", 4 "7 x 8", 7 "14x16.5" */
+  uint8_t byInk;                 /* 0 colour, 1 white, 2 colour and white, 3 black */
+  uint8_t byResolution;          /* 1 1200 x 1200 dpi, 4 HQ, 5 PQ */
+  int32_t bEcoMode;
+  uint8_t byQuality;             /* 0 high speed, 1 standard, 2 high quality */
+  uint8_t byInkVolume;           /* 1..10 */
+  uint8_t byDoublePrint;         /* 0..3 */
+  uint8_t byHighlight;           /* 1..9, or 1..13 with two layers of white or film printing */
+  uint8_t byMask;                /* 1..5 */
+  uint8_t byWhiteEnhance;        /* half steps, 0..24, limited by the highlight */
+  uint8_t byWhiteEnhanceNonBleed; /* 0 .. the smaller of 3 and byWhiteEnhance */
+  int32_t bFastMode;
+  int32_t bDivide;               /* two layers of white */
+  uint8_t byDivideSpan;          /* seconds between them, 0..60 */
+  int32_t bPause;                /* pause between white and colour */
+  uint8_t byPauseSpan;           /* seconds, 0..60 */
+  int32_t bMaterialBlack;        /* black garment */
+  int32_t bMultiple;             /* multiple-pass printing */
+  int32_t bTransColor;           /* one colour is transparent */
+  uint32_t colorTrans;           /* that colour, 0x00BBGGRR */
+  uint8_t byTolerance;           /* 0..50 */
+  uint8_t byMinWhite;            /* 1..6; 0..2 for film printing, 0 also in the relaxed setup mode */
+  uint8_t byChoke;               /* 0..10, or 4..14 with VOK500_WIDE_CHOKE_BIT */
+  int32_t bBleedReduce;          /* bleeding reduction (film printing) */
+  uint8_t bySaturation;          /* 0..40 */
+  uint8_t byBrightness;          /* 0..40 */
+  uint8_t byContrast;            /* 0..40 */
+  int32_t iCyanBalance;          /* -5..5 */
+  int32_t iMagentaBalance;
+  int32_t iYellowBalance;
+  int32_t iBlackBalance;
+  int32_t bUniDirection;
+  int32_t bConvICC;              /* handed to the image processing unchanged */
+  uint8_t byTransLayer;          /* 0 print, 1 make transfer data, 2 print with the mask of szTransFile */
+  char szTransFile[260];
+  uint32_t uiReserved1;          /* low byte: host kind; and the VOK500_..._BIT flags */
+  uint32_t uiReserved2;          /* host version word */
+  uint32_t uiReserved3;
+  uint32_t uiReserved4;
+} PrintOption;
+#pragma pack(pop)
+
+/* Bits of uiReserved1. */
+#define VOK500_HOST_KIND_MASK 0xFFu     /* 0 stands for 4; 3: uiReserved2 is the plug-in's version */
+#define VOK500_WIDE_CHOKE_BIT 0x10000u  /* byChoke 4..14 in place of 0..10 */
+#define VOK500_FILM_RULES_BIT 0x20000u  /* white settings as for film printing, also for DTG */
+#define VOK500_DTG_ONLY_BIT 0x40000u    /* the print-settings dialog offers DTG only */
+
+VOK500_STATIC_ASSERT(sizeof(PrintOption) == 748, "PrintOption size");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, szFileName) == 0, "szFileName");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, uiCopies) == 260, "uiCopies");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, szJobName) == 264, "szJobName");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byPrintMethod) == 392, "byPrintMethod");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byPlatenSize) == 393, "byPlatenSize");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byInk) == 394, "byInk");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byResolution) == 395, "byResolution");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bEcoMode) == 396, "bEcoMode");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byQuality) == 400, "byQuality");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byInkVolume) == 401, "byInkVolume");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byDoublePrint) == 402, "byDoublePrint");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byHighlight) == 403, "byHighlight");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byMask) == 404, "byMask");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byWhiteEnhance) == 405, "byWhiteEnhance");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byWhiteEnhanceNonBleed) == 406, "byWhiteEnhanceNonBleed");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bFastMode) == 407, "bFastMode");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bDivide) == 411, "bDivide");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byDivideSpan) == 415, "byDivideSpan");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bPause) == 416, "bPause");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byPauseSpan) == 420, "byPauseSpan");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bMaterialBlack) == 421, "bMaterialBlack");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bMultiple) == 425, "bMultiple");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bTransColor) == 429, "bTransColor");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, colorTrans) == 433, "colorTrans");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byTolerance) == 437, "byTolerance");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byMinWhite) == 438, "byMinWhite");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byChoke) == 439, "byChoke");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bBleedReduce) == 440, "bBleedReduce");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bySaturation) == 444, "bySaturation");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byBrightness) == 445, "byBrightness");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byContrast) == 446, "byContrast");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, iCyanBalance) == 447, "iCyanBalance");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, iMagentaBalance) == 451, "iMagentaBalance");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, iYellowBalance) == 455, "iYellowBalance");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, iBlackBalance) == 459, "iBlackBalance");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bUniDirection) == 463, "bUniDirection");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, bConvICC) == 467, "bConvICC");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, byTransLayer) == 471, "byTransLayer");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, szTransFile) == 472, "szTransFile");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, uiReserved1) == 732, "uiReserved1");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, uiReserved2) == 736, "uiReserved2");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, uiReserved3) == 740, "uiReserved3");
+VOK500_STATIC_ASSERT(offsetof(PrintOption, uiReserved4) == 744, "uiReserved4");
+
+/* The image-processing library libvok500imgproc.so was not found in the driver directory, could
+ * not be loaded, or does not speak interface version 1; also a call whose entry it lacks. */
+#define VOK500_E_NOT_LOADED (-1001)
+/* A JSON option text that is JSON but cannot become a record: not an object, an object without
+ * "byPrintMethod", or a known key whose value has the wrong JSON type. (A text that is not JSON
+ * at all stands for the default record.) */
+#define VOK500_E_OPTION_JSON (-1150)
+/* An unexpected failure inside an export that has no code of its own for it. */
+#define VOK500_E_UNEXPECTED (-9000)
+
+/* 0 when the image-processing library is loaded, else VOK500_E_NOT_LOADED. */
+VOK500_API int32_t Vok500CheckStatus(void);
+
+/* The "SetupMode" value of the Vok500 tools key, 0 when it is missing or not 4 bytes. The
+ * argument is not used. */
+VOK500_API int32_t Vok500GetCustom(int32_t ignored);
+
+/* The keys of a JSON option text: -1 when the text is not JSON, else the number of top-level
+ * entries that are not a field name (compared case-sensitively): each member of an object with
+ * another name, each element of an array, one for a single string, number or boolean, none for
+ * null. Values are not looked at. */
+VOK500_API int32_t Vok500ValidateOptionJson(const char16_t* json);
+
+/* Editing of saved print files, as the Vok pro library edits them: 0 or a code of -2800 ... -3405;
+ * a failed operation leaves no output behind. */
+VOK500_API int32_t Vok500MergeData(const char16_t* in1, const char16_t* in2, const char16_t* out);
+VOK500_API int32_t Vok500StackData(const char16_t* in1, const char16_t* in2, int32_t value, const char16_t* out);
+VOK500_API int32_t Vok500StackData_MMB(const char16_t* in1, const char16_t* in2, int32_t value, int32_t level,
+                                       const char16_t* out);
+VOK500_API int32_t Vok500SeparateData(const char16_t* in, const char16_t* out1, const char16_t* out2);
+VOK500_API int32_t Vok500ReversalData(const char16_t* in, const char16_t* out, int32_t value);
+VOK500_API int32_t Vok500ModifyDivide2(const char16_t* in, const char16_t* out, int32_t first, int32_t second);
+VOK500_API int32_t Vok500PolyEData(const char16_t* in, const char16_t* out, int32_t level);
+/* Writes the print-time estimate in seconds as decimal text to `out` (the standard output when
+ * empty). */
+VOK500_API int32_t Vok500PrintTime(const char16_t* file, const char16_t* out);
+
+/* Saved print files sent to a printer, as the Vok pro library sends them: Vok500PrintData sends
+ * the file unchanged as the document `documentName` (null or empty: "Zub DATA"); Vok500PrintData_AJD
+ * sends an adjustment data file with the file-name, computer and option records (none for option
+ * 0) inserted. Results: 0, or the failure code less 1800. */
+VOK500_API int32_t Vok500PrintData(const char16_t* printer, const char16_t* file, const char16_t* documentName);
+VOK500_API int32_t Vok500PrintData_AJD(const char16_t* printer, const char16_t* file, uint8_t option);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VOK500_API_H */
