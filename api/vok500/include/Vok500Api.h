@@ -121,6 +121,37 @@ VOK500_STATIC_ASSERT(offsetof(PrintOption, uiReserved2) == 736, "uiReserved2");
 VOK500_STATIC_ASSERT(offsetof(PrintOption, uiReserved3) == 740, "uiReserved3");
 VOK500_STATIC_ASSERT(offsetof(PrintOption, uiReserved4) == 744, "uiReserved4");
 
+/* Option errors: the first failing test of the option check. */
+#define VOK500_E_OPTION_FILE_IS_FOLDER (-1101)
+#define VOK500_E_OPTION_COPIES (-1102)
+#define VOK500_E_OPTION_PLATEN (-1105)
+#define VOK500_E_OPTION_INK (-1106)
+#define VOK500_E_OPTION_RESOLUTION (-1107)
+#define VOK500_E_OPTION_HIGHLIGHT (-1108)
+#define VOK500_E_OPTION_MASK (-1109)
+#define VOK500_E_OPTION_INK_VOLUME (-1110)
+#define VOK500_E_OPTION_DOUBLE_PRINT (-1111)
+#define VOK500_E_OPTION_TOLERANCE (-1116)
+#define VOK500_E_OPTION_MIN_WHITE (-1117)
+#define VOK500_E_OPTION_CHOKE (-1118)
+#define VOK500_E_OPTION_SATURATION (-1120)
+#define VOK500_E_OPTION_BRIGHTNESS (-1121)
+#define VOK500_E_OPTION_CONTRAST (-1122)
+#define VOK500_E_OPTION_CYAN_BALANCE (-1123)
+#define VOK500_E_OPTION_MAGENTA_BALANCE (-1124)
+#define VOK500_E_OPTION_YELLOW_BALANCE (-1125)
+#define VOK500_E_OPTION_TRANS_LAYER (-1127)
+#define VOK500_E_OPTION_TRANS_FILE_OPEN (-1128)
+#define VOK500_E_OPTION_TRANS_FILE_SHORT (-1129)
+#define VOK500_E_OPTION_TRANS_FILE_HEADER (-1130)
+#define VOK500_E_OPTION_TRANS_FILE_PLATEN (-1132)
+#define VOK500_E_OPTION_BLACK_BALANCE (-1133)
+#define VOK500_E_OPTION_PAUSE_SPAN (-1135)
+#define VOK500_E_OPTION_DIVIDE_SPAN (-1137)
+#define VOK500_E_OPTION_WHITE_ENHANCE (-1147)
+#define VOK500_E_OPTION_PRINT_METHOD (-1148)
+#define VOK500_E_OPTION_NON_BLEED (-1149)
+
 /* The image-processing library libvok500imgproc.so was not found in the driver directory, could
  * not be loaded, or does not speak interface version 1; also a call whose entry it lacks. */
 #define VOK500_E_NOT_LOADED (-1001)
@@ -137,6 +168,18 @@ VOK500_API int32_t Vok500CheckStatus(void);
 /* The "SetupMode" value of the Vok500 tools key, 0 when it is missing or not 4 bytes. The
  * argument is not used. */
 VOK500_API int32_t Vok500GetCustom(int32_t ignored);
+
+/* 0 when the record passes the option check, else its first VOK500_E_OPTION_ code. "SetupMode"
+ * bit 1 (value 2) of the Vok500 tools key lowers the minimum whiteness to 0. */
+VOK500_API int32_t Vok500CheckOption(PrintOption option);
+/* The same for a JSON option text (a text that is not JSON stands for the default record). */
+VOK500_API int32_t Vok500CheckOptionJson(const char16_t* json);
+
+/* Checks the record, then writes the relative print time (100 for a factor of 1) and the
+ * whiteness in percent of its normalised copy into the outputs that are not null. Nothing is
+ * written when the check fails. */
+VOK500_API int32_t Vok500CalcOption(PrintOption option, int32_t* printTime, int32_t* whiteness);
+VOK500_API int32_t Vok500CalcOptionJson(const char16_t* json, int32_t* printTime, int32_t* whiteness);
 
 /* The keys of a JSON option text: -1 when the text is not JSON, else the number of top-level
  * entries that are not a field name (compared case-sensitively): each member of an object with
