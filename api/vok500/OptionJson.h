@@ -16,6 +16,10 @@ namespace vok500 {
 inline constexpr int32_t kOptionJsonUnusable = VOK500_E_OPTION_JSON;
 // WriteOptionJson: the text and its terminator do not fit into the caller's buffer.
 inline constexpr int32_t kOptionJsonBufferTooSmall = -1203;
+// The longest text a record writes, in UTF-16 characters without the terminator: every number at
+// its widest, every flag false and the three text fields full of control characters, which JSON
+// writes as six-character escapes. Without such characters a text stays below 1520 characters.
+inline constexpr size_t kLongestOptionJson = 4743;
 
 class OptionJsonError : public std::runtime_error {
  public:

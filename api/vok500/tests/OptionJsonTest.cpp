@@ -187,6 +187,23 @@ TEST(OptionJsonWrite, CallerBufferTakesTheTextOnlyWithItsTerminator) {
   EXPECT_EQ(WriteOptionJson(DefaultPrintOption(), nullptr, 0), kOptionJsonBufferTooSmall);
 }
 
+// The buffer size the library's documentation promises to be enough.
+TEST(OptionJsonWrite, LongestTextIsTheDocumentedBound) {
+  PrintOption record;
+  std::memset(&record, 0xFF, sizeof record);
+  record.bEcoMode = record.bFastMode = record.bDivide = record.bPause = record.bMaterialBlack = 0;
+  record.bMultiple = record.bTransColor = record.bUniDirection = 0;
+  record.bBleedReduce = record.bConvICC = record.iCyanBalance = record.iMagentaBalance = INT32_MIN;
+  record.iYellowBalance = record.iBlackBalance = INT32_MIN;
+  std::memset(record.szFileName, 1, 259), record.szFileName[259] = 0;
+  std::memset(record.szJobName, 1, 127), record.szJobName[127] = 0;
+  std::memset(record.szTransFile, 1, 259), record.szTransFile[259] = 0;
+  EXPECT_EQ(OptionRecordToJson(record).size(), kLongestOptionJson);
+  std::memset(record.szFileName, 'f', 259), std::memset(record.szJobName, 'j', 127);
+  std::memset(record.szTransFile, 't', 259);
+  EXPECT_LT(OptionRecordToJson(record).size(), 1520u);
+}
+
 TEST(OptionJsonValidate, CountsUnknownTopLevelEntries) {
   std::string allKeys = "{";
   for (const OptionField& field : kOptionFields) {
