@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ImageLibrary.h"
 #include "OptionRecord.h"
 #include "OptionRules.h"
 #include "options/FixedText.h"
@@ -112,21 +111,6 @@ ImgParams FillDriverParams(const PrintOption& r, bool fileOutput) {
   params.host = printoptions::FillHostInformation(r.uiReserved1, r.uiReserved2, kModelBit,
                                                   printoptions::OwnVersionRule::kOwnLibraryVersion);
   return params;
-}
-
-ZkImgProcessHandle CallOpenZkImgProcessParam(const ImgDescriptor& descriptor, const ImgParams& params, int width,
-                                             void* userData, ZkWriteCallback callback, int* result) {
-  const auto entry = ImageLibrary().Entry<Vok500OpenZkImgProcessParamEntry>("OpenZkImgProcessParam");
-  if (entry == nullptr) {
-    if (result != nullptr) *result = VOK500_E_NOT_LOADED;
-    return static_cast<ZkImgProcessHandle>(ZK_INVALID_HANDLE);
-  }
-  Vok500ImgDescriptor descriptorBytes;
-  std::memcpy(&descriptorBytes, &descriptor, sizeof descriptorBytes);
-  // The library is handed a copy, so that nothing it does reaches the caller's block.
-  Vok500ImgParams block;
-  std::memcpy(&block, &params, sizeof block);
-  return entry(descriptorBytes, &block, width, userData, callback, result);
 }
 
 }  // namespace vok500
