@@ -187,6 +187,31 @@ VOK500_API int32_t Vok500CalcOptionJson(const char16_t* json, int32_t* printTime
  * null. Values are not looked at. */
 VOK500_API int32_t Vok500ValidateOptionJson(const char16_t* json);
 
+/* Printing band by band. Vok500OpenPrinter starts a job on a printer (or into szFileName when it is
+ * not empty) and hands out its handle; Vok500OpenPrinterJson does the same from a JSON option text,
+ * which also goes to the image processing as it is (as UTF-8). The page is the platen's, in 600-dpi
+ * pixels ("14x16.5": 8400 x 9924). The band calls give it to the image processing top to bottom;
+ * Vok500ClosePrinter ends the page, delivers the job and frees the handle. A failed open leaves the
+ * handle pointer unchanged. Codes: the option check's, VOK500_E_OPTION_JSON, -1401 (image-processing
+ * library not loaded), -1402 (no memory), the channel's code less 1402, -1406 (no temporary streams),
+ * the image processing's; bands -1601 .. -1604; close -1501, -1502 and the first loss's code. */
+typedef struct ApiJobHandle ApiJobHandle;
+
+typedef struct Vok500BandSize {
+  int32_t width;
+  int32_t lineCount;
+} Vok500BandSize;
+
+VOK500_API int32_t Vok500OpenPrinter(ApiJobHandle** job, const char16_t* printer, PrintOption option);
+VOK500_API int32_t Vok500OpenPrinterJson(ApiJobHandle** job, const char16_t* printer, const char16_t* json);
+/* RGB rows top to bottom, 3 bytes a pixel. */
+VOK500_API int32_t Vok500ProcessImage(ApiJobHandle* job, Vok500BandSize size, uint8_t* rgb, int32_t firstLine);
+/* RGBA rows, 4 bytes a pixel, changed in place: without white ink every pixel is laid over white;
+ * with white ink the alpha is the white mask, and replaceWhite turns pure white into 254, 254, 254. */
+VOK500_API int32_t Vok500ProcessImage_RGBA(ApiJobHandle* job, Vok500BandSize size, uint8_t* rgba, int32_t firstLine,
+                                           int32_t replaceWhite);
+VOK500_API int32_t Vok500ClosePrinter(ApiJobHandle* job);
+
 /* Editing of saved print files, as the Vok pro library edits them: 0 or a code of -2800 ... -3405;
  * a failed operation leaves no output behind. */
 VOK500_API int32_t Vok500MergeData(const char16_t* in1, const char16_t* in2, const char16_t* out);

@@ -94,13 +94,13 @@ PrintOption Normalized(Change change) {
   return record;
 }
 
-class ImageParamsTest : public ::testing::Test {
+class Vok500ImageParamsTest : public ::testing::Test {
  protected:
   FixedPluginFacts facts_;
   printeraccess::ScopedHostFacts scoped_{facts_};
 };
 
-TEST_F(ImageParamsTest, DefaultRecordGivesWholeRecords) {
+TEST_F(Vok500ImageParamsTest, DefaultRecordGivesWholeRecords) {
   const PrintOption record = Normalized(nullptr);
   EXPECT_EQ(BytesOf(FillPlatenParams(record)),
             Expected(380, {U32(0, 2), Text(4, "14x16.5"), U32(40, 8400), U32(44, 9924), U32(56, 1), U32(60, 99),
@@ -120,7 +120,7 @@ TEST_F(ImageParamsTest, DefaultRecordGivesWholeRecords) {
   EXPECT_EQ(BytesOf(FillDriverParams(record, false)), Expected(1892, params));
 }
 
-TEST_F(ImageParamsTest, EveryFieldReachesItsOffset) {
+TEST_F(Vok500ImageParamsTest, EveryFieldReachesItsOffset) {
   PrintOption r = DefaultPrintOption();
   r.byInk = 2, r.byPlatenSize = 3, r.uiCopies = 12, r.bUniDirection = 1, r.bMaterialBlack = 1, r.bMultiple = 1;
   r.byDoublePrint = 3, r.bConvICC = -2, r.bTransColor = 1, r.colorTrans = 0x00123456, r.byTolerance = 49;
@@ -170,7 +170,7 @@ struct VariantRow {
   std::vector<std::pair<size_t, uint32_t>> params;
 };
 
-TEST_F(ImageParamsTest, VariantsOfTheRules) {
+TEST_F(Vok500ImageParamsTest, VariantsOfTheRules) {
   const std::vector<VariantRow> rows = {
       {"Platen0", [](PrintOption& r) { r.byPlatenSize = 0; }, false,
        {{40, 9600}, {44, 12600}, {48, static_cast<uint32_t>(-600)}, {52, static_cast<uint32_t>(-591)}}, {}},
@@ -216,7 +216,7 @@ TEST_F(ImageParamsTest, VariantsOfTheRules) {
 }
 
 // The plug-in version is read from libVok500Ui.so of the driver directory.
-TEST(ImageParamsPlugin, VersionNoteOfThePluginInTheDriverDirectory) {
+TEST(Vok500ImageParamsPlugin, VersionNoteOfThePluginInTheDriverDirectory) {
   FixedFacts facts;  // the plug-in's version is read from the file
   printeraccess::ScopedHostFacts scoped(facts);
   test_support::ScratchFolder driver;
@@ -236,7 +236,7 @@ TEST(ImageParamsPlugin, VersionNoteOfThePluginInTheDriverDirectory) {
 int CountingCallback(const void*, uint64_t, void*, int, int, int) { return 0; }
 
 // The open hands the library exactly the filled records.
-TEST(ImageParamsOpen, StandInReceivesTheFilledRecords) {
+TEST(Vok500ImageParamsOpen, StandInReceivesTheFilledRecords) {
   FixedPluginFacts facts;
   printeraccess::ScopedHostFacts scoped(facts);
   const std::string folder = std::string(DUVIDU_MODEL_STANDIN_DIR) + "/standard";

@@ -144,7 +144,7 @@ const std::vector<CheckRow> kRows = {
     {"TransferMatching", nullptr, 0, 0, Transfer::kMatching},
 };
 
-class OptionCheck : public ::testing::TestWithParam<CheckRow> {
+class Vok500OptionCheck : public ::testing::TestWithParam<CheckRow> {
  protected:
   platform::TestConfigDirectory config_;
   test_support::ScratchFolder folder_;
@@ -174,7 +174,7 @@ class OptionCheck : public ::testing::TestWithParam<CheckRow> {
   }
 };
 
-TEST_P(OptionCheck, Row) {
+TEST_P(Vok500OptionCheck, Row) {
   const CheckRow& row = GetParam();
   if (row.setupMode != 0) testing::SetSetupMode(row.setupMode);
   PrintOption record = Record(row.change);
@@ -187,10 +187,10 @@ TEST_P(OptionCheck, Row) {
   EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, OptionCheck, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Steps, Vok500OptionCheck, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<CheckRow>& info) { return std::string(info.param.name); });
 
-TEST(OptionCheckFileName, FolderIsRefusedBeforeEverythingElse) {
+TEST(Vok500OptionCheckFileName, FolderIsRefusedBeforeEverythingElse) {
   test_support::ScratchFolder folder;
   PrintOption record = Record([](PrintOption& r) { r.uiCopies = 0, r.byPrintMethod = 1; });
   testing::SetText(record.szFileName, folder.Path().string());
@@ -200,7 +200,7 @@ TEST(OptionCheckFileName, FolderIsRefusedBeforeEverythingElse) {
 }
 
 // "SetupMode" is read at every check, not once.
-TEST(OptionCheckSetupMode, ChangesTakeEffectAtTheNextCheck) {
+TEST(Vok500OptionCheckSetupMode, ChangesTakeEffectAtTheNextCheck) {
   platform::TestConfigDirectory config;
   const PrintOption record = Record([](PrintOption& r) { r.byMinWhite = 0; });
   EXPECT_EQ(CheckOptionRecord(record), -1117);

@@ -53,7 +53,7 @@ const std::vector<EstimateRow> kRows = {
     {"DtfUnidirectional", [](PrintOption& r) { Dtf(r), r.bUniDirection = 1, r.byHighlight = 1; }, 4, 300, 50},
 };
 
-TEST(OptionEstimates, NormalisedRecordsGiveTheirEstimates) {
+TEST(Vok500OptionEstimates, NormalisedRecordsGiveTheirEstimates) {
   platform::TestConfigDirectory config;
   for (const EstimateRow& row : kRows) {
     SCOPED_TRACE(row.name);
@@ -73,7 +73,7 @@ TEST(OptionEstimates, NormalisedRecordsGiveTheirEstimates) {
 
 // The rows of the shared pass tables this model reaches (resolution 1 after normalisation),
 // pinned here so that a change of the shared tables cannot pass unnoticed.
-TEST(OptionEstimates, SharedPassTableRowsOfResolution1) {
+TEST(Vok500OptionEstimates, SharedPassTableRowsOfResolution1) {
   const std::array<int32_t, 14> white = {4, 4, 4, 4, 4, 4, 5, 5, 6, 6, 8, 8, 8, 8};
   for (size_t column = 0; column < white.size(); ++column) {
     EXPECT_EQ(printoptions::kWhitePasses[1][column], white[column]) << column;
@@ -81,7 +81,7 @@ TEST(OptionEstimates, SharedPassTableRowsOfResolution1) {
   EXPECT_EQ(printoptions::kColourPasses[1], 4);
 }
 
-TEST(OptionEstimates, FailedCheckWritesNothing) {
+TEST(Vok500OptionEstimates, FailedCheckWritesNothing) {
   platform::TestConfigDirectory config;
   int32_t time = -7777, whiteness = -7777;
   EXPECT_EQ(CalcOptionImpl(Record([](PrintOption& r) { r.byWhiteEnhance = 9; }), &time, &whiteness), -1147);

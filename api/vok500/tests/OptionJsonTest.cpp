@@ -38,7 +38,7 @@ std::string RepeatedE(size_t count) {
   return text;
 }
 
-TEST(OptionJsonRead, TextsGiveRecords) {
+TEST(Vok500OptionJsonRead, TextsGiveRecords) {
   const std::vector<ReadCase> cases = {
       {"method 0 alone is the default", R"({"byPrintMethod":0})", DefaultPrintOption()},
       {"not JSON is the default", "not json", DefaultPrintOption()},
@@ -89,7 +89,7 @@ TEST(OptionJsonRead, TextsGiveRecords) {
   }
 }
 
-TEST(OptionJsonRead, JsonThatCannotBeARecordThrows) {
+TEST(Vok500OptionJsonRead, JsonThatCannotBeARecordThrows) {
   std::string deep(100000, '[');
   deep += std::string(100000, ']');
   for (const std::string& text : std::vector<std::string>{
@@ -101,7 +101,7 @@ TEST(OptionJsonRead, JsonThatCannotBeARecordThrows) {
   }
 }
 
-TEST(OptionJsonRead, WideTextIsReadAsUtf8) {
+TEST(Vok500OptionJsonRead, WideTextIsReadAsUtf8) {
   const PrintOption record = ParseOptionJson(u"{\"byPrintMethod\":0,\"szJobName\":\"\u00e9\xD800x\"}");
   // The lone surrogate becomes U+FFFD.
   EXPECT_STREQ(record.szJobName, "\xC3\xA9\xEF\xBF\xBDx");
@@ -118,11 +118,11 @@ const char* const kDefaultText =
     R"("szFileName":"","szJobName":"","szTransFile":"","uiCopies":1,"uiReserved1":0,"uiReserved2":0,)"
     R"("uiReserved3":0,"uiReserved4":0})";
 
-TEST(OptionJsonWrite, DefaultRecordGivesTheFixedText) {
+TEST(Vok500OptionJsonWrite, DefaultRecordGivesTheFixedText) {
   EXPECT_EQ(OptionRecordToJson(DefaultPrintOption()), kDefaultText);
 }
 
-TEST(OptionJsonWrite, RecordsRoundTripByteForByte) {
+TEST(Vok500OptionJsonWrite, RecordsRoundTripByteForByte) {
   const std::vector<PrintOption> records = {
       DefaultPrintOption(),
       With([](PrintOption& r) {
@@ -149,7 +149,7 @@ TEST(OptionJsonWrite, RecordsRoundTripByteForByte) {
   }
 }
 
-TEST(OptionJsonWrite, TextThatIsNotUtf8IsWrittenWithReplacements) {
+TEST(Vok500OptionJsonWrite, TextThatIsNotUtf8IsWrittenWithReplacements) {
   PrintOption record = DefaultPrintOption();
   std::strcpy(record.szJobName, "a\xFF" "b");
   const std::string text = OptionRecordToJson(record);
@@ -166,7 +166,7 @@ std::pair<int32_t, std::u16string> WriteInto(size_t size) {
   return {code, std::u16string(buffer.get(), size)};
 }
 
-TEST(OptionJsonWrite, CallerBufferTakesTheTextOnlyWithItsTerminator) {
+TEST(Vok500OptionJsonWrite, CallerBufferTakesTheTextOnlyWithItsTerminator) {
   const std::u16string text(std::string_view(kDefaultText).begin(), std::string_view(kDefaultText).end());
   const size_t length = text.size();
 
@@ -188,7 +188,7 @@ TEST(OptionJsonWrite, CallerBufferTakesTheTextOnlyWithItsTerminator) {
 }
 
 // The buffer size the library's documentation promises to be enough.
-TEST(OptionJsonWrite, LongestTextIsTheDocumentedBound) {
+TEST(Vok500OptionJsonWrite, LongestTextIsTheDocumentedBound) {
   PrintOption record;
   std::memset(&record, 0xFF, sizeof record);
   record.bEcoMode = record.bFastMode = record.bDivide = record.bPause = record.bMaterialBlack = 0;
@@ -204,7 +204,7 @@ TEST(OptionJsonWrite, LongestTextIsTheDocumentedBound) {
   EXPECT_LT(OptionRecordToJson(record).size(), 1520u);
 }
 
-TEST(OptionJsonValidate, CountsUnknownTopLevelEntries) {
+TEST(Vok500OptionJsonValidate, CountsUnknownTopLevelEntries) {
   std::string allKeys = "{";
   for (const OptionField& field : kOptionFields) {
     allKeys += "\"" + std::string(field.name) + "\":" + (field.kind == FieldKind::kText ? "[1]" : "\"x\"") + ",";

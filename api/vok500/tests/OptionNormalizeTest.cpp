@@ -76,7 +76,7 @@ const std::vector<NormalizeRow> kRows = {
      }},
 };
 
-TEST(OptionNormalize, EachCaseChangesItsFields) {
+TEST(Vok500OptionNormalize, EachCaseChangesItsFields) {
   for (const NormalizeRow& row : kRows) {
     SCOPED_TRACE(row.name);
     PrintOption record = Record(row.before);
@@ -117,7 +117,7 @@ PrintOption Generated(std::mt19937& random) {
   return r;
 }
 
-TEST(OptionNormalize, IsIdempotentAndKeepsCheckedRecordsValid) {
+TEST(Vok500OptionNormalize, IsIdempotentAndKeepsCheckedRecordsValid) {
   platform::TestConfigDirectory config;
   std::mt19937 random(500);
   int passed = 0;

@@ -72,7 +72,7 @@ const std::vector<FieldAt> kLayout = {
 #undef READ
 #undef READ_TEXT
 
-TEST(OptionRecord, EveryFieldReadsTheBytesAtItsOffset) {
+TEST(Vok500OptionRecord, EveryFieldReadsTheBytesAtItsOffset) {
   static_assert(sizeof(PrintOption) == 748);
   ASSERT_EQ(kLayout.size(), 43u);
   for (const FieldAt& field : kLayout) {
@@ -92,7 +92,7 @@ TEST(OptionRecord, EveryFieldReadsTheBytesAtItsOffset) {
   }
 }
 
-TEST(OptionRecord, DefaultRecordHoldsTheDefaultsAndZerosElsewhere) {
+TEST(Vok500OptionRecord, DefaultRecordHoldsTheDefaultsAndZerosElsewhere) {
   // offset -> byte; every other byte of the record is 0.
   const std::vector<std::pair<size_t, uint8_t>> expected = {
       {260, 1},    {393, 7},    {394, 2},    {395, 1},  {400, 1},  {401, 10}, {402, 1},  {403, 5},  {404, 3},

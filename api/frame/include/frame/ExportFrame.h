@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <new>
 
-#include "DuviduApi.h"
-
 namespace duviduapi {
+
+// The code of an unexpected failure, for every library's exports without a code of their own for it.
+inline constexpr int32_t kUnexpectedExportFailure = -9000;
 
 // Runs the body; an allocation failure gives `outOfMemoryCode`, any other exception
 // `unexpectedCode`.
 template <class Body>
-int32_t RunExport(Body&& body, int32_t outOfMemoryCode = DUVIDU_E_UNEXPECTED,
-                  int32_t unexpectedCode = DUVIDU_E_UNEXPECTED) noexcept {
+int32_t RunExport(Body&& body, int32_t outOfMemoryCode = kUnexpectedExportFailure,
+                  int32_t unexpectedCode = kUnexpectedExportFailure) noexcept {
   try {
     return body();
   } catch (const std::bad_alloc&) {
