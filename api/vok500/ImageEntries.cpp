@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "ImageLibrary.h"
+#include "frame/LibraryAttach.h"
 #include "ImageParams.h"
 #include "Vok500Api.h"
 #include "Vok500ModelLibrary.h"
@@ -14,7 +14,7 @@ namespace {
 // The entry's result, or VOK500_E_NOT_LOADED when it cannot be called.
 template <class Entry, class... Args>
 int CallOrNotLoaded(const char* name, Args... args) {
-  const auto entry = ImageLibrary().Entry<Entry>(name);
+  const auto entry = apiframe::HeldModelLibrary().Entry<Entry>(name);
   return entry != nullptr ? entry(args...) : VOK500_E_NOT_LOADED;
 }
 
@@ -27,7 +27,7 @@ Handle FailedOpen(int* result) {
 
 }  // namespace
 
-void* ImageModule() { return ImageLibrary().Module(); }
+void* ImageModule() { return apiframe::HeldModelLibrary().Module(); }
 
 int CallZkImgProcess(ZkImgProcessHandle context, const uint8_t* rgb, const ZkBandInfo* band, int firstLine,
                      int alternateChannels, int directSeparation) {
@@ -51,7 +51,7 @@ int CallCloseZkImgProcessParam(ZkImgProcessHandle context) {
 
 ZkTransferHandle CallOpenZkMakeTransFileParam(ZkImgProcessHandle context, int width, int resolutionFlag, int platen,
                                               int* error) {
-  const auto entry = ImageLibrary().Entry<ZkOpenMakeTransFileEntry>("OpenZkMakeTransFileParam");
+  const auto entry = apiframe::HeldModelLibrary().Entry<ZkOpenMakeTransFileEntry>("OpenZkMakeTransFileParam");
   if (entry == nullptr) return FailedOpen<ZkTransferHandle>(error);
   return entry(context, width, resolutionFlag, platen, error);
 }
@@ -66,14 +66,14 @@ int CallCloseZkMakeTransFileParam(ZkTransferHandle transfer) {
 
 ZkImgProcessHandle CallOpenZkImgProcessJson(const std::string& utf8, int width, void* userData,
                                             ZkWriteCallback callback, int* result) {
-  const auto entry = ImageLibrary().Entry<Vok500OpenZkImgProcessJsonEntry>("OpenZkImgProcessJson");
+  const auto entry = apiframe::HeldModelLibrary().Entry<Vok500OpenZkImgProcessJsonEntry>("OpenZkImgProcessJson");
   if (entry == nullptr) return FailedOpen<ZkImgProcessHandle>(result);
   return entry(utf8.c_str(), width, userData, callback, result);
 }
 
 ZkImgProcessHandle CallOpenZkImgProcessParam(const ImgDescriptor& descriptor, const ImgParams& params, int width,
                                              void* userData, ZkWriteCallback callback, int* result) {
-  const auto entry = ImageLibrary().Entry<Vok500OpenZkImgProcessParamEntry>("OpenZkImgProcessParam");
+  const auto entry = apiframe::HeldModelLibrary().Entry<Vok500OpenZkImgProcessParamEntry>("OpenZkImgProcessParam");
   if (entry == nullptr) return FailedOpen<ZkImgProcessHandle>(result);
   Vok500ImgDescriptor descriptorBytes;
   std::memcpy(&descriptorBytes, &descriptor, sizeof descriptorBytes);

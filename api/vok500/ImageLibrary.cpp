@@ -1,15 +1,13 @@
-#include "ImageLibrary.h"
-
+// The model library this API library holds: libvok500imgproc.so of the driver directory, kept
+// only when it answers interface version 1.
 #include "Vok500ModelLibrary.h"
+#include "frame/LibraryAttach.h"
 
-namespace vok500 {
+namespace apiframe {
 
-// Made once and never destroyed, so that the attach and detach hooks never meet it unconstructed
-// or destroyed.
-apiframe::ModelLibrary& ImageLibrary() {
-  static auto* library =
-      new apiframe::ModelLibrary(VOK500_IMGPROC_FILE_NAME, {VOK500_IMGPROC_INTERFACE_VERSION, std::nullopt});
-  return *library;
+ModelLibrary& HeldModelLibrary() {
+  static ModelLibrary library(VOK500_IMGPROC_FILE_NAME, {VOK500_IMGPROC_INTERFACE_VERSION, std::nullopt});
+  return library;
 }
 
-}  // namespace vok500
+}  // namespace apiframe

@@ -2,6 +2,7 @@
 // close it. Each runs the shared job bodies with the Vok500 profiles.
 #include "JobProfiles.h"
 #include "Vok500Api.h"
+#include "frame/BitmapView.h"
 #include "frame/ExportFrame.h"
 #include "job/ApiJob.h"
 #include "platform/Spooler.h"
@@ -45,6 +46,12 @@ VOK500_API int32_t Vok500ProcessImage_RGBA(ApiJobHandle* handle, Vok500BandSize 
     return apijob::ProcessImageRgbaImpl(vok500::RecordJobProfile(), handle, size.width, size.lineCount, rgba,
                                         firstLine, replaceWhite);
   }, apijob::kBandException, apijob::kBandException);
+}
+
+VOK500_API int32_t Vok500ProcessBitmap(ApiJobHandle* handle, const DuviduBitmap* bitmap, int32_t firstLine) {
+  return duviduapi::RunExport([&] {
+    return apijob::ProcessBitmapImpl(vok500::RecordJobProfile(), handle, apiframe::ViewOf(bitmap), firstLine);
+  }, apijob::kBitmapNoMemory);
 }
 
 VOK500_API int32_t Vok500ClosePrinter(ApiJobHandle* handle) {

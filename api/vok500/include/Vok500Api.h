@@ -22,6 +22,42 @@ extern "C" {
 
 #define VOK500_API __attribute__((visibility("default")))
 
+/* A bitmap handed to the library: the 40-byte bitmap-information header, a colour table of 256
+ * entries (used by bitmaps of 1, 4 and 8 bits) and a pointer to the pixel rows, each row padded to
+ * a multiple of 4 bytes, the bottom row first unless the height is negative. The caller owns the
+ * descriptor and the pixels. The same text stands in every header of this family that declares it. */
+#ifndef DUVIDU_BITMAP_DEFINED
+#define DUVIDU_BITMAP_DEFINED
+#pragma pack(push, 1)
+typedef struct DuviduBitmapInfoHeader {
+  uint32_t biSize; /* 40 */
+  int32_t biWidth;
+  int32_t biHeight;       /* negative: the top row comes first */
+  uint16_t biPlanes;      /* 1 */
+  uint16_t biBitCount;    /* 1, 4, 8, 16 (5-5-5), 24 or 32 */
+  uint32_t biCompression; /* 0: none */
+  uint32_t biSizeImage;
+  int32_t biXPelsPerMeter;
+  int32_t biYPelsPerMeter;
+  uint32_t biClrUsed;
+  uint32_t biClrImportant;
+} DuviduBitmapInfoHeader;
+
+typedef struct DuviduRgbQuad {
+  uint8_t blue;
+  uint8_t green;
+  uint8_t red;
+  uint8_t reserved;
+} DuviduRgbQuad;
+#pragma pack(pop)
+
+typedef struct DuviduBitmap {
+  DuviduBitmapInfoHeader header;
+  DuviduRgbQuad colours[256];
+  const void* pixels;
+} DuviduBitmap;
+#endif /* DUVIDU_BITMAP_DEFINED */
+
 #pragma pack(push, 1)
 typedef struct Vok500PrintOption {
   char szFileName[260];          /* empty: print to the printer; else write the job into this file */
@@ -210,7 +246,31 @@ VOK500_API int32_t Vok500ProcessImage(ApiJobHandle* job, Vok500BandSize size, ui
  * with white ink the alpha is the white mask, and replaceWhite turns pure white into 254, 254, 254. */
 VOK500_API int32_t Vok500ProcessImage_RGBA(ApiJobHandle* job, Vok500BandSize size, uint8_t* rgba, int32_t firstLine,
                                            int32_t replaceWhite);
+/* A band given as a bitmap of the page width. */
+VOK500_API int32_t Vok500ProcessBitmap(ApiJobHandle* job, const DuviduBitmap* bitmap, int32_t firstLine);
 VOK500_API int32_t Vok500ClosePrinter(ApiJobHandle* job);
+
+/* Whole pictures as one job. The picture is stretched (each page pixel the average of the picture
+ * pixels that fall into it) over the placement, page pixels at 600 dpi with both ends included,
+ * and fed in bands of 600 lines from max(top, 0) up to min(bottom, page height), that line
+ * excluded. Results: 0, the codes of the open, band and close calls (the close's when every
+ * earlier step succeeded), -1901 (not a bitmap), -1903 (a band could not be made). */
+typedef struct Vok500Placement {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+} Vok500Placement;
+VOK500_API int32_t Vok500PrintBitmap(const char16_t* printer, PrintOption option, Vok500Placement placement,
+                                     const DuviduBitmap* bitmap);
+/* A PNG file (".png" in any letter case, PNG signature). Pictures without alpha print in one pass
+ * (byTransLayer 0); pictures with alpha print their alpha into a temporary transfer file beside
+ * szFileName (or in the temporary folder), then their colours with it (byTransLayer 2); the
+ * temporary file is always removed. replaceWhite: pure white becomes 254. Codes besides those of
+ * Vok500PrintBitmap: -2001 (not a PNG file), -2002 (unreadable), -2003 (alpha not split), -2004 (no
+ * white replacement), -402 (no temporary transfer file). */
+VOK500_API int32_t Vok500PrintFile(const char16_t* printer, PrintOption option, Vok500Placement placement,
+                                   const char16_t* png, int32_t replaceWhite);
 
 /* Editing of saved print files, as the Vok pro library edits them: 0 or a code of -2800 ... -3405;
  * a failed operation leaves no output behind. */

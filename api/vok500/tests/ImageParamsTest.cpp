@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "HostilePaths.h"
-#include "ImageLibrary.h"
+#include "frame/LibraryAttach.h"
 #include "ImageParams.h"
 #include "OptionRules.h"
 #include "OptionTestSupport.h"
@@ -241,8 +241,8 @@ TEST(Vok500ImageParamsOpen, StandInReceivesTheFilledRecords) {
   printeraccess::ScopedHostFacts scoped(facts);
   const std::string folder = std::string(DUVIDU_MODEL_STANDIN_DIR) + "/standard";
   ::setenv("DUVIDU_DRIVER_DIR", folder.c_str(), 1);
-  ImageLibrary().Attach();
-  ASSERT_TRUE(ImageLibrary().IsLoaded());
+  apiframe::HeldModelLibrary().Attach();
+  ASSERT_TRUE(apiframe::HeldModelLibrary().IsLoaded());
   const model_imgproc::StandInControl standIn(folder + "/libvok500imgproc.so");
   ASSERT_TRUE(standIn.Loaded());
   standIn.Reset();
@@ -267,7 +267,7 @@ TEST(Vok500ImageParamsOpen, StandInReceivesTheFilledRecords) {
   };
   EXPECT_EQ(open["descriptor"], hex(descriptor));
   EXPECT_EQ(open["params"], hex(params));
-  auto close = ImageLibrary().Entry<int (*)(ZkImgProcessHandle)>("CloseZkImgProcessParam");
+  auto close = apiframe::HeldModelLibrary().Entry<int (*)(ZkImgProcessHandle)>("CloseZkImgProcessParam");
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close(context), 0);
 
@@ -279,7 +279,7 @@ TEST(Vok500ImageParamsOpen, StandInReceivesTheFilledRecords) {
   EXPECT_EQ(standIn.OpenContexts(), 0);
   standIn.Reset();
 
-  ImageLibrary().Detach();
+  apiframe::HeldModelLibrary().Detach();
   result = 1;
   EXPECT_EQ(CallOpenZkImgProcessParam(descriptor, params, 9600, nullptr, CountingCallback, &result),
             static_cast<ZkImgProcessHandle>(ZK_INVALID_HANDLE));

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "HostilePaths.h"
-#include "ImageLibrary.h"
+#include "frame/LibraryAttach.h"
 #include "ImageRecords.h"
 #include "JobProfiles.h"
 #include "OptionRecord.h"
@@ -34,15 +34,15 @@ class Vok500JobPicture : public ::testing::Test {
     config_.WriteFile("printers.conf", "[Hall.invalid]\ndriver = Quorvel Vok500\nport = " + Port() + "\n");
     ::setenv("DUVIDU_DRIVER_DIR", folder_.c_str(), 1);
     ::setenv("TMPDIR", temp_.Path().c_str(), 1);
-    ImageLibrary().Attach();
-    ASSERT_TRUE(ImageLibrary().IsLoaded());
+    apiframe::HeldModelLibrary().Attach();
+    ASSERT_TRUE(apiframe::HeldModelLibrary().IsLoaded());
     standIn_.emplace(folder_ + "/libvok500imgproc.so");
     standIn_->Reset();
   }
   void TearDown() override {
     EXPECT_EQ(standIn_->OpenContexts(), 0);
     standIn_.reset();
-    ImageLibrary().Detach();
+    apiframe::HeldModelLibrary().Detach();
     ::unsetenv("DUVIDU_DRIVER_DIR");
     ::unsetenv("TMPDIR");
   }
