@@ -293,6 +293,68 @@ VOK500_API int32_t Vok500PrintTime(const char16_t* file, const char16_t* out);
 VOK500_API int32_t Vok500PrintData(const char16_t* printer, const char16_t* file, const char16_t* documentName);
 VOK500_API int32_t Vok500PrintData_AJD(const char16_t* printer, const char16_t* file, uint8_t option);
 
+/* Printer queries, control and adjustments. A printer is named by its spooler name (UTF-16) or,
+ * where said, by its network address; an output path that is empty is the standard output, a
+ * null one is skipped. */
+
+/* Called with each printer's name as a NUL-terminated UTF-16 string; non-zero goes on, 0 stops. */
+typedef int32_t (*Vok500EnumPrintersCallback)(const char16_t* printerName);
+/* Every installed Vok500 printer, on any port kind: 0 after the last, or the enumeration's
+ * failure code less 1300. */
+VOK500_API int32_t Vok500EnumPrinters(Vok500EnumPrintersCallback callback);
+
+/* The printer's status record as text files, one line per field: the status and settings texts
+ * and the counter text, with the ink-cartridge versions appended to the counters. 0, -2701 ...
+ * -2703 (reading failed; also a reply the printer marked as refused), -2704 ... -2707 (the
+ * status, settings or counter text, or the ink lines, could not be written, or the record ends
+ * before a line of the text). */
+VOK500_API int32_t Vok500GetStatus(const char16_t* printer, const char16_t* statusPath, const char16_t* settingsPath,
+                                   const char16_t* counterPath);
+
+/* The optional equipment of a Vok500 printer of the spooler, 0-255; -2 not such a printer, -1 a
+ * file-output printer, -3801 not opened, -3802 not read. */
+VOK500_API int32_t Vok500GetOptionalEquipment(const char16_t* printer);
+
+/* Printer control. With the service guard word of the Vok500 tools key ("ServiceGuardWord", not
+ * set by default) as `guard`, command 10 sends the start-print request and prints the printer's
+ * 32-bit answer on the standard output as eight upper-case hex digits: 0, -2900 (another
+ * command), -2901 (printer not opened), -2902, -2904 (the printer refused). Any other guard word
+ * forwards command 0-7 over the printer's control port: 0, -2400 (no such command), -2401 (no
+ * network address or no connection), -2402 (not sent), -2403 (not confirmed). `unused` is not
+ * read. */
+VOK500_API int32_t Vok500ControlPrinter(const char16_t* printer, int32_t command, int32_t unused, uint32_t guard);
+
+/* The printer's log into a file: 0, -2501 (printer not opened), -2502 (output not opened), -2503
+ * (transfer failed; the file keeps what arrived). */
+VOK500_API int32_t Vok500GetLog(const char16_t* printer, const char16_t* outputPath);
+
+/* Reads a log saved by Vok500GetLog and writes the print history, the event log and the
+ * maintenance log of the records with from <= time <= to as CSV files (times in seconds since
+ * 2000-01-01; to = 0 takes everything). A null or empty CSV path is skipped. 0, -2601 (log not
+ * opened), -2602 (no record in it), -2603, -2604, -2605 (a CSV could not be written). */
+VOK500_API int32_t Vok500PickLog(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                                 const char16_t* maintenanceCsv, int64_t from, int64_t to);
+
+/* The printer's 18-digit code, serial number and MAC address, each as text into its path when
+ * that is not null: 0, -3201 (printer not opened), -3202 (not read), -3203 ... -3205 (an output
+ * failed). */
+VOK500_API int32_t Vok500GetNumber(const char16_t* printer, const char16_t* codePath, const char16_t* serialPath,
+                                   const char16_t* macPath);
+
+/* Adjustments of a printer of the spooler, values sent as 8-bit numbers; head 1 is the white
+ * head, any other the colour head. Each returns 0, its open code (the first of its pair; also for
+ * a name longer than 259 UTF-8 bytes) or its command code (the second). */
+VOK500_API int32_t Vok500VRating(const char16_t* printer, int32_t headType, int32_t rating); /* -5501, -5502 */
+VOK500_API int32_t Vok500ResetFiringAdjust(const char16_t* printer, int32_t head);           /* -5503, -5504 */
+/* The value in 600-dpi steps; it is sent doubled. */
+VOK500_API int32_t Vok500FiringAdjust(const char16_t* printer, int32_t head, int32_t value); /* -5505, -5506 */
+VOK500_API int32_t Vok500ResetPlatenAdjust(const char16_t* printer);                         /* -5507, -5508 */
+VOK500_API int32_t Vok500PlatenAdjust(const char16_t* printer, int32_t a, int32_t b);       /* -5509, -5510 */
+VOK500_API int32_t Vok500PlatenAdjust2(const char16_t* printer, int32_t a, int32_t b, int32_t c,
+                                       int32_t d);                                           /* -5511, -5512 */
+VOK500_API int32_t Vok500ResetWhiteColorAdjust(const char16_t* printer);                     /* -5513, -5514 */
+VOK500_API int32_t Vok500WhiteColorAdjust(const char16_t* printer, int32_t a, int32_t b);   /* -5515, -5516 */
+
 #ifdef __cplusplus
 }
 #endif

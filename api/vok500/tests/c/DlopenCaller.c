@@ -3,6 +3,11 @@
  *   check-status            "Vok500CheckStatus <code>"
  *   get-custom <n>          "Vok500GetCustom <value>"
  *   validate-json <text>    "Vok500ValidateOptionJson <code>" for the text (ASCII) as UTF-16
+ *   get-status <printer> <status> <settings> <counter>
+ *                           "Vok500GetStatus <code>"; texts and paths ASCII, "-" a null path
+ *   get-log <printer> <path>                        "Vok500GetLog <code>"
+ *   pick-log <log> <history> <event> <maintenance>  "Vok500PickLog <code>" over the whole log
+ *   enum-printers           "printer <name>" per printer (ASCII), then "Vok500EnumPrinters <code>"
  * Usage: vok500api-dlopen-caller <library> <command> [argument] ...; exits 0 when the library
  * loaded and every export was found, 1 otherwise. */
 #include <dlfcn.h>
@@ -17,6 +22,12 @@
 typedef int32_t (*no_argument_function)(void);
 typedef int32_t (*int_argument_function)(int32_t);
 typedef int32_t (*text_argument_function)(const char16_t*);
+typedef int32_t (*printer_and_three_paths_function)(const char16_t*, const char16_t*, const char16_t*,
+                                                    const char16_t*);
+typedef int32_t (*printer_and_path_function)(const char16_t*, const char16_t*);
+typedef int32_t (*pick_log_function)(const char16_t*, const char16_t*, const char16_t*, const char16_t*, int64_t,
+                                     int64_t);
+typedef int32_t (*enum_printers_function)(Vok500EnumPrintersCallback);
 
 static char16_t* widen_ascii(const char* text) {
   size_t length = strlen(text), i;
@@ -33,6 +44,16 @@ static void* entry(void* library, const char* name) {
     exit(1);
   }
   return function;
+}
+
+/* A path argument: "-" is null. */
+static char16_t* widen_path(const char* text) { return strcmp(text, "-") == 0 ? NULL : widen_ascii(text); }
+
+static int32_t print_printer_name(const char16_t* name) {
+  printf("printer ");
+  for (; *name != 0; ++name) putchar(*name < 128 ? (int)*name : '?');
+  putchar('\n');
+  return 1;
 }
 
 int main(int argc, char** argv) {
@@ -62,6 +83,37 @@ int main(int argc, char** argv) {
       *(void**)&f = entry(library, "Vok500ValidateOptionJson");
       printf("Vok500ValidateOptionJson %d\n", (int)f(text));
       free(text);
+    } else if (strcmp(argv[i], "get-status") == 0 && i + 4 < argc) {
+      printer_and_three_paths_function f;
+      char16_t* texts[4];
+      int t;
+      for (t = 0; t < 4; ++t) texts[t] = widen_path(argv[i + 1 + t]);
+      i += 4;
+      *(void**)&f = entry(library, "Vok500GetStatus");
+      printf("Vok500GetStatus %d\n", (int)f(texts[0], texts[1], texts[2], texts[3]));
+      for (t = 0; t < 4; ++t) free(texts[t]);
+    } else if (strcmp(argv[i], "get-log") == 0 && i + 2 < argc) {
+      printer_and_path_function f;
+      char16_t* printer = widen_ascii(argv[i + 1]);
+      char16_t* path = widen_path(argv[i + 2]);
+      i += 2;
+      *(void**)&f = entry(library, "Vok500GetLog");
+      printf("Vok500GetLog %d\n", (int)f(printer, path));
+      free(printer);
+      free(path);
+    } else if (strcmp(argv[i], "pick-log") == 0 && i + 4 < argc) {
+      pick_log_function f;
+      char16_t* texts[4];
+      int t;
+      for (t = 0; t < 4; ++t) texts[t] = widen_path(argv[i + 1 + t]);
+      i += 4;
+      *(void**)&f = entry(library, "Vok500PickLog");
+      printf("Vok500PickLog %d\n", (int)f(texts[0], texts[1], texts[2], texts[3], 0, 0));
+      for (t = 0; t < 4; ++t) free(texts[t]);
+    } else if (strcmp(argv[i], "enum-printers") == 0) {
+      enum_printers_function f;
+      *(void**)&f = entry(library, "Vok500EnumPrinters");
+      printf("Vok500EnumPrinters %d\n", (int)f(print_printer_name));
     } else {
       fprintf(stderr, "unknown command %s\n", argv[i]);
       return 1;
