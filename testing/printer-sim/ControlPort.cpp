@@ -27,7 +27,7 @@ void PrinterSimulator::ServeControlPort(platform::TcpConnection& connection) {
 
   Fault fault = CurrentFault();
   std::vector<uint8_t> payload;
-  uint16_t replyCode = StatusControlReplyCode(code);
+  uint16_t replyCode = StatusControlReplyCode(code, options_.model);
   // The parts log leaves in pieces, as a printer that streams it while reading it would send it.
   size_t pieceSize = 0;
   std::vector<uint8_t> trailing;

@@ -140,14 +140,16 @@ std::optional<std::vector<uint8_t>> StatusControlPayload(uint16_t code, const Pr
     case kControlInkVersions:
       return EncodeInkVersions(state);
     case kControlVok500Status:
+      if (state.model != PrinterModel::Vok500) return std::nullopt;
       return EncodeVok500StatusRecord(state);
     default:
       return Vok8StatusControlPayload(code, state);
   }
 }
 
-uint16_t StatusControlReplyCode(uint16_t code) {
-  return code == kControlVok500Status ? kControlVok500StatusReply : static_cast<uint16_t>(code + kControlReplyCodeOffset);
+uint16_t StatusControlReplyCode(uint16_t code, PrinterModel model) {
+  if (code == kControlVok500Status && model == PrinterModel::Vok500) return kControlVok500StatusReply;
+  return static_cast<uint16_t>(code + kControlReplyCodeOffset);
 }
 
 }  // namespace printer_sim
