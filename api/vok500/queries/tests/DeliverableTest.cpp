@@ -74,5 +74,14 @@ TEST_F(Vok500Deliverable, GetStatusByNameAndByAddress) {
   EXPECT_TRUE(ReadFile(folder_ / "counter.txt").ends_with("\"ICStickVerW\",0\n"));
 }
 
+// The shared library lists the Vok500 printers on a TCP/IP port and to a file, never the Vok pro
+// printer at the same address.
+TEST_F(Vok500Deliverable, EnumPrinters) {
+  const auto run = Run({"enum-printers"});
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines.at("Vok500EnumPrinters"), "0");
+  EXPECT_EQ(run.lines.at("printers"), "press.invalid file.invalid");
+}
+
 }  // namespace
 }  // namespace vok500_query_test

@@ -7,7 +7,7 @@
  *                           "Vok500GetStatus <code>"; texts and paths ASCII, "-" a null path
  *   get-log <printer> <path>                        "Vok500GetLog <code>"
  *   pick-log <log> <history> <event> <maintenance>  "Vok500PickLog <code>" over the whole log
- *   enum-printers           "printer <name>" per printer (ASCII), then "Vok500EnumPrinters <code>"
+ *   enum-printers           "printers <name> <name> ..." (ASCII), then "Vok500EnumPrinters <code>"
  * Usage: vok500api-dlopen-caller <library> <command> [argument] ...; exits 0 when the library
  * loaded and every export was found, 1 otherwise. */
 #include <dlfcn.h>
@@ -50,9 +50,8 @@ static void* entry(void* library, const char* name) {
 static char16_t* widen_path(const char* text) { return strcmp(text, "-") == 0 ? NULL : widen_ascii(text); }
 
 static int32_t print_printer_name(const char16_t* name) {
-  printf("printer ");
+  putchar(' ');
   for (; *name != 0; ++name) putchar(*name < 128 ? (int)*name : '?');
-  putchar('\n');
   return 1;
 }
 
@@ -112,8 +111,11 @@ int main(int argc, char** argv) {
       for (t = 0; t < 4; ++t) free(texts[t]);
     } else if (strcmp(argv[i], "enum-printers") == 0) {
       enum_printers_function f;
+      int32_t result;
       *(void**)&f = entry(library, "Vok500EnumPrinters");
-      printf("Vok500EnumPrinters %d\n", (int)f(print_printer_name));
+      printf("printers");
+      result = f(print_printer_name);
+      printf("\nVok500EnumPrinters %d\n", (int)result);
     } else {
       fprintf(stderr, "unknown command %s\n", argv[i]);
       return 1;
