@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ImageEntries.h"
+#include "frame/ImgProcForwarders.h"
 #include "ImageParams.h"
 #include "OptionJson.h"
 #include "OptionRecord.h"
@@ -71,11 +72,9 @@ ZkImgProcessHandle OpenFromJson(const void* option, const apijob::JobFacts&, voi
 }
 
 apijob::ImgProcCalls Calls(decltype(apijob::ImgProcCalls::openContext) open) {
-  return {ImageModule,           open,
-          CallZkImgProcess,      CallZkImgProcessRgba,
-          CallZkEndPage,         CallCloseZkImgProcessParam,
-          CallOpenZkMakeTransFileParam, CallZkMakeTransFile,
-          CallCloseZkMakeTransFileParam};
+  using namespace apiframe;
+  return {HeldModule,   open, CallZkImgProcess, CallZkImgProcessRgba, CallZkEndPage, CallCloseZkImgProcessParam,
+          CallOpenZkMakeTransFileParam, CallZkMakeTransFile, CallCloseZkMakeTransFileParam};
 }
 
 }  // namespace
