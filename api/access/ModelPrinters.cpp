@@ -21,6 +21,11 @@ std::u16string JoinedPorts(const platform::SpoolerPrinterInfo& printer) {
 
 }  // namespace
 
+PrinterInfo2 PrinterInfo2Of(const platform::SpoolerPrinterInfo& printer) {
+  return {platform::Utf8ToUtf16Lossy(printer.name), JoinedPorts(printer),
+          platform::Utf8ToUtf16Lossy(printer.driver.value_or(""))};
+}
+
 // The driver's own check reads at most four bytes; a longer value does not fit that buffer and
 // is refused as the read would be. The printer is opened for administration as that check
 // does, so a printer the caller may not administer is skipped.
@@ -44,8 +49,7 @@ int32_t ForEachModelPrinter(ModelMask accepted, const ModelPrinterCallback& call
   auto listed = platform::SystemSpooler().Printers();
   if (!listed) return kEnumerationListFailed;
   for (const auto& printer : *listed.value) {
-    const PrinterInfo2 info{platform::Utf8ToUtf16Lossy(printer.name), JoinedPorts(printer),
-                            platform::Utf8ToUtf16Lossy(printer.driver.value_or(""))};
+    const PrinterInfo2 info = PrinterInfo2Of(printer);
     const ModelMask full = ModelMaskOf(info);
     const ModelMask wanted = full & accepted;
     if ((wanted & kModelBits) == 0 || (wanted & kClassBits) == 0) continue;

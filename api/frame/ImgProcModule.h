@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/ImgProcForwarders.h"
 #include "frame/LibraryAttach.h"
 #include "lumimgproc.h"
 
@@ -24,20 +23,22 @@ using apiframe::AttachReason;
 using apiframe::ThisModuleHandle;
 
 // The loaded image-processing library (a dlopen handle), null when there is none.
-inline void* ImgProcModule() { return apiframe::HeldModule(); }
+void* ImgProcModule();
 
-// Passes its arguments through to the entry point of the same name; kImgProcNotLoaded when the
-// library is not loaded or the entry point does not resolve.
+// Each passes its arguments through to the entry point of the same name; kImgProcNotLoaded when
+// the library is not loaded or the entry point does not resolve.
 ZkImgProcessHandle CallOpenZkImgProcessParam(ZkImgProcessDescriptor descriptor, const ZkImgProcessParams* params,
                                              int pageWidth, void* userData, ZkWriteCallback callback, int* error);
-// The entries every model library shares, as the frame forwards them.
-using apiframe::CallCloseZkImgProcessParam;
-using apiframe::CallCloseZkMakeTransFileParam;
-using apiframe::CallGetInfoVersion;
-using apiframe::CallOpenZkMakeTransFileParam;
-using apiframe::CallZkEndPage;
-using apiframe::CallZkImgProcess;
-using apiframe::CallZkImgProcessRgba;
-using apiframe::CallZkMakeTransFile;
+int CallZkImgProcess(ZkImgProcessHandle context, const uint8_t* rgb, const ZkBandInfo* band, int firstLine,
+                     int alternateChannels, int directSeparation);
+int CallZkImgProcessRgba(ZkImgProcessHandle context, const uint8_t* rgba, const ZkBandInfo* band, int firstLine,
+                         int alternateChannels, int directSeparation);
+int CallZkEndPage(ZkImgProcessHandle context, int alternateChannels);
+int CallCloseZkImgProcessParam(ZkImgProcessHandle context);
+ZkTransferHandle CallOpenZkMakeTransFileParam(ZkImgProcessHandle context, int width, int headerByte1,
+                                              int headerByte2, int* error);
+int CallZkMakeTransFile(ZkTransferHandle transfer, const uint8_t* rgb, const ZkBandInfo* band, int firstLine);
+int CallCloseZkMakeTransFileParam(ZkTransferHandle transfer);
+int CallGetInfoVersion();
 
 }  // namespace duviduapi

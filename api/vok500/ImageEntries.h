@@ -1,6 +1,6 @@
 // The two opens of the model's image-processing library with this library's own inputs: the job
 // descriptor and parameter block (ImageParams.h), and the JSON option text. The entries every
-// model library shares are the frame's forwarders (frame/ImgProcForwarders.h).
+// model library shares are called through frame/ModelLibraryCalls.h.
 #pragma once
 
 #include <string>

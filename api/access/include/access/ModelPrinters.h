@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "access/ModelMask.h"
+#include "platform/Spooler.h"
 
 namespace printeraccess {
 
@@ -15,6 +16,10 @@ inline constexpr int32_t kEnumerationDone = 0;
 inline constexpr int32_t kEnumerationListFailed = -1;
 inline constexpr int32_t kEnumerationCallbackThrew = -3;
 inline constexpr int32_t kEnumerationStopped = -4;
+
+// A printer of the spooler's list as the spooler tells it: its name, its ports joined by commas
+// (a pool) and its driver.
+PrinterInfo2 PrinterInfo2Of(const platform::SpoolerPrinterInfo& printer);
 
 // Receives the printer's full mask (not reduced by the accepted mask) and its name; non-zero
 // goes on, 0 stops.

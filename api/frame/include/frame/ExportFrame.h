@@ -1,13 +1,13 @@
-// The frame every export runs its body in: arguments are copied by the caller's signature, and
-// nothing the body throws crosses into the C caller.
+// The frame every export of every API library runs its body in: arguments are copied by the
+// caller's signature, and nothing the body throws crosses into the C caller.
 #pragma once
 
 #include <cstdint>
 #include <new>
 
-namespace duviduapi {
+namespace apiframe {
 
-// The code of an unexpected failure, for every library's exports without a code of their own for it.
+// The code of an unexpected failure inside an export that has no code of its own for it.
 inline constexpr int32_t kUnexpectedExportFailure = -9000;
 
 // Runs the body; an allocation failure gives `outOfMemoryCode`, any other exception
@@ -24,4 +24,9 @@ int32_t RunExport(Body&& body, int32_t outOfMemoryCode = kUnexpectedExportFailur
   }
 }
 
+}  // namespace apiframe
+
+// The Vok pro library's exports name it in their own namespace.
+namespace duviduapi {
+using apiframe::RunExport;
 }  // namespace duviduapi

@@ -29,7 +29,7 @@ apijob::Placement PlacementOf(const PublicPlacement& placement) {
 inline int32_t OpenPrinter(const apijob::JobProfile& profile, ApiJobHandle** out, const char16_t* printer,
                            const void* option) {
   return RunExport([&] {
-    if (out == nullptr) return kUnexpectedExportFailure;
+    if (out == nullptr) return apiframe::kUnexpectedExportFailure;
     return apijob::OpenPrinterImpl(profile, out, TextOf(printer), option, platform::SystemSpooler());
   }, apijob::kOpenNoMemory);
 }
