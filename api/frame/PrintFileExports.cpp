@@ -58,7 +58,7 @@ DUVIDU_SAME_FIELD(whiteInkAmount);
 DUVIDU_SAME_FIELD(printCount);
 #undef DUVIDU_SAME_FIELD
 
-static_assert(DUVIDU_E_UNEXPECTED == kUnexpectedExportFailure);
+static_assert(DUVIDU_E_UNEXPECTED == apiframe::kUnexpectedExportFailure);
 
 }  // namespace
 }  // namespace duviduapi

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "access/HostInformation.h"
 #include "options/FixedText.h"
 #include "options/PrintOptions.h"
 #include "toolsregistry/ToolsRegistry.h"

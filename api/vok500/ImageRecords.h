@@ -9,20 +9,15 @@
 #include <cstdint>
 
 #include "Vok500ModelLibrary.h"
+#include "frame/ApiLayouts.h"
 #include "lumimgproc.h"
 
 namespace vok500 {
 
-#pragma pack(push, 1)
 // One platen: its name and its size and offsets in 1/600 inch.
-struct PlatenEntry {
-  char name[36];
-  int32_t width;
-  int32_t height;
-  int32_t xOffset;
-  int32_t yOffset;
-};
+using PlatenEntry = apiframe::PlatenEntry;
 
+#pragma pack(push, 1)
 struct ImgDescriptor {
   uint32_t ink;
   PlatenEntry platen;
@@ -110,9 +105,6 @@ struct ImgParams {
   ZkHostInformation host;
 };
 #pragma pack(pop)
-
-static_assert(sizeof(PlatenEntry) == 52);
-static_assert(offsetof(PlatenEntry, width) == 36 && offsetof(PlatenEntry, yOffset) == 48);
 
 static_assert(sizeof(ImgDescriptor) == sizeof(Vok500ImgDescriptor));
 static_assert(offsetof(ImgDescriptor, platen) == 4);

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "ImageEntries.h"
+#include "frame/LibraryAttach.h"
+#include "frame/ModelLibraryCalls.h"
 #include "ImageParams.h"
 #include "OptionJson.h"
 #include "OptionRecord.h"
@@ -71,11 +73,9 @@ ZkImgProcessHandle OpenFromJson(const void* option, const apijob::JobFacts&, voi
 }
 
 apijob::ImgProcCalls Calls(decltype(apijob::ImgProcCalls::openContext) open) {
-  return {ImageModule,           open,
-          CallZkImgProcess,      CallZkImgProcessRgba,
-          CallZkEndPage,         CallCloseZkImgProcessParam,
-          CallOpenZkMakeTransFileParam, CallZkMakeTransFile,
-          CallCloseZkMakeTransFileParam};
+  using Calls = apiframe::ModelLibraryCalls<apiframe::HeldModelLibrary>;
+  return {Calls::Module,       open,          Calls::Process,      Calls::ProcessRgba,  Calls::EndPage,
+          Calls::Close,        Calls::OpenTransfer, Calls::MakeTransfer, Calls::CloseTransfer};
 }
 
 }  // namespace

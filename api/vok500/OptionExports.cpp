@@ -4,7 +4,7 @@
 #include "Vok500Api.h"
 #include "frame/ExportFrame.h"
 
-static_assert(VOK500_E_UNEXPECTED == duviduapi::kUnexpectedExportFailure);
+static_assert(VOK500_E_UNEXPECTED == apiframe::kUnexpectedExportFailure);
 
 extern "C" {
 

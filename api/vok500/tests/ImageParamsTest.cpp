@@ -14,6 +14,7 @@
 #include "ImageParams.h"
 #include "OptionRules.h"
 #include "OptionTestSupport.h"
+#include "FixedHostFacts.h"
 #include "access/HostInformation.h"
 #include "model_imgproc/StandIn.h"
 #include "platform/TestConfigDirectory.h"
@@ -24,28 +25,11 @@ namespace {
 using testing::Change;
 using testing::Record;
 
-constexpr uint32_t kHostProgram = 0x01020304;
-constexpr uint32_t kOwnLibrary = 0x05060708;
-constexpr uint32_t kPlugin = 0x090A0B0C;
-
-class FixedFacts : public printeraccess::HostFacts {
- public:
-  std::array<uint8_t, 4> OsVersionBytes() const override { return {0, 6, 8, 0}; }
-  std::array<char, 48> CpuBrand() const override {
-    std::array<char, 48> brand{};
-    std::memcpy(brand.data(), "Test CPU", 8);
-    return brand;
-  }
-  std::array<uint16_t, 3> MemoryMiB() const override { return {0x1111, 0x2222, 0x3333}; }
-  uint32_t HostProgramVersion() const override { return kHostProgram; }
-  uint32_t OwnLibraryVersion() const override { return kOwnLibrary; }
-  uint32_t UiPluginVersion() const override { return 0xDEADBEEF; }
-};
-
-class FixedPluginFacts final : public FixedFacts {
- public:
-  uint32_t UiPluginVersion(uint32_t modelBit) const override { return modelBit == 1024 ? kPlugin : 0xBADBAD; }
-};
+using testing::kHostProgram;
+using testing::kOwnLibrary;
+using testing::kPlugin;
+using FixedPluginFacts = testing::FixedHostFacts;
+using FixedFacts = testing::FactsReadingThePlugin;
 
 using Bytes = std::vector<uint8_t>;
 

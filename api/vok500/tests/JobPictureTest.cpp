@@ -129,6 +129,16 @@ TEST_F(Vok500JobPicture, EachPlatenTheCheckAllowsIsThePage) {
   }
 }
 
+TEST_F(Vok500JobPicture, PlacementAboveThePageMakesAJobWithoutBands) {
+  auto bitmap = platform::Dib::Create(8, 8, 24);
+  const PrintOption record = DefaultPrintOption();
+  ASSERT_EQ(apijob::PrintBitmapImpl(RecordJobProfile(), u"Hall.invalid", &record, {0, -500, 99, -1}, bitmap, spooler_),
+            0);
+  EXPECT_EQ(Entries("OpenZkImgProcessParam").size(), 1u);
+  EXPECT_TRUE(Entries("ZkImgProcess").empty());
+  EXPECT_EQ(Entries("CloseZkImgProcessParam").size(), 1u);
+}
+
 TEST_F(Vok500JobPicture, PngFilesInOneAndTwoPasses) {
   // 24 bits: one job with transfer layer 0.
   ASSERT_EQ(PrintFile(DefaultPrintOption(), Png("rgb.PNG", 3, {10, 20, 30})), 0);
@@ -145,6 +155,13 @@ TEST_F(Vok500JobPicture, PngFilesInOneAndTwoPasses) {
   EXPECT_EQ(std::string(opens[0]["params"]).substr(1004 * 2, 8), "01000000");
   EXPECT_EQ(std::string(opens[1]["params"]).substr(1004 * 2, 8), "02000000");
   ASSERT_EQ(Entries("OpenZkMakeTransFileParam").size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty(temp_.Path()));
+
+  // A second pass that fails leaves no transfer file either.
+  standIn_->Reset();
+  standIn_->SetFault("OpenZkImgProcessParam", 0, -77, 1);
+  EXPECT_EQ(PrintFile(DefaultPrintOption(), Png("rgba2.png", 4, {10, 20, 30, 128})), -77);
+  EXPECT_EQ(Entries("OpenZkImgProcessParam").size(), 2u);
   EXPECT_TRUE(std::filesystem::is_empty(temp_.Path()));
 }
 
