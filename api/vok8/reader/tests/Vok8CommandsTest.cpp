@@ -2,6 +2,9 @@
 // byte loop, and what the records keep.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "HostilePaths.h"
 #include "Vok8TestSupport.h"
 
 namespace vok8family::test {
@@ -293,6 +296,25 @@ TEST(Vok8Commands, LongPathKeepsTwoHundredFiftyNineCharacters) {
   EXPECT_EQ(empty.ParseFile(text, 8, 0, nullptr, 0, 0, 0), -501);
   CZkpFile missing(u"/nonexistent/folder/job.prn");
   EXPECT_EQ(missing.ParseFile(text, 8, 0, nullptr, 0, 0, 0), -20);
+}
+
+TEST(Vok8Commands, ParseFileReadsTheFileByItsPath) {
+  test_support::ScratchFolder folder;
+  const auto path = folder.Path() / "job.prn";
+  PrintFileBuilder job = Vok8Job(0x11);
+  DriverSettings settings;
+  settings.Set(16, 1).Set(17, 0x80);
+  job.DriverSettingsRecord(settings).Append({0x7A});
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(job.bytes.data()),
+                                              static_cast<std::streamsize>(job.bytes.size()));
+  const std::string narrow = path.string();
+  CZkpFile reader(std::u16string(narrow.begin(), narrow.end()));
+  char16_t text[48];
+  std::fill(std::begin(text), std::end(text), u'x');
+  uint32_t background = 0;
+  EXPECT_EQ(reader.ParseFile(text, 48, 0, &background, 0, 7, 1), -21);
+  EXPECT_EQ(std::u16string(text), u"illegal command 7A");
+  EXPECT_EQ(background, 0x80u);  // asked for, and the job has white planes
 }
 
 }  // namespace
