@@ -14,14 +14,9 @@
 #include "ParseState.h"
 #include "PlaneStore.h"
 #include "ReadBuffer.h"
+#include "ReaderBuild.h"
 
 namespace vok8family {
-
-// What the builds of the family read differently. The Vok8 build is the default.
-struct ReaderBuild {
-  uint32_t colorSamplesPerPixel = 4;  // colour channels of a colour plane pixel
-};
-const ReaderBuild& Vok8ReaderBuild();
 
 // The values the job's commands set (0 until a command sets them).
 struct KeptSettings {
