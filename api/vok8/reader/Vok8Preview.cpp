@@ -61,7 +61,7 @@ int CZkpFile::GetImageCount() const {
   return count >= 2 ? count - 1 : count;
 }
 
-int CZkpFile::DecodePage(int imageIndex, int previewMode, uint32_t background) {
+int CZkpFile::DecodePage(int imageIndex, int previewMode, uint32_t background, printfile::RendererChooser choose) {
   if (imageIndex < 0 || static_cast<size_t>(imageIndex) >= images_.size()) return 0;
   const int slot = images_[static_cast<size_t>(imageIndex)].slot;
   const uint16_t* colour = planes_.ColorPlane(slot);
@@ -80,12 +80,12 @@ int CZkpFile::DecodePage(int imageIndex, int previewMode, uint32_t background) {
     }
     if (white != nullptr) whiteBytes = printfile::PlaneSampleAmounts(white, pixels);
   }
-  RenderPreview(colourBytes.get(), whiteBytes.get(), previewMode, background);
+  RenderPreview(colourBytes.get(), whiteBytes.get(), previewMode, background, choose);
   return 1;
 }
 
 void CZkpFile::RenderPreview(const uint8_t* colourBytes, const uint8_t* whiteBytes, int previewMode,
-                             uint32_t background) {
+                             uint32_t background, printfile::RendererChooser choose) {
   const bool withWhitePlanes = state_.whitePlaneMode == 2 || state_.whitePlaneMode == 3;
   printfile::RenderRequest request;
   request.resolutionCode = state_.kept.resolutionCode;
@@ -95,7 +95,7 @@ void CZkpFile::RenderPreview(const uint8_t* colourBytes, const uint8_t* whiteByt
   request.withWhite = true;
   request.onBlack = withWhitePlanes && state_.kept.driver11 == 0 && whiteBytes != nullptr;
   request.previewVariant = state_.kept.driver12Bit0 ? 1 : 0;
-  const printfile::PreviewLineRenderer render = printfile::ChooseApiRenderer(printfile::ApiPreviewRenderers(), request);
+  const printfile::PreviewLineRenderer render = choose(printfile::ApiPreviewRenderers(), request);
   if (!withWhitePlanes) {
     whiteBytes = nullptr;
     previewMode = 0;
@@ -108,6 +108,20 @@ void CZkpFile::RenderPreview(const uint8_t* colourBytes, const uint8_t* whiteByt
     render(image + row * width * 4, colourBytes + row * width * samples,
            whiteBytes != nullptr ? whiteBytes + row * width : nullptr, width, previewMode, background);
   }
+}
+
+int CZkpFile::ParseJob(char16_t* text, size_t textLength, uint32_t& background) {
+  return ParseFile(text, textLength, 0, &background, 0, 0, 0);
+}
+
+bool CZkpFile::DrawJobPage(int index, uint32_t background, printfile::RendererChooser choose) {
+  return DecodePage(index, 0, background, choose) != 0;
+}
+
+printfile::PreviewView CZkpFile::JobPreview() const {
+  return printfile::PreviewView{planes_.preview.get(), static_cast<int>(state_.previewWidth),
+                                static_cast<int>(state_.previewHeight), state_.xResolution, state_.yResolution,
+                                state_.colourBitsCode != 0 || state_.whiteBitsCode != 0};
 }
 
 int32_t CZkpFile::ScaledSettingValue() const {

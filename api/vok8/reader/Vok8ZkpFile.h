@@ -11,6 +11,7 @@
 
 #include "ErrorText.h"
 #include "File.h"
+#include "JobInfoSource.h"
 #include "ParseState.h"
 #include "PlaneStore.h"
 #include "ReadBuffer.h"
@@ -81,13 +82,13 @@ struct ImageEntry {
   int kind = 0;
 };
 
-class CZkpFile {
+class CZkpFile : public printfile::JobInfoSource {
  public:
   using Planes = printfile::PlaneStore<uint16_t>;
   static constexpr size_t kPathCapacity = 259;
 
   explicit CZkpFile(std::u16string_view path, const ReaderBuild& build = Vok8ReaderBuild());
-  virtual ~CZkpFile() = default;
+  ~CZkpFile() override = default;
   CZkpFile(const CZkpFile&) = delete;
   CZkpFile& operator=(const CZkpFile&) = delete;
 
@@ -102,9 +103,18 @@ class CZkpFile {
 
   void ResetJobState();
   int GetImageCount() const;
-  // Renders image entry `imageIndex` into the preview image: 1, or 0 when nothing can be rendered.
-  int DecodePage(int imageIndex, int previewMode, uint32_t background);
+  // Renders image entry `imageIndex` into the preview image with the renderer `choose` picks: 1,
+  // or 0 when nothing can be rendered.
+  int DecodePage(int imageIndex, int previewMode, uint32_t background,
+                 printfile::RendererChooser choose = &printfile::ChooseApiRenderer);
   int32_t ScaledSettingValue() const;
+
+  // The job-information flow's view: the parse of the path (white selector 0, no header-only
+  // stop, no driver background), the composite's index, its drawing and the preview image.
+  int ParseJob(char16_t* text, size_t textLength, uint32_t& background) override;
+  int JobImageCount() const override { return GetImageCount(); }
+  bool DrawJobPage(int index, uint32_t background, printfile::RendererChooser choose) override;
+  printfile::PreviewView JobPreview() const override;
 
   // Test and fuzzing seam: the byte budget of the planes and the preview image.
   void SetPlaneBudget(uint64_t bytes) { planes_.SetPlaneBudget(bytes); }
@@ -129,7 +139,8 @@ class CZkpFile {
   int ReadGraphicsEndCommand();
   int ReadDotCountCommand(const uint8_t* payload, uint32_t length);
   int AppendCompositeImage(printfile::ErrorText& error);
-  void RenderPreview(const uint8_t* colourBytes, const uint8_t* whiteBytes, int previewMode, uint32_t background);
+  void RenderPreview(const uint8_t* colourBytes, const uint8_t* whiteBytes, int previewMode, uint32_t background,
+                     printfile::RendererChooser choose);
   // The density factor of table A when the speed character admits it, else 1.0.
   double DensityFactorForSpeed() const;
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <set>
 
+#include "JobInfoFlow.h"
 #include "PlaneAmounts.h"
+#include "HostilePaths.h"
 #include "PreviewRenderers.h"
 #include "Vok8TestSupport.h"
 
@@ -141,6 +144,41 @@ TEST(Vok8Preview, RendererTableRowByRow) {
     const uint8_t* pixel = r.PreviewImage();  // row 0, column 0
     EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 4), std::vector<uint8_t>(expected.begin(), expected.end()));
   }
+}
+
+// The job-information flow over the reader: it parses, draws the composite with the build's
+// chooser, and shows the preview.
+TEST(Vok8Preview, JobInfoFlowDrawsTheCompositeWithTheGivenChooser) {
+  PrintFileBuilder job = SmallJob(0x11);
+  job.GraphicsStartRecord({.white = 1, .direction = 1, .depth = 1}).Compress(0).RasterRaw(kCodeRasterK, {0xFF});
+  job.GraphicsEnd().End();
+  test_support::ScratchFolder folder;
+  const auto path = folder.Path() / "job.prn";
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(job.bytes.data()),
+                                              static_cast<std::streamsize>(job.bytes.size()));
+  const std::string narrow = path.string();
+  CZkpFile reader(std::u16string(narrow.begin(), narrow.end()));
+
+  static int calls = 0;
+  calls = 0;
+  printfile::JobInfoBuild build;
+  uint8_t record[4] = {};
+  build.recordSize = sizeof record;
+  build.choose = [](const printfile::PreviewRendererSet& set, const printfile::RenderRequest&) {
+    ++calls;
+    return set.line3;
+  };
+  ASSERT_EQ(printfile::ExtractJobInfo(reader, record, build, nullptr, 0, nullptr, 0), 0);
+  EXPECT_EQ(calls, 1);
+  const printfile::PreviewView view = reader.JobPreview();
+  ASSERT_NE(view.pixels, nullptr);
+  EXPECT_EQ(view.width, 300);
+  EXPECT_EQ(view.height, 150);
+  EXPECT_TRUE(view.bitsCodeSet);
+
+  CZkpFile missing(u"/nonexistent/job.prn");
+  char16_t text[8] = {};
+  EXPECT_EQ(printfile::ExtractJobInfo(missing, record, build, nullptr, 0, text, 8), printfile::kExtractUnreadable);
 }
 
 TEST(Vok8Preview, ScaledSettingValue) {
