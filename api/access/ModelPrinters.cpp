@@ -30,9 +30,13 @@ PrinterInfo2 PrinterInfo2Of(const platform::SpoolerPrinterInfo& printer) {
 // is refused as the read would be. The printer is opened for administration as that check
 // does, so a printer the caller may not administer is skipped.
 bool PassesLocalPortCheck(std::u16string_view printerName) {
+  return PassesLocalPortCheck(platform::SystemSpooler(), printerName);
+}
+
+bool PassesLocalPortCheck(platform::Spooler& spooler, std::u16string_view printerName) {
   const auto name = platform::Utf16ToUtf8(printerName);
   if (!name || name->empty()) return false;
-  auto opened = platform::SystemSpooler().OpenPrinter(*name, platform::SpoolerAccess::Administer);
+  auto opened = spooler.OpenPrinter(*name, platform::SpoolerAccess::Administer);
   if (!opened) return false;
   const auto value = (*opened.value)->GetPrinterData("QvPuxCheck");
   if (!value) return false;

@@ -9,6 +9,10 @@
 #include "access/ModelMask.h"
 #include "platform/Spooler.h"
 
+namespace platform {
+class Spooler;
+}
+
 namespace printeraccess {
 
 // Results of ForEachModelPrinter.
@@ -36,6 +40,8 @@ int32_t ForEachModelPrinter(ModelMask accepted, const ModelPrinterCallback& call
 // data "QvPuxCheck" of one to four bytes whose first byte is 0 (its driver marked it ready).
 // False when the printer cannot be opened that way or has no such value.
 bool PassesLocalPortCheck(std::u16string_view printerName);
+// The same test on the printers of `spooler`.
+bool PassesLocalPortCheck(platform::Spooler& spooler, std::u16string_view printerName);
 
 // The network-port test of the enumeration: the printer's address (ResolvePrinterAddress)
 // answers an echo.
