@@ -137,4 +137,11 @@ int DescribeRasterError(int result, uint32_t plane, ErrorText& error) {
   return result;
 }
 
+uint32_t RasterPlaneOfRecord(uint16_t code) {
+  static constexpr uint32_t kPlanes[14] = {kPlaneK,  kPlaneY,  kPlaneC,  kPlaneM,  kPlaneW1,         kPlaneW4,
+                                           kPlaneW3, kPlaneW2, kPlaneW5, kPlaneW8, kPlaneW7,         kPlaneW6,
+                                           kPlaneW4chNormal, kPlaneW4chReverse};
+  return code >= 0x57 && code <= 0x64 ? kPlanes[code - 0x57] : kPlaneW4chReverse;
+}
+
 }  // namespace printfile

@@ -18,6 +18,10 @@ enum RasterPlane : uint32_t {
   kPlaneW4chNormal = 0x1FF, kPlaneW4chReverse = 0x2FF,
 };
 
+// The plane selector of raster records 0x57 (K) ... 0x64 (W4ch Reverse); other codes give
+// kPlaneW4chReverse.
+uint32_t RasterPlaneOfRecord(uint16_t code);
+
 // Run-length data of `inputCount` bytes written into line[start ...], never past `capacity`;
 // `end` is the position behind the last byte written. 0 or -81 ... -85.
 int DecodeRunLengthRaster(uint8_t* line, uint32_t start, int64_t inputCount, uint32_t capacity,

@@ -174,6 +174,16 @@ PrintFileBuilder& PrintFileBuilder::PrintCount(uint16_t count) {
   return Record(kCodePrintCount, p);
 }
 
+PrintFileBuilder& PrintFileBuilder::WithRoll(uint8_t roll, uint8_t byte1) {
+  return Record(kCodeWithRoll, {roll, byte1, 0, 0, 0, 0, 0, 0});
+}
+
+PrintFileBuilder& PrintFileBuilder::FastMode(uint8_t mode) { return Record(kCodeFastMode, {mode, 0, 0, 0, 0, 0, 0, 0}); }
+
+PrintFileBuilder& PrintFileBuilder::PlatenHeight(uint8_t code) {
+  return Record(kCodePlatenHeight, {code, 0, 0, 0, 0, 0, 0, 0});
+}
+
 PrintFileBuilder& PrintFileBuilder::HeadMoveMode(uint8_t mode) {
   std::vector<uint8_t> p(8);
   p[0] = mode;

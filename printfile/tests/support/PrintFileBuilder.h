@@ -19,6 +19,7 @@ enum : uint16_t {
   kCodeRasterK = 87, kCodeRasterY = 88, kCodeRasterC = 89, kCodeRasterM = 90,
   kCodeRasterW1 = 91, kCodeRasterW4 = 92, kCodeRasterW3 = 93, kCodeRasterW2 = 94,
   kCodeRasterW4chNormal = 99, kCodeRasterW4chReverse = 100, kCodeThumbnail = 101, kCodeFastMode = 144,
+  kCodePlatenHeight = 181,
 };
 
 struct StartCommand {
@@ -101,6 +102,11 @@ class PrintFileBuilder {
   }
   PrintFileBuilder& PrintCount(uint16_t count);
   PrintFileBuilder& HeadMoveMode(uint8_t mode);
+  // Eight-byte records of one or two leading bytes: with roll (byte 0, byte 1), FastMode and the
+  // platen height code.
+  PrintFileBuilder& WithRoll(uint8_t roll, uint8_t byte1 = 0);
+  PrintFileBuilder& FastMode(uint8_t mode);
+  PrintFileBuilder& PlatenHeight(uint8_t code);
   PrintFileBuilder& Compress(uint8_t mode);
   PrintFileBuilder& JobName(const std::string& name);
   PrintFileBuilder& PlatenName(const std::string& name);

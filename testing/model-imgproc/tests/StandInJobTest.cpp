@@ -10,6 +10,7 @@
 #include "lumimgproc_entries.h"
 #include "Journal.h"
 #include "StandInDriver.h"
+#include "Vok8ZkpFile.h"
 #include "ZkpFile.h"
 #include "model_imgproc/StandIn.h"
 
@@ -278,6 +279,30 @@ TEST(StandInReadBack, TheVokReaderTakesTheJobAndItsPreviewShowsTheDarkHalf) {
     EXPECT_GT(darkHalf, 0u);
     EXPECT_EQ(lightHalf, 0u);
   }
+}
+
+// The Vok8 stream is read back by the Vok8-family reader, and its planes show dots where the
+// picture is dark.
+TEST(StandInReadBack, TheVok8ReaderTakesTheJobAndItsPlanesShowTheDarkHalf) {
+  const ModelRow& row = RowOf(Model::kVok8);
+  Library library(StandInPath("standard", row));
+  const auto run = RunJob(library, row, HalfDarkPicture(kWidth, kHeight, 3), JobRequest{});
+  ASSERT_TRUE(run->opened);
+  printfile::MemoryFile file(run->capture.Job());
+  vok8family::CZkpFile reader(u"job.prn");
+  char16_t text[64] = {};
+  printfile::ErrorText error(text, 64);
+  uint32_t background = 0;
+  ASSERT_GE(reader.Parse(file, error, 0, &background, false, false), 0) << std::string(text, text + 64).c_str();
+  const uint16_t* plane = reader.PlaneSlots().ColorPlane(0);
+  ASSERT_NE(plane, nullptr);
+  const size_t width = reader.State().previewWidth;
+  uint64_t darkHalf = 0, lightHalf = 0;
+  for (size_t y = 0; y < reader.State().previewHeight; ++y) {
+    for (size_t x = 0; x < width; ++x) (x < kWidth / 16 ? darkHalf : lightHalf) += plane[(y * width + x) * 4 + 3];
+  }
+  EXPECT_GT(darkHalf, 0u);
+  EXPECT_EQ(lightHalf, 0u);
 }
 
 // A four-band Vok8e page uses its fourth temporary stream.
