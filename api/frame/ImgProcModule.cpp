@@ -1,7 +1,5 @@
 #include "frame/ImgProcModule.h"
 
-#include <dlfcn.h>
-
 #include "frame/ModelLibrary.h"
 
 namespace duviduapi {
@@ -9,48 +7,14 @@ namespace {
 
 static_assert(kImgProcNotLoaded == apiframe::kModelLibraryNotLoaded);
 
-// Loaded at process attach, unloaded at detach; read by every call in between. Made once and
-// never destroyed, so the attach and detach hooks never meet it unconstructed or destroyed.
-apiframe::ModelLibrary& ImgProcLibrary() {
-  static auto* library = new apiframe::ModelLibrary("liblumimgproc.so", {kRequiredInterfaceVersion, std::nullopt});
-  return *library;
-}
-std::string thisModulePath;
-
-std::string OwnPath() {
-  Dl_info info{};
-  if (::dladdr(reinterpret_cast<const void*>(&OwnPath), &info) != 0 && info.dli_fname != nullptr) {
-    return info.dli_fname;
-  }
-  return {};
-}
-
 template <class Function>
 Function EntryPoint(const char* name) {
-  return ImgProcLibrary().Entry<Function>(name);
+  return apiframe::HeldModelLibrary().Entry<Function>(name);
 }
 
 }  // namespace
 
-bool ApiDllMain(AttachReason reason) {
-  switch (reason) {
-    case AttachReason::ProcessAttach:
-      thisModulePath = OwnPath();
-      ImgProcLibrary().Attach();
-      break;
-    case AttachReason::ProcessDetach:
-      ImgProcLibrary().Detach();
-      break;
-    case AttachReason::ThreadAttach:
-    case AttachReason::ThreadDetach:
-      break;
-  }
-  return true;
-}
-
-void* ImgProcModule() { return ImgProcLibrary().Module(); }
-
-const std::string& ThisModuleHandle() { return thisModulePath; }
+void* ImgProcModule() { return apiframe::HeldModelLibrary().Module(); }
 
 ZkImgProcessHandle CallOpenZkImgProcessParam(ZkImgProcessDescriptor descriptor, const ZkImgProcessParams* params,
                                              int pageWidth, void* userData, ZkWriteCallback callback, int* error) {
@@ -110,3 +74,12 @@ int CallGetInfoVersion() {
 }
 
 }  // namespace duviduapi
+
+namespace apiframe {
+
+ModelLibrary& HeldModelLibrary() {
+  static ModelLibrary library("liblumimgproc.so", {duviduapi::kRequiredInterfaceVersion, std::nullopt});
+  return library;
+}
+
+}  // namespace apiframe

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/LibraryAttach.h"
 #include "lumimgproc.h"
 
 namespace duviduapi {
@@ -16,19 +17,13 @@ inline constexpr int kImgProcNotLoaded = -1001;
 // The interface version a usable library answers.
 inline constexpr int kRequiredInterfaceVersion = 4;
 
-enum class AttachReason { ProcessAttach, ProcessDetach, ThreadAttach, ThreadDetach };
-
-// Process attach: remembers this library's own path and loads the image-processing library from
-// the driver directory; detach closes it. Thread events do nothing. Always true: the API library
-// loads also without the image-processing library.
-bool ApiDllMain(AttachReason reason);
+// Attach and detach run the frame's handler over liblumimgproc.so (HeldModelLibrary).
+using apiframe::ApiDllMain;
+using apiframe::AttachReason;
+using apiframe::ThisModuleHandle;
 
 // The loaded image-processing library (a dlopen handle), null when there is none.
 void* ImgProcModule();
-
-// The path of the file this code was loaded from (the shared library, or the program that links
-// the static library).
-const std::string& ThisModuleHandle();
 
 // Each passes its arguments through to the entry point of the same name; kImgProcNotLoaded when
 // the library is not loaded or the entry point does not resolve.

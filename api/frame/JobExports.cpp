@@ -41,7 +41,7 @@ DUVIDU_API int32_t DuviduProcessImage_RGBA(ApiJobHandle* handle, DuviduBandSize 
 
 DUVIDU_API int32_t DuviduProcessBitmap(ApiJobHandle* handle, const DuviduBitmap* bitmap, int32_t firstLine) {
   return duviduapi::RunExport([&] {
-    return apijob::ProcessBitmapImpl(duviduapi::VokProJobProfile(), handle, duviduapi::ViewOf(bitmap), firstLine);
+    return apijob::ProcessBitmapImpl(duviduapi::VokProJobProfile(), handle, apiframe::ViewOf(bitmap), firstLine);
   }, apijob::kBitmapNoMemory);
 }
 

@@ -1,6 +1,7 @@
 #include "frame/ModelLibrary.h"
 
 #include <tuple>
+#include <type_traits>
 
 #include "toolsregistry/DriverDirectory.h"
 
@@ -37,6 +38,8 @@ void* ModelLibrary::Load() const {
   }
   return module;
 }
+
+static_assert(std::is_trivially_destructible_v<ModelLibrary>);
 
 void ModelLibrary::Attach() {
   if (module_ == nullptr) module_ = Load();

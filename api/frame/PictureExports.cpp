@@ -25,7 +25,7 @@ DUVIDU_API int32_t DuviduPrintBitmap(const char16_t* printer, PrintOption option
                                      const DuviduBitmap* bitmap) {
   return duviduapi::RunExport([&] {
     return apijob::PrintBitmapImpl(duviduapi::VokProJobProfile(), duviduapi::TextOf(printer), &option,
-                                   duviduapi::PlacementOf(placement), duviduapi::ViewOf(bitmap),
+                                   duviduapi::PlacementOf(placement), apiframe::ViewOf(bitmap),
                                    platform::SystemSpooler());
   }, apijob::kPrintBitmapNoBand);
 }

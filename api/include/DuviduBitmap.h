@@ -14,13 +14,17 @@
 extern "C" {
 #endif
 
+/* The same text stands in every header that declares the bitmap, so that headers of several API
+ * libraries compile together. */
+#ifndef DUVIDU_BITMAP_DEFINED
+#define DUVIDU_BITMAP_DEFINED
 #pragma pack(push, 1)
 typedef struct DuviduBitmapInfoHeader {
   uint32_t biSize; /* 40 */
   int32_t biWidth;
-  int32_t biHeight; /* negative: the top row comes first */
-  uint16_t biPlanes; /* 1 */
-  uint16_t biBitCount; /* 1, 4, 8, 16 (5-5-5), 24 or 32 */
+  int32_t biHeight;       /* negative: the top row comes first */
+  uint16_t biPlanes;      /* 1 */
+  uint16_t biBitCount;    /* 1, 4, 8, 16 (5-5-5), 24 or 32 */
   uint32_t biCompression; /* 0: none */
   uint32_t biSizeImage;
   int32_t biXPelsPerMeter;
@@ -42,6 +46,7 @@ typedef struct DuviduBitmap {
   DuviduRgbQuad colours[256];
   const void* pixels;
 } DuviduBitmap;
+#endif /* DUVIDU_BITMAP_DEFINED */
 
 DUVIDU_STATIC_ASSERT(sizeof(DuviduBitmapInfoHeader) == 40, "bitmap header size");
 DUVIDU_STATIC_ASSERT(offsetof(DuviduBitmapInfoHeader, biWidth) == 4, "biWidth");

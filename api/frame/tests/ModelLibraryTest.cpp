@@ -123,7 +123,8 @@ TEST(ModelLibrary, PathBeyondTheBufferIsNotTried) {
   std::filesystem::remove_all(root);
 }
 
-// Each shared library that links the frame holds its own model library.
+// Each shared library that links the frame attaches its own model library when it is loaded and
+// knows its own path.
 TEST(ModelLibrary, TwoLibrariesLinkingTheFrameKeepSeparateStates) {
   DriverDirectoryOverride driverDirectory(kStandIns + "/standard/");
   void* a = dlopen(FRAME_PROBE_A, RTLD_NOW | RTLD_LOCAL);
@@ -132,14 +133,18 @@ TEST(ModelLibrary, TwoLibrariesLinkingTheFrameKeepSeparateStates) {
   ASSERT_NE(b, nullptr) << dlerror();
   using Action = void (*)();
   using Query = int (*)();
-  auto attachA = reinterpret_cast<Action>(dlsym(a, "ProbeAttach"));
+  using Path = const char* (*)();
   auto detachA = reinterpret_cast<Action>(dlsym(a, "ProbeDetach"));
   auto loadedA = reinterpret_cast<Query>(dlsym(a, "ProbeIsLoaded"));
   auto loadedB = reinterpret_cast<Query>(dlsym(b, "ProbeIsLoaded"));
-  ASSERT_TRUE(attachA && detachA && loadedA && loadedB);
-  attachA();
+  auto pathA = reinterpret_cast<Path>(dlsym(a, "ProbeModulePath"));
+  auto pathB = reinterpret_cast<Path>(dlsym(b, "ProbeModulePath"));
+  ASSERT_TRUE(detachA && loadedA && loadedB && pathA && pathB);
+  // A holds the Vok2 stand-in (interface 18, answered); B asks the Vok8 stand-in for 18 (it answers 5).
   EXPECT_EQ(loadedA(), 1);
   EXPECT_EQ(loadedB(), 0);
+  EXPECT_EQ(std::filesystem::path(pathA()), std::filesystem::path(FRAME_PROBE_A));
+  EXPECT_EQ(std::filesystem::path(pathB()), std::filesystem::path(FRAME_PROBE_B));
   detachA();
   EXPECT_EQ(loadedA(), 0);
   dlclose(b);

@@ -33,8 +33,11 @@ struct LibraryAcceptance {
 
 class ModelLibrary {
  public:
-  ModelLibrary(std::string fileName, LibraryAcceptance acceptance)
-      : fileName_(std::move(fileName)), acceptance_(acceptance) {}
+  // The file name is a string that outlives the object (a literal). Nothing of the object needs
+  // destroying, so a library can hold it in a plain static that its attach and detach hooks reach
+  // in any order of unloading.
+  constexpr ModelLibrary(const char* fileName, LibraryAcceptance acceptance)
+      : fileName_(fileName), acceptance_(acceptance) {}
   ModelLibrary(const ModelLibrary&) = delete;
   ModelLibrary& operator=(const ModelLibrary&) = delete;
 
@@ -58,7 +61,7 @@ class ModelLibrary {
  private:
   void* Load() const;
 
-  std::string fileName_;
+  const char* fileName_;
   LibraryAcceptance acceptance_;
   void* module_ = nullptr;
 };

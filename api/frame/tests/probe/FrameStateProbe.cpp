@@ -1,16 +1,19 @@
-// A shared library that links the export frame and holds one model library, as a model's API
-// library does; two copies of it show that each keeps its own state.
-#include "frame/ModelLibrary.h"
+// A shared library that links the export frame and its attach hooks and holds one model library,
+// as a model's API library does; two copies of it, each holding another file, show that each
+// attaches on its own when it is loaded and keeps its own state.
+#include "frame/LibraryAttach.h"
 
-namespace {
-
-apiframe::ModelLibrary& Library() {
-  static apiframe::ModelLibrary library("libvok2imgproc.so", {18, std::nullopt});
+apiframe::ModelLibrary& apiframe::HeldModelLibrary() {
+  static ModelLibrary library(PROBE_HELD_FILE, {PROBE_INTERFACE_VERSION, std::nullopt});
   return library;
 }
 
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) void ProbeAttach() { Library().Attach(); }
-extern "C" __attribute__((visibility("default"))) void ProbeDetach() { Library().Detach(); }
-extern "C" __attribute__((visibility("default"))) int ProbeIsLoaded() { return Library().IsLoaded() ? 1 : 0; }
+extern "C" __attribute__((visibility("default"))) void ProbeDetach() {
+  apiframe::ApiDllMain(apiframe::AttachReason::ProcessDetach);
+}
+extern "C" __attribute__((visibility("default"))) int ProbeIsLoaded() {
+  return apiframe::HeldModelLibrary().IsLoaded() ? 1 : 0;
+}
+extern "C" __attribute__((visibility("default"))) const char* ProbeModulePath() {
+  return apiframe::ThisModuleHandle().c_str();
+}

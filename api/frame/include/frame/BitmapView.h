@@ -1,13 +1,13 @@
-// A caller's DuviduBitmap seen as a platform bitmap, for the exports that take one.
+// A caller's DuviduBitmap seen as a platform bitmap, for the bitmap exports of every API library.
 #pragma once
 
 #include <array>
 #include <optional>
 
-#include "DuviduBitmap.h"
+#include "frame/ApiLayouts.h"
 #include "platform/Dib.h"
 
-namespace duviduapi {
+namespace apiframe {
 
 // Empty for a null descriptor or one that does not describe a bitmap.
 inline std::optional<platform::Dib> ViewOf(const DuviduBitmap* bitmap) {
@@ -25,4 +25,4 @@ inline std::optional<platform::Dib> ViewOf(const DuviduBitmap* bitmap) {
   return platform::Dib::View(header, colours.data(), static_cast<const uint8_t*>(bitmap->pixels));
 }
 
-}  // namespace duviduapi
+}  // namespace apiframe
