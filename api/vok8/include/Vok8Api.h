@@ -20,6 +20,43 @@ extern "C" {
 
 #define VOK8_API __attribute__((visibility("default")))
 
+/* A bitmap handed to the library: the 40-byte bitmap-information header, a colour table of 256
+ * entries (used by bitmaps of 1, 4 and 8 bits) and a pointer to the pixel rows, each row padded to
+ * a multiple of 4 bytes, the bottom row first unless the height is negative. The caller owns the
+ * descriptor and the pixels. Every public header of the API libraries carries this same text. */
+#ifndef DUVIDU_BITMAP_DEFINED
+#define DUVIDU_BITMAP_DEFINED
+#pragma pack(push, 1)
+typedef struct DuviduBitmapInfoHeader {
+  uint32_t biSize; /* 40 */
+  int32_t biWidth;
+  int32_t biHeight;       /* negative: the top row comes first */
+  uint16_t biPlanes;      /* 1 */
+  uint16_t biBitCount;    /* 1, 4, 8, 16 (5-5-5), 24 or 32 */
+  uint32_t biCompression; /* 0: none */
+  uint32_t biSizeImage;
+  int32_t biXPelsPerMeter;
+  int32_t biYPelsPerMeter;
+  uint32_t biClrUsed;
+  uint32_t biClrImportant;
+} DuviduBitmapInfoHeader;
+
+typedef struct DuviduRgbQuad {
+  uint8_t blue;
+  uint8_t green;
+  uint8_t red;
+  uint8_t reserved;
+} DuviduRgbQuad;
+#pragma pack(pop)
+
+typedef struct DuviduBitmap {
+  DuviduBitmapInfoHeader header;
+  DuviduRgbQuad colours[256];
+  const void* pixels;
+} DuviduBitmap;
+#endif /* DUVIDU_BITMAP_DEFINED */
+
+
 /* The print-option record of a Vok-8 print: 739 bytes, packed, little-endian, passed by value.
  * BOOL fields are 32-bit integers, 0 false and non-zero true; the text fields hold UTF-8 and end at
  * their first NUL or fill the whole field. */
@@ -76,6 +113,23 @@ typedef struct Vok8PlatenEntry {
   int32_t yOffset;
 } Vok8PlatenEntry;
 #pragma pack(pop)
+
+/* One band of a job: its width in pixels and its line count. */
+typedef struct Vok8BandSize {
+  int32_t width;
+  int32_t lineCount;
+} Vok8BandSize;
+
+/* Where a picture lies on the page, in page pixels (600 dpi), right and bottom included. */
+typedef struct Vok8Placement {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+} Vok8Placement;
+
+/* A job opened by Vok8OpenPrinter, until Vok8ClosePrinter frees it. */
+typedef struct ApiJobHandle ApiJobHandle;
 
 /* Option errors: the first failing test of the option check. */
 #define VOK8_E_OPTION_FILE_IS_FOLDER (-1101)
@@ -156,6 +210,66 @@ VOK8_STATIC_ASSERT(offsetof(Vok8PlatenEntry, width) == 36, "Vok8PlatenEntry widt
 VOK8_STATIC_ASSERT(offsetof(Vok8PlatenEntry, height) == 40, "Vok8PlatenEntry height");
 VOK8_STATIC_ASSERT(offsetof(Vok8PlatenEntry, xOffset) == 44, "Vok8PlatenEntry xOffset");
 VOK8_STATIC_ASSERT(offsetof(Vok8PlatenEntry, yOffset) == 48, "Vok8PlatenEntry yOffset");
+
+/* The model image-processing library libvok8imgproc.so was not found in the driver directory,
+ * could not be loaded, answered another interface version than 5, or lacks the entry a call
+ * needs. */
+#define VOK8_E_NOT_LOADED (-1001)
+/* Job exports without the image-processing library. */
+#define VOK8_E_OPEN_NOT_LOADED (-1401)
+#define VOK8_E_CLOSE_NOT_LOADED (-1501)
+#define VOK8_E_BAND_NOT_LOADED (-1601)
+#define VOK8_E_BITMAP_NOT_LOADED (-1701)
+/* An unexpected failure inside an export that has no code of its own for it. */
+#define VOK8_E_UNEXPECTED (-9000)
+
+/* Called with each installed Vok-8 printer's name; non-zero goes on, 0 stops. */
+typedef int32_t (*Vok8EnumPrintersCallback)(const char16_t* printerName);
+
+/* 0 when the image-processing library is loaded, else VOK8_E_NOT_LOADED. */
+VOK8_API int32_t Vok8CheckStatus(void);
+/* 0 when the record passes the option check, else its first VOK8_E_OPTION_ code. */
+VOK8_API int32_t Vok8CheckOption(Vok8PrintOption option);
+/* Calls back for each Vok-8 printer on a network, local or file-output port; 0 after the last,
+ * else a code of -1301 to -1304. */
+VOK8_API int32_t Vok8EnumPrinters(Vok8EnumPrintersCallback callback);
+/* The "SetupMode" value of the Vok-8 tools key, 0 when it is missing; the argument is not used. */
+VOK8_API int32_t Vok8GetCustom(int32_t ignored);
+
+/* A job band by band: open it on a printer (or into szFileName), feed its page top to bottom in
+ * bands of RGB rows, RGBA rows or bitmaps, and close it, which delivers the job and frees the
+ * handle. On failure *job is left as it was. */
+VOK8_API int32_t Vok8OpenPrinter(ApiJobHandle** job, const char16_t* printer, Vok8PrintOption option);
+VOK8_API int32_t Vok8ProcessImage(ApiJobHandle* job, Vok8BandSize size, uint8_t* rgb, int32_t firstLine);
+/* With white ink and a non-zero flag pure white pixels become (254, 254, 254); without white ink
+ * every pixel is laid over white by its alpha. The caller's pixels are changed. */
+VOK8_API int32_t Vok8ProcessImage_RGBA(ApiJobHandle* job, Vok8BandSize size, uint8_t* rgba, int32_t firstLine,
+                                       int32_t flag);
+VOK8_API int32_t Vok8ProcessBitmap(ApiJobHandle* job, const DuviduBitmap* bitmap, int32_t firstLine);
+VOK8_API int32_t Vok8ClosePrinter(ApiJobHandle* job);
+
+/* Whole pictures as one job of one page: a bitmap, or a PNG file (with alpha in two passes, the
+ * alpha as a transfer layer first). */
+VOK8_API int32_t Vok8PrintBitmap(const char16_t* printer, Vok8PrintOption option, Vok8Placement placement,
+                                 const DuviduBitmap* bitmap);
+VOK8_API int32_t Vok8PrintFile(const char16_t* printer, Vok8PrintOption option, Vok8Placement placement,
+                               const char16_t* png, int32_t flag);
+
+/* A saved print file sent unchanged as one job (document name empty: "Zub DATA"), or an
+ * adjustment file with the sender's frames; the low byte of `option` is the sender's option.
+ * 0, or the sender's code less 1800. */
+VOK8_API int32_t Vok8PrintData(const char16_t* printer, const char16_t* file, const char16_t* documentName);
+VOK8_API int32_t Vok8PrintData_AJD(const char16_t* printer, const char16_t* file, int32_t option);
+
+/* The printer's log into a file: 0, -2501 (printer not opened), -2502 (file not created), -2503. */
+VOK8_API int32_t Vok8GetLog(const char16_t* printer, const char16_t* outputPath);
+
+/* Commands 0 to 7 over the control port (-2400 to -2403). Behind the "ServiceGuardWord" value of
+ * the Vok-8 tools key, when `guard` matches it: 10 starts printing and writes the printer's answer
+ * on the standard output as eight hexadecimal digits, 101 adjusts the platen height, 102 drives
+ * the platen unit, 103 presses the push button, each with `value`; -2900 another command, -2901
+ * the printer not opened, -2902 failed, -2904 refused. */
+VOK8_API int32_t Vok8ControlPrinter(const char16_t* printer, int32_t command, int32_t value, uint32_t guard);
 
 #ifdef __cplusplus
 }

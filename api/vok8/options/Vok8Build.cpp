@@ -9,7 +9,7 @@
 namespace vok8family {
 namespace {
 
-static_assert(sizeof(PlatenEntry) == sizeof(Vok8PlatenEntry));
+APIFRAME_CHECK_PLATEN_ENTRY(Vok8PlatenEntry, name, width, height, xOffset, yOffset);
 
 constexpr PlatenEntry kPlatens[] = {
     {"16x21", 9600, 12600, -600, -591},     {"16x18", 9600, 10800, -600, -600},
@@ -180,6 +180,7 @@ Build MakeVok8() {
     .descriptor = kDescriptor,
     .params = kParams,
     .defaults = DefaultOptions(),
+    .tempStreamCount = 3,
   };
 }
 

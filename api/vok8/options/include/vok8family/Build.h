@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "vok8family/Options.h"
-#include "vok8family/PlatenEntry.h"
+#include "frame/ApiLayouts.h"
 
 namespace vok8family {
+
+using apiframe::PlatenEntry;
 
 // The white pass counts of one resolution, by highlight level 0..13.
 using WhitePassRow = std::array<uint8_t, 14>;
@@ -94,6 +96,8 @@ struct Build {
   ParamsLayout params;
   // The record of the dialog's Default button.
   Options defaults;
+  // Temporary streams 1..count a job keeps.
+  int tempStreamCount = 3;
 };
 
 }  // namespace vok8family
