@@ -8,6 +8,7 @@
 #include "frame/PrintDataImpl.h"
 #include "vok8family/ExportBodies.h"
 #include "vok8family/Vok8Options.h"
+#include "vok8family/Vok8StatusQuery.h"
 
 namespace vok8api {
 namespace {
@@ -19,6 +20,7 @@ struct Vok8Traits {
   using OpenEntry = Vok8OpenZkImgProcessParamEntry;
   static const vok8family::Build& Profile() { return vok8family::Vok8Build(); }
   static apiframe::ModelLibrary& Library() { return apiframe::HeldModelLibrary(); }
+  static const printerquery::StatusQueryProfile& StatusQuery() { return vok8family::Vok8StatusQueryProfile(); }
 };
 
 using Bodies = vok8family::ExportBodies<Vok8Traits>;
@@ -90,6 +92,16 @@ VOK8_API int32_t Vok8PrintData_AJD(const char16_t* printer, const char16_t* file
 
 VOK8_API int32_t Vok8GetLog(const char16_t* printer, const char16_t* outputPath) {
   return vok8api::Bodies::GetLog(printer, outputPath);
+}
+
+VOK8_API int32_t Vok8GetStatus(const char16_t* printer, const char16_t* status, const char16_t* settings,
+                               const char16_t* information) {
+  return vok8api::Bodies::GetStatus(printer, status, settings, information);
+}
+
+VOK8_API int32_t Vok8GetNumber(const char16_t* printer, const char16_t* codePath, const char16_t* serialPath,
+                               const char16_t* macPath) {
+  return vok8api::Bodies::GetNumber(printer, codePath, serialPath, macPath);
 }
 
 VOK8_API int32_t Vok8ControlPrinter(const char16_t* printer, int32_t command, int32_t value, uint32_t guard) {

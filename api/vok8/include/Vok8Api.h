@@ -264,6 +264,19 @@ VOK8_API int32_t Vok8PrintData_AJD(const char16_t* printer, const char16_t* file
 /* The printer's log into a file: 0, -2501 (printer not opened), -2502 (file not created), -2503. */
 VOK8_API int32_t Vok8GetLog(const char16_t* printer, const char16_t* outputPath);
 
+/* The printer's status record as three texts of named values, one line each: the status, the
+ * settings and the information file (the ink versions appended to the last). A null path skips
+ * that text, an empty one is the standard output. 0; -2701 no connection, -2702 the request
+ * failed, -2703 no or a bad reply; -2704, -2705, -2706 the status, settings or information text
+ * not written, -2707 the ink versions not appended. */
+VOK8_API int32_t Vok8GetStatus(const char16_t* printer, const char16_t* status, const char16_t* settings,
+                               const char16_t* information);
+/* The printer's 18-digit code, serial number and MAC address, each into its file (null: skipped,
+ * empty: standard output): 0; -3201 printer not opened, -3202 identifiers not read, -3203 to -3205
+ * the first, second or third output failed. */
+VOK8_API int32_t Vok8GetNumber(const char16_t* printer, const char16_t* codePath, const char16_t* serialPath,
+                               const char16_t* macPath);
+
 /* Commands 0 to 7 over the control port (-2400 to -2403). Behind the "ServiceGuardWord" value of
  * the Vok-8 tools key, when `guard` matches it: 10 starts printing and writes the printer's answer
  * on the standard output as eight hexadecimal digits, 101 adjusts the platen height, 102 drives

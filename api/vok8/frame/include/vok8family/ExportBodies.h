@@ -89,6 +89,21 @@ struct ExportBodies {
     return duviduapi::RunExport([&] { return printerquery::GetLogImpl(TextOf(printer), outputPath); });
   }
 
+  // The status query of the build's profile.
+  static int32_t GetStatus(const char16_t* printer, const char16_t* statusPath, const char16_t* settingsPath,
+                           const char16_t* informationPath) {
+    return duviduapi::RunExport([&] {
+      return printerquery::GetStatusImpl(TextOf(printer), statusPath, settingsPath, informationPath,
+                                         Traits::StatusQuery());
+    });
+  }
+
+  static int32_t GetNumber(const char16_t* printer, const char16_t* codePath, const char16_t* serialPath,
+                           const char16_t* macPath) {
+    return duviduapi::RunExport(
+        [&] { return printerquery::GetNumberImpl(TextOf(printer), codePath, serialPath, macPath); });
+  }
+
   // The guarded path of the family: start print, platen height, platen drive and push button.
   static int32_t ControlPrinter(const char16_t* printer, int32_t command, int32_t value, uint32_t guard) {
     return duviduapi::RunExport([&] {
