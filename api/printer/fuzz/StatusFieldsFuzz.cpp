@@ -1,7 +1,8 @@
 // Arbitrary status records and ink-version bytes through the three status texts, into memory: the
 // first 700 bytes of the input are the record (zero-filled when shorter), the rest the
 // (index, value) pairs of the ink-cartridge versions. The record also goes through a table of the
-// signed and word-pair kinds.
+// signed and word-pair kinds, and the input through the Vok8 build's tables, whole (at any length)
+// and as its 720-byte record.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "printerquery/StatusFields.h"
+#include "vok8family/Vok8StatusQuery.h"
 
 namespace {
 
@@ -42,5 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A record that ends before a field is refused there, never read past.
   std::string cut;
   FormatStatusFields(cut, std::span(data, recordBytes), kCounterFileFields);
+
+  const StatusQueryProfile& vok8 = vok8family::Vok8StatusQueryProfile();
+  uint8_t vok8Record[720] = {};
+  std::copy_n(data, std::min(size, sizeof vok8Record), vok8Record);
+  for (const auto fields : {vok8.statusFields, vok8.settingsFields, vok8.counterFields}) {
+    if (FormatStatusFields(text, vok8Record, fields, vok8.fieldRules) != 0) __builtin_trap();
+    FormatStatusFields(cut, std::span(data, size), fields, vok8.fieldRules);
+  }
+  if (FormatStatusFields(text, inkVersions, vok8.inkVersionFields, vok8.fieldRules) != 0) __builtin_trap();
   return 0;
 }
