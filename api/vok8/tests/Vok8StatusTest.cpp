@@ -6,11 +6,14 @@
 #include <time.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Vok8Api.h"
 #include "Vok8OnSimulator.h"
+#include "printer_sim/SimulatedUsbDevice.h"
 
 namespace vok8api_test {
 namespace {
@@ -246,6 +249,90 @@ TEST_F(Vok8Status, GetNumberWritesTheIdentifiers) {
   EXPECT_EQ(Vok8GetNumber(printer.c_str(), nullptr, missing.c_str(), nullptr), -3204);
   EXPECT_EQ(Vok8GetNumber(printer.c_str(), nullptr, nullptr, missing.c_str()), -3205);
   EXPECT_EQ(Vok8GetNumber(u"unknown.invalid", code.c_str(), nullptr, nullptr), -3201);
+}
+
+// Sets an environment variable while it lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* previous = std::getenv(name)) previous_ = previous;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (previous_) {
+      ::setenv(name_, previous_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+// The same printer as a simulated USB device of the local spooler: the query takes the
+// communication library's way.
+class Vok8StatusByName : public Vok8Status {
+ protected:
+  void SetUp() override {
+    Vok8Status::SetUp();
+    std::string error;
+    ASSERT_TRUE(device_.Plug(error)) << error;
+    config_.WriteFile("printers.conf", "[usb8.invalid]\ndriver = Quorvel Vok-8\nport = " + device_.NodePath().string() + "\n");
+  }
+  void TearDown() override {
+    device_.Unplug();
+    Vok8Status::TearDown();
+  }
+  int32_t QueryByName(const char* status, const char* settings, const char* information) {
+    auto path = [&](const char* name) { return name ? Wide((folder_ / name).string()) : u""; };
+    const std::u16string s = path(status), t = path(settings), i = path(information);
+    return Vok8GetStatus(u"usb8.invalid", status ? s.c_str() : nullptr, settings ? t.c_str() : nullptr,
+                         information ? i.c_str() : nullptr);
+  }
+  size_t InkRequestsByName() const {
+    const auto log = simulator_.Snapshot().commandLog;
+    return static_cast<size_t>(
+        std::count_if(log.begin(), log.end(), [](const auto& received) { return received.command.code == 0xA8; }));
+  }
+
+  ScopedVariable sysfs_{"DUVIDU_SYSFS_ROOT", (folder_ / "sys").string()};
+  ScopedVariable dev_{"DUVIDU_DEV_ROOT", (folder_ / "dev").string()};
+  ScopedVariable runtime_{"XDG_RUNTIME_DIR", folder_.string()};
+  printer_sim::SimulatedUsbDevice device_{simulator_, {.root = folder_}};
+};
+
+TEST_F(Vok8StatusByName, TheWholeRecordAndTheInkVersionsFromMainFirmware5) {
+  ASSERT_EQ(QueryByName("status.txt", nullptr, "information.txt"), 0);
+  EXPECT_EQ(ReadFile(folder_ / "status.txt"), kStatusText);
+  // Main firmware 4.1: through the library the ink versions wait for 5.0.
+  EXPECT_EQ(ReadFile(folder_ / "information.txt"), kInformationText + InkLines(0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(InkRequestsByName(), 0u);
+  simulator_.Update([](printer_sim::PrinterState& s) { s.status.versions[0] = {5, 0, 0}; });
+  ASSERT_EQ(QueryByName(nullptr, nullptr, "information.txt"), 0);
+  EXPECT_EQ(InkRequestsByName(), 1u);
+  const std::string text = ReadFile(folder_ / "information.txt");
+  EXPECT_EQ(text.substr(text.size() - InkLines(9, 8, 7, 6, 5, 4).size()), InkLines(9, 8, 7, 6, 5, 4));
+}
+
+// A record cut short at 428 bytes keeps its length: the status text stops after its first line;
+// without it the settings and information texts, whose lines end by byte 428, are written.
+TEST_F(Vok8StatusByName, ARecordCutShortEndsTheTextsItCannotFill) {
+  simulator_.Update([](printer_sim::PrinterState& s) {
+    std::vector<uint8_t> shortRecord(428, 0);
+    shortRecord[7] = 0x05;
+    s.presetReplies[0x87] = shortRecord;
+  });
+  EXPECT_EQ(QueryByName("status.txt", "settings.txt", "information.txt"), -2704);
+  EXPECT_EQ(ReadFile(folder_ / "status.txt"), "\"Printer Status\",00000005\n");
+  EXPECT_FALSE(fs::exists(folder_ / "settings.txt"));
+  EXPECT_EQ(QueryByName(nullptr, "settings.txt", "information.txt"), 0);
+  EXPECT_TRUE(fs::exists(folder_ / "settings.txt"));
+  const std::string information = ReadFile(folder_ / "information.txt");
+  EXPECT_NE(information.find("\"White/Color Alignment (Last Date)\""), std::string::npos);
 }
 
 }  // namespace
