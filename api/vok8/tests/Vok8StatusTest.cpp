@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Vok8Api.h"
+#include "ChildRun.h"
 #include "Vok8OnSimulator.h"
 #include "printer_sim/SimulatedUsbDevice.h"
 
@@ -229,6 +230,20 @@ TEST_F(Vok8Status, FailuresInTheirOrder) {
   }
   simulator_.Stop();
   EXPECT_EQ(Query("s.txt", nullptr, nullptr), -2701);
+}
+
+// The ink versions cannot be appended: a child process whose files may grow just past the
+// information text.
+TEST_F(Vok8Status, InkVersionsThatCannotBeAppendedGive2707) {
+  const std::string information = (folder_ / "information.txt").string();
+  const auto run = test_support::RunCaller(
+      VOK8API_DLOPEN_CALLER, VOK8API_SHARED_LIBRARY,
+      {"file-size-limit", std::to_string(kInformationText.size() + 8), "get-status", simulator_.Address().ToText(),
+       "-", "-", information},
+      std::string(DUVIDU_MODEL_STANDIN_DIR) + "/standard/");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines.at("Vok8GetStatus"), "-2707");
+  EXPECT_EQ(ReadFile(information).substr(0, kInformationText.size()), kInformationText);
 }
 
 TEST_F(Vok8Status, GetNumberWritesTheIdentifiers) {

@@ -8,12 +8,18 @@
  *   without-job             the job exports with no job: "<prefix>OpenPrinter <code>" (and
  *                           "handleUnchanged yes|no"), "<prefix>ClosePrinter <code>",
  *                           "<prefix>ProcessImage <code>", "<prefix>ProcessBitmap <code>"
+ *   file-size-limit <bytes> files of this process may not grow past the limit (a write past it
+ *                           fails instead of ending the process)
+ *   get-status <printer> <status> <settings> <information>
+ *                           "<prefix>GetStatus <code>"; "-" for a null path, "" for standard output
  *   job <output file>       the Default record into the file, one white band of 16 lines:
  *                           "<prefix>OpenPrinter <code>", "<prefix>ProcessImage <code>",
  *                           "<prefix>ClosePrinter <code>"
  * Usage: vok8family-dlopen-caller <library> <command> [argument] ...; exits 0 when the library
  * loaded and every export was found, 1 otherwise. The records are the Vok8 build's. */
 #include <dlfcn.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -28,6 +34,7 @@ typedef int32_t (*check_option_function)(Vok8PrintOption);
 typedef int32_t (*open_function)(ApiJobHandle**, const char16_t*, Vok8PrintOption);
 typedef int32_t (*close_function)(ApiJobHandle*);
 typedef int32_t (*process_image_function)(ApiJobHandle*, Vok8BandSize, uint8_t*, int32_t);
+typedef int32_t (*get_status_function)(const char16_t*, const char16_t*, const char16_t*, const char16_t*);
 typedef int32_t (*process_bitmap_function)(ApiJobHandle*, const DuviduBitmap*, int32_t);
 
 static char prefix[64] = "Vok8";
@@ -80,6 +87,28 @@ static int is_mapped(const char* text) {
   }
   fclose(maps);
   return found;
+}
+
+/* The UTF-16 form of an ASCII argument, or NULL for "-". */
+static char16_t* widen_ascii(const char* text) {
+  size_t length = strlen(text), i;
+  char16_t* out;
+  if (strcmp(text, "-") == 0) return NULL;
+  out = (char16_t*)calloc(length + 1, sizeof(char16_t));
+  if (out == NULL) exit(1);
+  for (i = 0; i < length; ++i) out[i] = (char16_t)(unsigned char)text[i];
+  return out;
+}
+
+static void get_status(char** arguments) {
+  char name[96];
+  char16_t* texts[4];
+  int k;
+  int32_t code;
+  for (k = 0; k < 4; ++k) texts[k] = widen_ascii(arguments[k]);
+  code = ((get_status_function)entry("GetStatus", name, sizeof name))(texts[0], texts[1], texts[2], texts[3]);
+  printf("%s %d\n", name, (int)code);
+  for (k = 0; k < 4; ++k) free(texts[k]);
 }
 
 static void without_job(void) {
@@ -152,6 +181,14 @@ int main(int argc, char** argv) {
       printf("mapped %s\n", is_mapped(argv[i]) ? "yes" : "no");
     } else if (strcmp(argv[i], "without-job") == 0) {
       without_job();
+    } else if (strcmp(argv[i], "file-size-limit") == 0 && i + 1 < argc) {
+      struct rlimit limit;
+      limit.rlim_cur = limit.rlim_max = (rlim_t)strtoul(argv[++i], NULL, 10);
+      signal(SIGXFSZ, SIG_IGN);
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 1;
+    } else if (strcmp(argv[i], "get-status") == 0 && i + 4 < argc) {
+      get_status(argv + i + 1);
+      i += 4;
     } else if (strcmp(argv[i], "job") == 0 && i + 1 < argc) {
       job(argv[++i]);
     } else {
