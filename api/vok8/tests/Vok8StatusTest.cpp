@@ -188,6 +188,15 @@ TEST_F(Vok8Status, WithoutOutputsThePrinterIsStillAskedAndEmptyMeansStandardOutp
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), kStatusText);
 }
 
+// A file name that fills its 128 bytes without a NUL stops at its row, before the job id.
+TEST_F(Vok8Status, ACurrentFileWithoutNulStopsAtItsRow) {
+  simulator_.Update([](printer_sim::PrinterState& s) { s.status.currentJobName = std::string(140, 'A'); });
+  ASSERT_EQ(Query("status.txt", nullptr, nullptr), 0);
+  const std::string text = ReadFile(folder_ / "status.txt");
+  EXPECT_NE(text.find("\"Current File\",\"" + std::string(128, 'A') + "\"\n\"Current JobID\",00000042\n"),
+            std::string::npos);
+}
+
 TEST_F(Vok8Status, FailuresInTheirOrder) {
   struct Case {
     const char* name;
