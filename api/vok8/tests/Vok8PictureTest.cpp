@@ -150,6 +150,17 @@ TEST_F(Vok8Picture, TheTransferFileIsRemovedWhenTheSecondPassFails) {
   EXPECT_EQ(TempFilesLeft(), 0u);
 }
 
+// A record with the platen just past the table is refused by the first pass's check; nothing
+// reads past the table on the way there (PrintFile names its transfer file before that check).
+TEST_F(Vok8Picture, APlatenOutsideTheTableIsRefused) {
+  const fs::path png = folder_ / "alpha.png";
+  ASSERT_TRUE(WritePng(png, 40, 30, 4));
+  EXPECT_EQ(Vok8PrintFile(u"nowhere.invalid", Record(8, "alpha.zkp"), {0, 0, 599, 449}, Wide(png.string()).c_str(), 0),
+            VOK8_E_OPTION_PLATEN);
+  EXPECT_TRUE(EntriesNamed(StandIn().Journal(), "OpenZkImgProcessParam").empty());
+  EXPECT_EQ(TempFilesLeft(), 0u);
+}
+
 TEST_F(Vok8Picture, APngWithoutAlphaPrintsOneJob) {
   const fs::path png = folder_ / "rgb.png";
   ASSERT_TRUE(WritePng(png, 40, 30, 3));

@@ -44,8 +44,13 @@ class FamilyJobProfile {
 
   static int32_t Check(const void* option) { return CheckOptions(Traits::Profile(), Load(option)); }
 
-  // The page is the platen's size in 1/600 inch as the table holds it: one pixel a unit.
-  static const PlatenEntry& PlatenOf(const Options& options) { return Traits::Profile().platens[options.byPlatenSize]; }
+  // The page is the platen's size in 1/600 inch as the table holds it: one pixel a unit. A record
+  // whose platen lies outside the table (one not checked yet: PrintFile names its output before the
+  // first pass checks the record) has an empty page.
+  static PlatenEntry PlatenOf(const Options& options) {
+    const auto platens = Traits::Profile().platens;
+    return options.byPlatenSize < platens.size() ? platens[options.byPlatenSize] : PlatenEntry{};
+  }
 
   static void Describe(const void* option, apijob::JobSetup& setup) {
     const Options options = Load(option);
