@@ -1,12 +1,14 @@
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <csetjmp>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include <jerror.h>
 #include <jpeglib.h>
 
 #include "ImageDecoders.h"
+#include "platform/Jpeg.h"
 
 namespace platform::image_decoders {
 namespace {
@@ -36,7 +38,9 @@ void OnMessage(j_common_ptr info, int level) {
 struct DecodeState {
   std::span<const uint8_t> bytes;
   uint64_t maxPixels;
+  // One of the two forms is filled: the 32-bit picture, or the picture with its own components.
   std::optional<Image>* image;
+  JpegPicture* components;
   std::vector<uint8_t>* cmykRow;
   ExifFacts* exif;
   int densityUnit;
@@ -65,6 +69,36 @@ void CmykToBgra(const uint8_t* cmyk, uint8_t* bgra, int width) {
   }
 }
 
+void CmykToRgb(const uint8_t* cmyk, uint8_t* rgb, int width) {
+  for (int x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+    const unsigned k = cmyk[3];
+    for (int c = 0; c < 3; ++c) rgb[c] = static_cast<uint8_t>((cmyk[c] * k + 127) / 255);
+  }
+}
+
+// The rows of the component form, once decompression has started. False when they cannot be held.
+bool ReadComponentRows(jpeg_decompress_struct& info, DecodeState& state, bool cmyk) {
+  JpegPicture& picture = *state.components;
+  picture.width = static_cast<int>(info.output_width);
+  picture.height = static_cast<int>(info.output_height);
+  picture.components = cmyk ? 3 : info.output_components;
+  if (picture.components != 1 && picture.components != 3) return false;
+  const size_t stride = size_t{info.output_width} * static_cast<size_t>(picture.components);
+  try {
+    picture.pixels.resize(stride * info.output_height);
+    if (cmyk) state.cmykRow->resize(size_t{info.output_width} * 4);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  while (info.output_scanline < info.output_height) {
+    uint8_t* target = picture.pixels.data() + stride * info.output_scanline;
+    JSAMPROW row = cmyk ? state.cmykRow->data() : target;
+    jpeg_read_scanlines(&info, &row, 1);
+    if (cmyk) CmykToRgb(state.cmykRow->data(), target, picture.width);
+  }
+  return true;
+}
+
 // 0 decoded, 1 refused (too large or damaged).
 int Decode(DecodeState& state) {
   jpeg_decompress_struct info;
@@ -89,7 +123,11 @@ int Decode(DecodeState& state) {
   info.mem->max_memory_to_use =
       static_cast<long>(uint64_t{info.image_width} * info.image_height * 8 + kJpegWorkingMemory);
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-  info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+  if (state.components != nullptr) {
+    info.out_color_space = cmyk ? JCS_CMYK : info.jpeg_color_space == JCS_GRAYSCALE ? JCS_GRAYSCALE : JCS_RGB;
+  } else {
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+  }
   ReadExifMarker(info, *state.exif);
   if (info.saw_JFIF_marker) {
     state.densityUnit = info.density_unit;
@@ -97,6 +135,12 @@ int Decode(DecodeState& state) {
     state.yDensity = info.Y_density;
   }
   jpeg_start_decompress(&info);
+  if (state.components != nullptr) {
+    const bool read = ReadComponentRows(info, state, cmyk);
+    if (read) jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return read ? 0 : 1;
+  }
   *state.image = Image::Create(static_cast<int>(info.output_width), static_cast<int>(info.output_height), state.maxPixels);
   if (!*state.image || info.output_components != 4) {
     jpeg_destroy_decompress(&info);
@@ -121,7 +165,7 @@ std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, uint64_t maxPixe
   std::optional<Image> image;
   std::vector<uint8_t> cmykRow;
   ExifFacts exif;
-  DecodeState state{bytes, maxPixels, &image, &cmykRow, &exif, 0, 0, 0};
+  DecodeState state{bytes, maxPixels, &image, nullptr, &cmykRow, &exif, 0, 0, 0};
   if (Decode(state) != 0 || !image) return std::nullopt;
   // The JFIF density when it names a unit, else the EXIF resolution, else 96.
   const auto jfifX = ResolutionPerInch(state.xDensity, state.densityUnit + 1);
@@ -136,3 +180,20 @@ std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, uint64_t maxPixe
 }
 
 }  // namespace platform::image_decoders
+
+namespace platform {
+
+std::optional<JpegPicture> DecodeJpegComponents(std::span<const uint8_t> bytes, uint64_t maxPixels) {
+  std::optional<Image> unused;
+  JpegPicture picture;
+  std::vector<uint8_t> cmykRow;
+  image_decoders::ExifFacts exif;
+  image_decoders::DecodeState state{bytes, maxPixels, &unused, &picture, &cmykRow, &exif, 0, 0, 0};
+  if (image_decoders::Decode(state) != 0) return std::nullopt;
+  picture.densityUnit = state.densityUnit;
+  picture.xDensity = static_cast<uint16_t>(state.xDensity);
+  picture.yDensity = static_cast<uint16_t>(state.yDensity);
+  return picture;
+}
+
+}  // namespace platform

@@ -132,6 +132,12 @@ int32_t FlushTempStream(TempStreamSet& set, int stream) {
   return result;
 }
 
+int32_t ReportFailedWrite(TempStreamSet& set, int stream) {
+  if (stream == 0) return Note(set, kCallbackJobWriteFailed);
+  if (stream < 1 || stream > set.streamCount) return Note(set, kTempStreamNotOpen);
+  return Note(set, kTempStreamWriteFailed);
+}
+
 int ImgWriteCallback(const void* data, uint64_t length, void* userData, int pad, int stream, int flush) {
   auto& set = *static_cast<TempStreamSet*>(userData);
   if (flush != 0) return Note(set, FlushTempStream(set, stream));

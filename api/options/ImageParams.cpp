@@ -23,7 +23,6 @@ constexpr int32_t kMaskWidths[6] = {20, 0, 10, 20, 30, 40};
 
 constexpr uint8_t kDefaultHostKind = 4;
 constexpr uint8_t kHostProgramKind = 3;
-constexpr uint32_t kVersionFromFile = 0xFFFFFFFF;
 constexpr uint32_t kAllOnes = 0xFFFFFFFF;
 
 void PutLe32(WhiteInkBlock& block, size_t offset, int32_t value) { std::memcpy(block.data() + offset, &value, 4); }
@@ -91,19 +90,20 @@ WhiteInkBlock FillImageParams(PrintOption record) {
 }
 
 ZkHostInformation FillHostInformation(uint32_t uiReserved1, uint32_t uiReserved2, uint32_t modelBit,
-                                      OwnVersionRule ownVersion) {
+                                      const HostBlockRules& rules) {
   const printeraccess::HostFacts& facts = printeraccess::CurrentHostFacts();
   ZkHostInformation host{};
   const uint8_t kindByte = static_cast<uint8_t>(uiReserved1 & 0xFF);
   host.kind = kindByte == 0 ? kDefaultHostKind : kindByte;
   const uint32_t versionWord = uiReserved2;
-  if (host.kind == kHostProgramKind) {
+  const bool fromFile = versionWord == rules.versionFromFile;
+  if (rules.hostProgramKind && host.kind == kHostProgramKind) {
     host.versions[0] = facts.HostProgramVersion();
     host.versions[1] = 0;
-    host.versions[2] = versionWord == kVersionFromFile ? facts.UiPluginVersion(modelBit) : versionWord;
+    host.versions[2] = fromFile ? facts.UiPluginVersion(modelBit) : versionWord;
   } else {
-    host.versions[0] = versionWord == kVersionFromFile ? facts.HostProgramVersion() : versionWord;
-    host.versions[1] = ownVersion == OwnVersionRule::kOwnLibraryVersion ? facts.OwnLibraryVersion() : kAllOnes;
+    host.versions[0] = fromFile ? facts.HostProgramVersion() : versionWord;
+    host.versions[1] = rules.ownVersion == OwnVersionRule::kOwnLibraryVersion ? facts.OwnLibraryVersion() : kAllOnes;
     host.versions[2] = facts.UiPluginVersion(modelBit);
   }
   const auto os = facts.OsVersionBytes();
@@ -115,6 +115,11 @@ ZkHostInformation FillHostInformation(uint32_t uiReserved1, uint32_t uiReserved2
   host.value1858 = memory[1];
   host.value1860 = memory[2];
   return host;
+}
+
+ZkHostInformation FillHostInformation(uint32_t uiReserved1, uint32_t uiReserved2, uint32_t modelBit,
+                                      OwnVersionRule ownVersion) {
+  return FillHostInformation(uiReserved1, uiReserved2, modelBit, HostBlockRules{ownVersion});
 }
 
 ZkHostInformation FillHostInformation(const PrintOption& record) {

@@ -7,12 +7,6 @@
 #include "platform/InputFile.h"
 
 namespace printoptions {
-namespace {
-
-constexpr std::array<uint8_t, 8> kTransferHeaderStart = {'#', '#', 0, 0, 0, 0, 0, 8};
-
-}  // namespace
-
 TransferHeaderRead ReadTransferHeader(std::string_view path) {
   TransferHeaderRead read;
   if (path.empty()) return read;

@@ -1,5 +1,6 @@
 // The printer-control export's body: a command forwarded over the control port, or, behind the
-// service guard word, the start-print request through the communication library.
+// service guard word, the start-print request (and a build's platen and push-button requests)
+// through the communication library.
 #include <cstdio>
 
 #include "access/PrinterAddress.h"
@@ -70,21 +71,33 @@ int32_t RunThroughLibrary(std::u16string_view printer, int32_t command, int32_t 
 
 int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
                            printeraccess::AddressOrder order) {
-  if (commandIndex < 0 || commandIndex > 7) return kBadCommandIndex;
-  if (!printeraccess::PrinterHasAddress(printerNameOrAddress, order)) return kNoConnection;
+  return SendControlCommand(printerNameOrAddress, commandIndex, ControlCommandForm{.order = order});
+}
+
+int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
+                           const ControlCommandForm& form) {
+  if (commandIndex < 0 || commandIndex > 7 || static_cast<size_t>(commandIndex) >= form.table.size()) {
+    return kBadCommandIndex;
+  }
+  if (!printeraccess::PrinterHasAddress(printerNameOrAddress, form.order)) return kNoConnection;
   std::vector<uint8_t> reply;
-  const auto& entry = ControlCommandProtocol[static_cast<size_t>(commandIndex)];
-  // A refused command (-4) is one the printer did not confirm, as any other reply failure.
-  switch (ExchangeControlRequest(printerNameOrAddress, entry, reply, kZeroControlPayload, order)) {
+  const auto& entry = form.table[static_cast<size_t>(commandIndex)];
+  switch (ExchangeControlRequest(printerNameOrAddress, entry, reply, kZeroControlPayload, form.order)) {
     case 0:
       return 0;
     case kControlConnectFailed:
       return kNoConnection;
     case kControlSendFailed:
       return kNotSent;
+    case kControlRefused:
+      return form.refusedCode;
     default:
       return kNotConfirmed;
   }
+}
+
+int32_t StartPrintThroughLibrary(std::u16string_view printer, const ControlPayload& payload) {
+  return RunThroughLibrary(printer, kGuardedCommand, 0, GuardedControl{payload, false});
 }
 
 std::optional<uint32_t> ReadServiceGuardWord(uint32_t modelBit) {

@@ -3,9 +3,9 @@
 #include "Vok8Api.h"
 #include "Vok8ModelLibrary.h"
 #include "frame/BitmapView.h"
+#include "frame/ExportFrame.h"
 #include "frame/FrameExports.h"
 #include "frame/LibraryAttach.h"
-#include "frame/PrintDataImpl.h"
 #include "vok8family/ExportBodies.h"
 #include "vok8family/Vok8Options.h"
 #include "vok8family/Vok8StatusQuery.h"
@@ -34,17 +34,17 @@ constexpr printeraccess::ModelMask kEnumeratedPrinters = 0xE0000008;
 extern "C" {
 
 VOK8_API int32_t Vok8CheckStatus(void) {
-  return duviduapi::RunExport([] { return apiframe::CheckStatusImpl(apiframe::HeldModelLibrary()); });
+  return apiframe::RunExport([] { return apiframe::CheckStatusImpl(apiframe::HeldModelLibrary()); });
 }
 
 VOK8_API int32_t Vok8CheckOption(Vok8PrintOption option) { return vok8api::Bodies::CheckOption(option); }
 
 VOK8_API int32_t Vok8EnumPrinters(Vok8EnumPrintersCallback callback) {
-  return duviduapi::RunExport([callback] { return apiframe::EnumPrintersImpl(vok8api::kEnumeratedPrinters, callback); });
+  return apiframe::RunExport([callback] { return apiframe::EnumPrintersImpl(vok8api::kEnumeratedPrinters, callback); });
 }
 
 VOK8_API int32_t Vok8GetCustom(int32_t /*ignored*/) {
-  return duviduapi::RunExport([] { return apiframe::GetCustomImpl(vok8family::Vok8Build().modelBit); });
+  return apiframe::RunExport([] { return apiframe::GetCustomImpl(vok8family::Vok8Build().modelBit); });
 }
 
 VOK8_API int32_t Vok8OpenPrinter(ApiJobHandle** job, const char16_t* printer, Vok8PrintOption option) {
@@ -77,17 +77,11 @@ VOK8_API int32_t Vok8PrintFile(const char16_t* printer, Vok8PrintOption option, 
 }
 
 VOK8_API int32_t Vok8PrintData(const char16_t* printer, const char16_t* file, const char16_t* documentName) {
-  return duviduapi::RunExport([&] {
-    return duviduapi::PrintDataImpl(vok8family::TextOf(printer), vok8family::TextOf(file),
-                                    vok8family::TextOf(documentName), platform::SystemSpooler());
-  });
+  return vok8api::Bodies::PrintData(printer, file, documentName);
 }
 
 VOK8_API int32_t Vok8PrintData_AJD(const char16_t* printer, const char16_t* file, int32_t option) {
-  return duviduapi::RunExport([&] {
-    return duviduapi::PrintDataAjdImpl(vok8family::TextOf(printer), vok8family::TextOf(file),
-                                       static_cast<uint8_t>(option & 0xFF), platform::SystemSpooler());
-  });
+  return vok8api::Bodies::PrintDataAjd(printer, file, option);
 }
 
 VOK8_API int32_t Vok8GetLog(const char16_t* printer, const char16_t* outputPath) {

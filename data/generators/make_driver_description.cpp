@@ -1,7 +1,8 @@
 // Writes the printer description of the Vok pro driver into the folder given: the platen table
 // "Duvidu.zkpi" (identifiers 200 + row) and the PPD "Duvidu.ppd" with one page size per row of
 // the same table, the raster format the filter reads, and the device mode's options with their
-// defaults.
+// defaults. Beside them goes the Zub-5 driver's platen table "Zub5.zkpi", from the table of the
+// Zub-5 API library's job descriptor.
 //
 //   make_driver_description OUTPUT_DIR FILTER [--small-platen]
 //
@@ -20,6 +21,7 @@
 #include "driver/OemPrivateDevmode.h"
 #include "options/PrintOptions.h"
 #include "platform/OutputFile.h"
+#include "Zub5Platens.h"
 
 namespace {
 
@@ -44,9 +46,9 @@ std::string Points(int hundredths) {
   return out.str();
 }
 
-std::string PlatenTableText(const std::vector<Platen>& platens) {
+std::string PlatenTableText(std::string_view title, const std::vector<Platen>& platens) {
   std::ostringstream out;
-  out << "Duvidu platen table\n";
+  out << title << "\n";
   out << "Num:" << platens.size() << "\n";
   for (size_t i = 0; i < platens.size(); ++i) {
     const Platen& p = platens[i];
@@ -169,7 +171,12 @@ int main(int argc, char** argv) {
   const std::filesystem::path output = argv[1];
   std::error_code error;
   std::filesystem::create_directories(output, error);
-  if (!Save(output / "Duvidu.zkpi", PlatenTableText(platens))) return 1;
+  if (!Save(output / "Duvidu.zkpi", PlatenTableText("Duvidu platen table", platens))) return 1;
   if (!Save(output / "Duvidu.ppd", PpdText(platens, argv[2]))) return 1;
+  std::vector<Platen> zub5Platens;
+  for (const zub5::Platen& entry : zub5::kPlatens) {
+    zub5Platens.push_back({entry.name, entry.width, entry.height, entry.xOffset, entry.yOffset});
+  }
+  if (!Save(output / "Zub5.zkpi", PlatenTableText("Zub-5 platen table", zub5Platens))) return 1;
   return 0;
 }

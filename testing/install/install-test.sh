@@ -28,10 +28,11 @@ dest=$root/dest
 
 for file in usr/bin/lumsetup usr/bin/lummsg usr/bin/lumview usr/bin/lumcare usr/bin/lumcareroll \
             usr/bin/lumfwup usr/bin/duvidu-preferences usr/bin/lumclear usr/bin/pngmake usr/bin/pngprofdel \
-            usr/lib/libzubbidi.so usr/lib/libDuviduApi.so usr/lib/libOrmagix.so usr/lib/duvidu/liblumviewcore.so \
+            usr/lib/libzubbidi.so usr/lib/libDuviduApi.so usr/lib/libZub5Api.so usr/lib/libOrmagix.so usr/lib/duvidu/liblumviewcore.so \
             usr/lib/duvidu/drivers/liblumimgproc.so usr/lib/duvidu/drivers/libDuviduUi.so \
             usr/lib/duvidu/drivers/libDuviduUni.so usr/lib/duvidu/drivers/liblumadvui.so \
             usr/lib/duvidu/drivers/Duvidu.ppd usr/lib/duvidu/drivers/Duvidu.zkpi usr/lib/duvidu/drivers/Duvidu.zkt \
+            usr/lib/duvidu/drivers/Zub5.zkpi \
             usr/lib/cups/filter/duvidu-raster-filter etc/xdg/autostart/lummsg.desktop; do
   [ -f "$dest/$file" ] || fail "$file is not installed"
 done

@@ -1,7 +1,5 @@
 // The library's five C exports: each converts its arguments, runs its body and lets nothing
 // escape.
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@
 #include "FontFamilies.h"
 #include "Ormagix.h"
 #include "PixelImage.h"
+#include "platform/FileWritable.h"
 #include "platform/TextConversion.h"
 
 static_assert(sizeof(YqImageSize) == 8, "the maximum size is passed in one 64-bit argument");
@@ -51,9 +50,8 @@ ORMAGIX_API int YqEnumPrinters(YqPrinterCallback callback) {
 ORMAGIX_API int YqIsReadonly(const char16_t* path) {
   try {
     const auto name = PathOf(path);
-    struct stat status {};
-    if (!name || ::stat(name->c_str(), &status) != 0) return -1;
-    return (status.st_mode & S_IWUSR) == 0 ? 1 : 0;
+    if (!name) return -1;
+    return platform::OwnerReadOnlyState(*name);
   } catch (...) {
     return -1;
   }

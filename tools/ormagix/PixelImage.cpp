@@ -107,16 +107,6 @@ bool BilinearResample(const PixelImage& source, PixelImage& destination) {
   return api::ResizeImageBilinear(BufferOf(source), to) == 1;
 }
 
-std::optional<FittedSize> FitSize(int32_t width, int32_t height, int32_t maximumWidth, int32_t maximumHeight) {
-  if (width <= maximumWidth && height <= maximumHeight) return std::nullopt;
-  const int64_t w = width;
-  const int64_t h = height;
-  const int64_t mw = maximumWidth;
-  const int64_t mh = maximumHeight;
-  if (mh * w > mw * h) return FittedSize{mw, h * mw / w};
-  return FittedSize{mh * w / h, mh};
-}
-
 int32_t ApplyFlagOperations(PixelImage& image, uint32_t flags) {
   const bool eightBitsFourBytes = image.bitsPerChannel == 8 && image.bytesPerPixel == 4;
   const size_t pixelBytes = static_cast<size_t>(std::max(image.bytesPerPixel, 1));
@@ -156,7 +146,7 @@ int32_t ConvertImage(const std::filesystem::path& input, const std::filesystem::
   }
   if (image->width < kMinimumSide || image->height < kMinimumSide) return kTooSmall;
 
-  if (const auto fitted = FitSize(image->width, image->height, maximumWidth, maximumHeight)) {
+  if (const auto fitted = api::FitSize(image->width, image->height, maximumWidth, maximumHeight)) {
     if (fitted->width < kMinimumSide || fitted->height < kMinimumSide) return kScaledTooSmall;
     // A scaled picture is never larger than its source, so sizes and resolutions stay in 32 bits.
     PixelImage scaled;

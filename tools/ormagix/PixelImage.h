@@ -55,15 +55,6 @@ void NearestResample(const PixelImage& source, PixelImage& destination);
 // suit it.
 bool BilinearResample(const PixelImage& source, PixelImage& destination);
 
-// The scaled size of a picture that does not fit the maximum, keeping its aspect: the side that
-// limits it becomes the maximum, the other its share (integer division, products in 64 bits).
-struct FittedSize {
-  int64_t width = 0;
-  int64_t height = 0;
-};
-// Empty when the picture already fits (width <= maximum width and height <= maximum height).
-std::optional<FittedSize> FitSize(int32_t width, int32_t height, int32_t maximumWidth, int32_t maximumHeight);
-
 // The flag operations 4, 2 and 1 in that order; kLayoutUnsuited when the layout does not suit a
 // flag that is set (nothing is changed then by that flag or the ones after it).
 int32_t ApplyFlagOperations(PixelImage& image, uint32_t flags);

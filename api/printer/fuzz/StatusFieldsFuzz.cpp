@@ -1,8 +1,8 @@
 // Arbitrary status records and ink-version bytes through the three status texts, into memory: the
 // first 700 bytes of the input are the record (zero-filled when shorter), the rest the
 // (index, value) pairs of the ink-cartridge versions. The record also goes through a table of the
-// signed and word-pair kinds, and the input through the Vok8 build's tables, whole (at any length)
-// and as its 720-byte record.
+// signed and word-pair kinds, through the Vok2 tables at its own length, and through the Vok8
+// build's tables, whole (at any length) and as its 720-byte record.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -44,13 +44,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A record that ends before a field is refused there, never read past.
   std::string cut;
   FormatStatusFields(cut, std::span(data, recordBytes), kCounterFileFields);
+  // The Vok2 tables (the first three less their last rows) fit its 696-byte record; a record it
+  // reads through the communication library keeps any length it arrived with.
+  constexpr size_t kVok2RecordLength = 696;
+  const std::span<const StatusField> vok2Tables[] = {kStatusFileFields.first(10), kSettingsFileFields.first(20),
+                                                      kCounterFileFields};
+  for (const auto fields : vok2Tables) {
+    if (FormatStatusFields(text, std::span(record, kVok2RecordLength), fields) != 0) __builtin_trap();
+    std::string any;
+    const int32_t result = FormatStatusFields(any, std::span(data, size), fields);
+    if (result != 0 && result != kFieldBeyondRecord) __builtin_trap();
+  }
 
   const StatusQueryProfile& vok8 = vok8family::Vok8StatusQueryProfile();
   uint8_t vok8Record[720] = {};
   std::copy_n(data, std::min(size, sizeof vok8Record), vok8Record);
   for (const auto fields : {vok8.statusFields, vok8.settingsFields, vok8.counterFields}) {
     if (FormatStatusFields(text, vok8Record, fields, vok8.fieldRules) != 0) __builtin_trap();
-    FormatStatusFields(cut, std::span(data, size), fields, vok8.fieldRules);
+    std::string any;
+    const int32_t result = FormatStatusFields(any, std::span(data, size), fields, vok8.fieldRules);
+    if (result != 0 && result != kFieldBeyondRecord) __builtin_trap();
   }
   if (FormatStatusFields(text, inkVersions, vok8.inkVersionFields, vok8.fieldRules) != 0) __builtin_trap();
   return 0;

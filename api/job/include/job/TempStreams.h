@@ -70,6 +70,11 @@ int32_t WriteTempStream(TempStreamSet& set, int stream, const void* bytes, size_
 // stream beyond the set's count.
 int32_t FlushTempStream(TempStreamSet& set, int stream);
 
+// A write the image processing itself reports as failed (a callback of a library whose length is
+// signed, given a negative length): -401 for the job's stream 0, -496 for a temporary stream,
+// -494 for a stream the set does not have; remembered as the callback's own failures are.
+int32_t ReportFailedWrite(TempStreamSet& set, int stream);
+
 // The ZkWriteCallback of every job; user data is the job's TempStreamSet.
 int ImgWriteCallback(const void* data, uint64_t length, void* userData, int pad, int stream, int flush);
 

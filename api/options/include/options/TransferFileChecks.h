@@ -11,6 +11,8 @@
 namespace printoptions {
 
 inline constexpr size_t kTransferHeaderSize = 16;
+// How a transfer header starts: a "##" record of command 0 whose big-endian length is 8.
+inline constexpr std::array<uint8_t, 8> kTransferHeaderStart = {'#', '#', 0, 0, 0, 0, 0, 8};
 // Where a transfer header keeps the resolution and the platen the file was made for.
 inline constexpr size_t kTransferResolutionByte = 10;
 inline constexpr size_t kTransferPlatenByte = 11;

@@ -1,6 +1,7 @@
 // The job profile of a Vok8-family build, made from its build profile: the band-by-band job
 // bodies run every build's jobs with it. `Traits` names the build's record (Record), profile
-// (Profile()) and library (as ModelCalls takes it).
+// (Profile()), library (Library()), image-processing records (Descriptor, Params) and the type of
+// its library's open entry (OpenEntry).
 #pragma once
 
 #include <memory>
@@ -11,7 +12,7 @@
 #include "job/JobProfile.h"
 #include "options/FixedText.h"
 #include "platform/TextConversion.h"
-#include "vok8family/ModelCalls.h"
+#include "frame/ModelLibraryCalls.h"
 #include "vok8family/OptionRules.h"
 #include "vok8family/Options.h"
 
@@ -21,7 +22,6 @@ template <class Traits>
 class FamilyJobProfile {
  public:
   static const apijob::JobProfile& Get() {
-    using Calls = ModelCalls<Traits>;
     static const apijob::JobProfile profile{
         {Calls::Module, OpenContext, Calls::Process, Calls::ProcessRgba, Calls::EndPage, Calls::Close,
          Calls::OpenTransfer, Calls::MakeTransfer, Calls::CloseTransfer},
@@ -36,6 +36,7 @@ class FamilyJobProfile {
 
  private:
   using Record = typename Traits::Record;
+  using Calls = apiframe::ModelLibraryCalls<&Traits::Library>;
 
   static Options Load(const void* option) {
     return LoadOptions(Traits::Profile().record,
@@ -77,7 +78,9 @@ class FamilyJobProfile {
     const auto params = std::make_unique<typename Traits::Params>();
     FillDriverParams(build, options, fileOutput,
                      std::span(reinterpret_cast<uint8_t*>(params.get()), sizeof(typename Traits::Params)));
-    return ModelCalls<Traits>::Open(descriptor, params.get(), PlatenOf(options).width, userData, callback, error);
+    // The descriptor by value, the parameter block by address.
+    return Calls::template Open<typename Traits::OpenEntry>(error, descriptor, params.get(), PlatenOf(options).width,
+                                                            userData, callback);
   }
 
   template <size_t N>

@@ -1,0 +1,138 @@
+/* Loads libZub5Api.so the way callers in other languages do (dlopen, exports looked up by name)
+ * and runs commands, printing each result on one line:
+ *   platen-num                        "Zub5GetPlatenNum <count>"
+ *   check-option <copies> <platen>    "Zub5CheckOption <code>" for a colour-only record with these
+ *                                     copies and platen, checked with flag 0
+ *   check-status                      "Zub5CheckStatus <code>"
+ *   job <printer> <output>            a colour job on the 7 x 8 platen at 600 dpi into <output> ("-"
+ *                                     for none): "Zub5OpenPrinter <code>", then one band of 10
+ *                                     lines through each band export ("Zub5ProcessImage <code>",
+ *                                     "Zub5ProcessImage_RGBA <code>", "Zub5ProcessBitmap <code>") and
+ *                                     "Zub5ClosePrinter <code>"; after a failed open the band and
+ *                                     close calls get the null handle
+ *   is-readonly <path>                "Zub5IsReadonly <code>"
+ *   config-option <copies>            "Zub5ConfigOption <code> copies <n> job <name>" for a colour-only
+ *                                     record with these copies and the job name "dlopen", with no
+ *                                     owner; the dialog is answered through the dialog layer's
+ *                                     environment test hooks
+ * Names and paths are ASCII.
+ * Usage: zub5api-dlopen-caller <library> <command> [arguments]...; several commands may follow
+ * each other. Exits 0 when the library loaded and every export was found, 1 otherwise. */
+#include <dlfcn.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <uchar.h>
+
+#include "Zub5Api.h"
+
+typedef int32_t (*count_function)(void);
+typedef int32_t (*check_option_function)(Zub5PrintOption, int32_t);
+typedef int32_t (*open_function)(Zub5JobHandle**, const char16_t*, Zub5PrintOption);
+typedef int32_t (*close_function)(Zub5JobHandle*);
+typedef int32_t (*band_function)(Zub5JobHandle*, Zub5BandSize, const uint8_t*, int32_t);
+typedef int32_t (*rgba_band_function)(Zub5JobHandle*, Zub5BandSize, uint8_t*, int32_t, int32_t);
+typedef int32_t (*path_function)(const char16_t*);
+typedef int32_t (*bitmap_band_function)(Zub5JobHandle*, const DuviduBitmap*, int32_t);
+typedef int32_t (*config_option_function)(void*, Zub5PrintOption*);
+
+/* A colour-only record as an application fills it. */
+static Zub5PrintOption colour_option(uint32_t copies, uint8_t platen) {
+  Zub5PrintOption option;
+  memset(&option, 0, sizeof option);
+  option.uiCopies = copies;
+  option.byPlatenSize = platen;
+  option.byInkVolume = 10;
+  strcpy(option.szJobName, "dlopen");
+  return option;
+}
+
+/* The UTF-16 form of an ASCII argument. */
+static char16_t* widen(const char* text) {
+  size_t length = strlen(text), i;
+  char16_t* out = (char16_t*)calloc(length + 1, sizeof(char16_t));
+  if (out == NULL) exit(1);
+  for (i = 0; i < length; ++i) out[i] = (char16_t)(unsigned char)text[i];
+  return out;
+}
+
+static void* entry_of(void* library, const char* name) {
+  void* entry = dlsym(library, name);
+  if (entry == NULL) exit(1);
+  return entry;
+}
+
+/* The job command: open, one band through each band export, close. */
+static void run_job(void* library, const char* printer, const char* output) {
+  enum { kWidth = 4200, kLines = 10 };
+  Zub5JobHandle* job = NULL;
+  Zub5BandSize size = {kWidth, kLines};
+  Zub5PrintOption option = colour_option(1, 2);
+  char16_t* name = widen(printer);
+  uint8_t* rgb = (uint8_t*)calloc((size_t)kWidth * kLines, 4);
+  if (rgb == NULL) exit(1);
+  if (strcmp(output, "-") != 0) snprintf(option.szFileName, sizeof option.szFileName, "%s", output);
+  printf("Zub5OpenPrinter %d\n", (int)((open_function)entry_of(library, "Zub5OpenPrinter"))(&job, name, option));
+  printf("Zub5ProcessImage %d\n", (int)((band_function)entry_of(library, "Zub5ProcessImage"))(job, size, rgb, 0));
+  printf("Zub5ProcessImage_RGBA %d\n",
+         (int)((rgba_band_function)entry_of(library, "Zub5ProcessImage_RGBA"))(job, size, rgb, 0, 1));
+  {
+    DuviduBitmap bitmap;
+    memset(&bitmap, 0, sizeof bitmap);
+    bitmap.header.biSize = 40;
+    bitmap.header.biWidth = kWidth;
+    bitmap.header.biHeight = kLines;
+    bitmap.header.biPlanes = 1;
+    bitmap.header.biBitCount = 24;
+    bitmap.pixels = rgb;
+    printf("Zub5ProcessBitmap %d\n",
+           (int)((bitmap_band_function)entry_of(library, "Zub5ProcessBitmap"))(job, &bitmap, kLines));
+  }
+  printf("Zub5ClosePrinter %d\n", (int)((close_function)entry_of(library, "Zub5ClosePrinter"))(job));
+  free(rgb);
+  free(name);
+}
+
+int main(int argc, char** argv) {
+  void* library;
+  int i;
+  if (argc < 3) return 1;
+  library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+  if (library == NULL) {
+    fprintf(stderr, "%s\n", dlerror());
+    return 1;
+  }
+  for (i = 2; i < argc; ++i) {
+    if (strcmp(argv[i], "platen-num") == 0) {
+      void* entry = dlsym(library, "Zub5GetPlatenNum");
+      if (entry == NULL) return 1;
+      printf("Zub5GetPlatenNum %d\n", (int)((count_function)entry)());
+    } else if (strcmp(argv[i], "check-option") == 0 && i + 2 < argc) {
+      void* entry = dlsym(library, "Zub5CheckOption");
+      Zub5PrintOption option = colour_option((uint32_t)strtoul(argv[i + 1], NULL, 10),
+                                             (uint8_t)strtoul(argv[i + 2], NULL, 10));
+      if (entry == NULL) return 1;
+      i += 2;
+      printf("Zub5CheckOption %d\n", (int)((check_option_function)entry)(option, 0));
+    } else if (strcmp(argv[i], "check-status") == 0) {
+      printf("Zub5CheckStatus %d\n", (int)((count_function)entry_of(library, "Zub5CheckStatus"))());
+    } else if (strcmp(argv[i], "job") == 0 && i + 2 < argc) {
+      run_job(library, argv[i + 1], argv[i + 2]);
+      i += 2;
+    } else if (strcmp(argv[i], "is-readonly") == 0 && i + 1 < argc) {
+      char16_t* path = widen(argv[++i]);
+      printf("Zub5IsReadonly %d\n", (int)((path_function)entry_of(library, "Zub5IsReadonly"))(path));
+      free(path);
+    } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
+      Zub5PrintOption option = colour_option((uint32_t)strtoul(argv[++i], NULL, 10), 0);
+      int32_t code = ((config_option_function)entry_of(library, "Zub5ConfigOption"))(NULL, &option);
+      printf("Zub5ConfigOption %d copies %u job %s\n", (int)code, (unsigned)option.uiCopies, option.szJobName);
+    } else {
+      return 1;
+    }
+    fflush(stdout);
+  }
+  dlclose(library);
+  return 0;
+}
