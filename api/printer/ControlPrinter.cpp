@@ -1,5 +1,6 @@
 // The printer-control export's body: a command forwarded over the control port, or, behind the
-// service guard word, the start-print request through the communication library.
+// service guard word, the start-print request (and a build's platen and push-button requests)
+// through the communication library.
 #include <cstdio>
 
 #include "access/PrinterAddress.h"
@@ -24,6 +25,47 @@ constexpr int32_t kGuardedFailed = -2902;
 constexpr int32_t kGuardedRefused = -2904;
 // The library's error code that the guarded path reports apart.
 constexpr int32_t kPrinterRefusal = 1;
+
+constexpr int32_t kPlatenHeightCommand = 101;
+constexpr int32_t kPlatenDriveCommand = 102;
+constexpr int32_t kPushButtonCommand = 103;
+
+bool IsGuardedCommand(int32_t command, const GuardedControl& guarded) {
+  if (command == kGuardedCommand) return true;
+  return guarded.platenCommands && (command == kPlatenHeightCommand || command == kPlatenDriveCommand ||
+                                    command == kPushButtonCommand);
+}
+
+int32_t RunThroughLibrary(std::u16string_view printer, int32_t command, int32_t value, const GuardedControl& guarded) {
+  if (!IsGuardedCommand(command, guarded)) return kGuardedBadCommand;
+  BidiPrinterHolder holder;
+  if (OpenBidiPrinter(holder, printer) != 0) return kGuardedNotOpened;
+  zubbidi_error_tag error{};
+  int32_t answer = 0;
+  switch (command) {
+    case kGuardedCommand:
+      answer = zubbidi_start_print(holder.Get(), guarded.startPrintPayload.data(), guarded.startPrintPayload.size(),
+                                   &error);
+      break;
+    case kPlatenHeightCommand:
+      zubbidi_adjust_platen_height(holder.Get(), value, 1, &error);
+      break;
+    case kPlatenDriveCommand:
+      zubbidi_drive_platen_unit(holder.Get(), value, &error);
+      break;
+    default:
+      zubbidi_emulate_pressing_push_button(holder.Get(), value, &error);
+      break;
+  }
+  holder.Close();
+  if (error.code == kPrinterRefusal) return kGuardedRefused;
+  if (error.code != 0) return kGuardedFailed;
+  if (command == kGuardedCommand) {
+    std::printf("%08X", static_cast<unsigned>(answer));
+    std::fflush(stdout);
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -54,17 +96,8 @@ int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t com
   }
 }
 
-int32_t StartPrintThroughLibrary(std::u16string_view printer) {
-  BidiPrinterHolder holder;
-  if (OpenBidiPrinter(holder, printer) != 0) return kGuardedNotOpened;
-  zubbidi_error_tag error{};
-  const int32_t answer = zubbidi_start_print(holder.Get(), kStartPrintPayload.data(), kStartPrintPayload.size(), &error);
-  holder.Close();
-  if (error.code == kPrinterRefusal) return kGuardedRefused;
-  if (error.code != 0) return kGuardedFailed;
-  std::printf("%08X", static_cast<unsigned>(answer));
-  std::fflush(stdout);
-  return 0;
+int32_t StartPrintThroughLibrary(std::u16string_view printer, const ControlPayload& payload) {
+  return RunThroughLibrary(printer, kGuardedCommand, 0, GuardedControl{payload, false});
 }
 
 std::optional<uint32_t> ReadServiceGuardWord(uint32_t modelBit) {
@@ -77,13 +110,16 @@ std::optional<uint32_t> ReadServiceGuardWord(uint32_t modelBit) {
          static_cast<uint32_t>(d[3]) << 24;
 }
 
+int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t value, uint32_t guard,
+                           uint32_t modelBit, const GuardedControl& guarded, printeraccess::AddressOrder order) {
+  const auto guardWord = ReadServiceGuardWord(modelBit);
+  if (guardWord && *guardWord == guard) return RunThroughLibrary(printerNameOrAddress, command, value, guarded);
+  return SendControlCommand(printerNameOrAddress, command, order);
+}
+
 int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t /*unused*/,
                            uint32_t guard, uint32_t modelBit, printeraccess::AddressOrder order) {
-  const auto guardWord = ReadServiceGuardWord(modelBit);
-  if (guardWord && *guardWord == guard) {
-    return command == kGuardedCommand ? StartPrintThroughLibrary(printerNameOrAddress) : kGuardedBadCommand;
-  }
-  return SendControlCommand(printerNameOrAddress, command, order);
+  return ControlPrinterImpl(printerNameOrAddress, command, 0, guard, modelBit, kVokProGuardedControl, order);
 }
 
 }  // namespace printerquery

@@ -118,6 +118,13 @@ std::vector<uint8_t> FetchStatusRecord(const SimCommand&, PrinterState& state) {
   return EncodeBaseStatusRecord(state, Form);
 }
 
+// The base realtime record; a printer of the Vok8 family answers its status query record, so that
+// a caller through the communication library reads the whole record.
+std::vector<uint8_t> FetchRealtimeStatus(const SimCommand&, PrinterState& state) {
+  if (IsVok8FamilyModel(state.model)) return EncodeVok8StatusQueryRecord(state, state.model);
+  return EncodeBaseStatusRecord(state, StatusRecordForm::Realtime);
+}
+
 std::vector<uint8_t> FetchIdentifiers(const SimCommand&, PrinterState& state) { return EncodeIdentifiers(state); }
 std::vector<uint8_t> FetchInkVersions(const SimCommand&, PrinterState& state) { return EncodeInkVersions(state); }
 std::vector<uint8_t> FetchInkCartridges(const SimCommand&, PrinterState& state) { return EncodeInkCartridges(state); }
@@ -140,7 +147,7 @@ CommandHandlers::CommandHandlers() {
   Register(0x4C, UpdateIpAddressConfiguration);
   Register(0x4D, FetchIpAddressConfiguration);
   Register(0x6C, FetchIdentifiers);
-  Register(0x87, FetchStatusRecord<StatusRecordForm::Realtime>);
+  Register(0x87, FetchRealtimeStatus);
   Register(0x89, StartPrint);
   Register(0x8E, FetchInkCartridges);
   Register(0x8F, FetchStatusRecord<StatusRecordForm::Ex>);

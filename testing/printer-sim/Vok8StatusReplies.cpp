@@ -26,6 +26,8 @@ constexpr size_t kMaintenanceWordOffsets[15] = {0, 4, 8, 12, 16, 20, 24, 28, 32,
 constexpr size_t kRealtimeExtension = 12;
 constexpr size_t kLiveExtension = 64;
 constexpr size_t kJobNameWidth = 128;
+// The bytes the status query record carries behind the realtime form.
+constexpr size_t kQueryTail = 12;
 
 const Vok8Layout& LayoutOf(PrinterModel model) {
   switch (model) {
@@ -89,6 +91,25 @@ std::vector<uint8_t> EncodeVok8StatusRecord(const PrinterState& state, PrinterMo
   return w.Take();
 }
 
+std::vector<uint8_t> EncodeVok8StatusQueryRecord(const PrinterState& state, PrinterModel model) {
+  const Vok8Layout& layout = LayoutOf(model);
+  const size_t at = layout.plainLength + kRealtimeExtension;
+  RecordWriter w(at + kQueryTail);
+  WritePlain(w, state, layout);
+  WriteRemainingTimes(w, state, layout.plainLength);
+  if (model != PrinterModel::Vok8spEnhance) {
+    const Vok8FamilyStatus& v = state.vok8;
+    w.U8(at, v.platenHeightNotification);
+    w.U8(at + 1, v.platenHeightPosition);
+    w.Be(at + 2, static_cast<uint16_t>(v.platenHeightDifference), 2);
+  }
+  return w.Take();
+}
+
+bool IsVok8FamilyModel(PrinterModel model) {
+  return model == PrinterModel::Vok8 || model == PrinterModel::Vok8sp || model == PrinterModel::Vok8spEnhance;
+}
+
 void RegisterVok8StatusHandlers(CommandHandlers& handlers) {
   handlers.Register(0xA4, FetchRecord<PrinterModel::Vok8, Vok8RecordForm::Realtime>);
   handlers.Register(0xA5, FetchRecord<PrinterModel::Vok8, Vok8RecordForm::Live>);
@@ -101,11 +122,11 @@ void RegisterVok8StatusHandlers(CommandHandlers& handlers) {
 std::optional<std::vector<uint8_t>> Vok8StatusControlPayload(uint16_t code, const PrinterState& state) {
   switch (code) {
     case 13:
-      return EncodeVok8StatusRecord(state, PrinterModel::Vok8, Vok8RecordForm::Realtime);
+      return EncodeVok8StatusQueryRecord(state, PrinterModel::Vok8);
     case 14:
       return EncodeVok8StatusRecord(state, PrinterModel::Vok8, Vok8RecordForm::Live);
     case 19:
-      return EncodeVok8StatusRecord(state, PrinterModel::Vok8sp, Vok8RecordForm::Realtime);
+      return EncodeVok8StatusQueryRecord(state, PrinterModel::Vok8sp);
     case 20:
       return EncodeVok8StatusRecord(state, PrinterModel::Vok8sp, Vok8RecordForm::Live);
     case 22:
@@ -113,6 +134,8 @@ std::optional<std::vector<uint8_t>> Vok8StatusControlPayload(uint16_t code, cons
     // The enhanced model's extended query: the realtime form, whose plain part the caller reads.
     case 23:
       return EncodeVok8StatusRecord(state, PrinterModel::Vok8spEnhance, Vok8RecordForm::Realtime);
+    case 24:
+      return EncodeVok8StatusQueryRecord(state, PrinterModel::Vok8spEnhance);
     default:
       return std::nullopt;
   }

@@ -1,7 +1,8 @@
 // Arbitrary status records and ink-version bytes through the three status texts, into memory: the
 // first 700 bytes of the input are the record (zero-filled when shorter), the rest the
 // (index, value) pairs of the ink-cartridge versions. The record also goes through a table of the
-// signed and word-pair kinds, and through the Vok2 tables at its own length.
+// signed and word-pair kinds, through the Vok2 tables at its own length, and through the Vok8
+// build's tables, whole (at any length) and as its 720-byte record.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "printerquery/StatusFields.h"
+#include "vok8family/Vok8StatusQuery.h"
 
 namespace {
 
@@ -53,5 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t result = FormatStatusFields(any, std::span(data, size), fields);
     if (result != 0 && result != kFieldBeyondRecord) __builtin_trap();
   }
+
+  const StatusQueryProfile& vok8 = vok8family::Vok8StatusQueryProfile();
+  uint8_t vok8Record[720] = {};
+  std::copy_n(data, std::min(size, sizeof vok8Record), vok8Record);
+  for (const auto fields : {vok8.statusFields, vok8.settingsFields, vok8.counterFields}) {
+    if (FormatStatusFields(text, vok8Record, fields, vok8.fieldRules) != 0) __builtin_trap();
+    std::string any;
+    const int32_t result = FormatStatusFields(any, std::span(data, size), fields, vok8.fieldRules);
+    if (result != 0 && result != kFieldBeyondRecord) __builtin_trap();
+  }
+  if (FormatStatusFields(text, inkVersions, vok8.inkVersionFields, vok8.fieldRules) != 0) __builtin_trap();
   return 0;
 }

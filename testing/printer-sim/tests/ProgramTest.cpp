@@ -70,8 +70,8 @@ TEST(Program, ServesUntilTerminated) {
   // The program announces its ports once it listens on them.
   EXPECT_NE(FirstLine(output).find(address.ToText()), std::string::npos);
   close(output);
-  sim_test::Received reply = sim_test::Exchange(address, 48001, sim_test::Frame(0x18, {0, 0, 0, 0}));
-  EXPECT_EQ(reply.bytes, (std::vector<uint8_t>{'@', '@', 0x01, 0x18, 0, 0, 0, 4, 0, 0, 0, 0}));
+  sim_test::Received reply = sim_test::Exchange(address, 48001, sim_test::Frame(0x1E, {0, 0, 0, 0}));
+  EXPECT_EQ(reply.bytes, (std::vector<uint8_t>{'@', '@', 0x01, 0x1E, 0, 0, 0, 4, 0, 0, 0, 0}));
   kill(child, SIGTERM);
   EXPECT_EQ(WaitForExit(child), 0);
 }

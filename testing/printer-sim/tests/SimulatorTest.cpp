@@ -113,9 +113,11 @@ TEST_F(Simulator, PresetRepliesResultCodesAndStoredSettings) {
 }
 
 // The status replies come from the state, at the offsets of the base models' records, and the
-// control port sends the same bytes as the request port.
+// control port sends the same bytes as the request port. The base model's record: a printer of
+// the Vok8 family answers 0x87 with its own.
 TEST_F(Simulator, StatusRepliesOnBothPorts) {
   simulator_.Update([](printer_sim::PrinterState& state) {
+    state.model = printer_sim::PrinterModel::Base;
     state.status.totalPrints = 0x01020304;
     state.status.reservedJobId = 0x0A0B0C0D;
     state.status.humidity = -2;
@@ -178,6 +180,7 @@ TEST_F(Simulator, FirmwareVersionsAreListedInTheirOrder) {
 
 // An IPv4 address update takes effect in the status record; one cut short is only kept.
 TEST_F(Simulator, Ipv4AddressUpdateShowsInTheStatusRecord) {
+  simulator_.Update([](printer_sim::PrinterState& state) { state.model = printer_sim::PrinterModel::Base; });
   const std::vector<uint8_t> address{192, 168, 0, 10, 255, 255, 255, 0, 192, 168, 0, 1};
   auto messages =
       Request(8, {{0x16, std::vector<uint8_t>(8)}, {0x41, address}, {0x87, std::vector<uint8_t>(8)}});
@@ -205,20 +208,20 @@ TEST_F(Simulator, UnansweredAndMalformedRequestsGetNoReply) {
 }
 
 TEST_F(Simulator, ControlPortAnswersWithCodePlus0x100) {
-  auto plain = Control(0x18);
+  auto plain = Control(0x1E);
   EXPECT_TRUE(plain.closed);
-  EXPECT_EQ(plain.bytes, (std::vector<uint8_t>{'@', '@', 0x01, 0x18, 0, 0, 0, 4, 0, 0, 0, 0}));
+  EXPECT_EQ(plain.bytes, (std::vector<uint8_t>{'@', '@', 0x01, 0x1E, 0, 0, 0, 4, 0, 0, 0, 0}));
 
   std::vector<uint8_t> record(1024);
   for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<uint8_t>(i);
-  simulator_.Update([&](printer_sim::PrinterState& state) { state.controlPayloads[0x18] = record; });
-  auto preset = Control(0x18);
+  simulator_.Update([&](printer_sim::PrinterState& state) { state.controlPayloads[0x1E] = record; });
+  auto preset = Control(0x1E);
   auto frames = sim_test::SplitFrames(preset.bytes);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(preset.bytes[2], 0x01);
-  EXPECT_EQ(preset.bytes[3], 0x18);
+  EXPECT_EQ(preset.bytes[3], 0x1E);
   EXPECT_EQ(frames[0].payload, record);
-  EXPECT_EQ(simulator_.Snapshot().controlLog, (std::vector<uint16_t>{0x18, 0x18}));
+  EXPECT_EQ(simulator_.Snapshot().controlLog, (std::vector<uint16_t>{0x1E, 0x1E}));
 }
 
 TEST_F(Simulator, SilenceKeepsTheConnectionOpenWithoutAWord) {
@@ -242,7 +245,7 @@ TEST_F(Simulator, CloseMidReplyAndOverstatedLengthsCutTheReplyShort) {
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_LT(frames[0].payload.size(), frames[0].declaredLength);
 
-    auto control = Control(0x18);
+    auto control = Control(0x1E);
     EXPECT_TRUE(control.closed);
     auto controlFrames = sim_test::SplitFrames(control.bytes);
     if (fault == Fault::OverstatedFrameLength) {
@@ -287,7 +290,7 @@ TEST_F(Simulator, OneByteSegmentsStillCarryTheWholeReply) {
   auto segmented = Request(5, {{0x16, std::vector<uint8_t>(8)}, {0x4B, std::vector<uint8_t>(8)}});
   ASSERT_EQ(segmented.size(), whole.size());
   for (size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(segmented[i].commands[0].data, whole[i].commands[0].data);
-  EXPECT_EQ(Control(0x18).bytes.size(), 12u);
+  EXPECT_EQ(Control(0x1E).bytes.size(), 12u);
 }
 
 TEST(SimulatorStart, RefusesAddressesOutsideLoopbackAnd127001) {

@@ -107,23 +107,42 @@ struct ControlCommandForm {
 int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
                            const ControlCommandForm& form);
 
-// The start-print request (kStartPrintPayload) through the communication library, the printer
-// opened by its name or address; its 32-bit answer goes to the standard output as eight
-// upper-case hex digits: 0; -2901 when the printer cannot be opened, -2904 for the library's
-// error 1, -2902 for any other.
-int32_t StartPrintThroughLibrary(std::u16string_view printerNameOrAddress);
+// The start-print request (`payload`) through the communication library, the printer opened by
+// its name or address; its 32-bit answer goes to the standard output as eight upper-case hex
+// digits: 0; -2901 when the printer cannot be opened, -2904 for the library's error 1, -2902 for
+// any other.
+int32_t StartPrintThroughLibrary(std::u16string_view printerNameOrAddress,
+                                 const ControlPayload& payload = kStartPrintPayload);
 
 // The service guard word of the model's tools key ("ServiceGuardWord", exactly 4 bytes), read
 // anew at every call; none while it is not set (or the bit names no single model), which keeps
 // the guarded path off. It is a secret: never logged, shown or returned to a caller.
 std::optional<uint32_t> ReadServiceGuardWord(uint32_t modelBit);
 
-// The printer-control export's body. With the service guard word of `modelBit`, only command 10
-// is taken: it sends the start-print request (kStartPrintPayload) through the communication
+// What a build's guarded path of the printer-control export takes: the start-print request's
+// payload (command 10) and, where the build has them, the platen and push-button commands 101
+// (platen height, with a second value of 1), 102 (platen drive) and 103 (push button), each
+// with the caller's value.
+struct GuardedControl {
+  ControlPayload startPrintPayload = kStartPrintPayload;
+  bool platenCommands = false;
+};
+// The Vok pro build's: command 10 alone, with kStartPrintPayload.
+inline constexpr GuardedControl kVokProGuardedControl{};
+// The Vok8 family's: "VOKL" and the platen and push-button commands.
+inline constexpr GuardedControl kVok8GuardedControl{{'V', 'O', 'K', 'L'}, true};
+
+// The printer-control export's body. With the service guard word of `modelBit`, the guarded
+// path's commands are taken: command 10 sends the start-print request through the communication
 // library and prints the printer's 32-bit answer on the standard output as eight upper-case hex
-// digits (0; -2900 for another command, -2901 when the printer cannot be opened, -2904 for the
-// library's error 1, -2902 for any other). Any other guard word forwards the command
-// (SendControlCommand, the name resolved in `order`).
+// digits; the platen and push-button commands send their request with `value` (0 each; -2900 for
+// another command, -2901 when the printer cannot be opened, -2904 for the library's error 1,
+// -2902 for any other). Any other guard word forwards the command (SendControlCommand, the name
+// resolved in `order`).
+int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t value, uint32_t guard,
+                           uint32_t modelBit, const GuardedControl& guarded,
+                           printeraccess::AddressOrder order = printeraccess::AddressOrder::PortFirst);
+// The Vok pro form.
 int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t unused, uint32_t guard,
                            uint32_t modelBit,
                            printeraccess::AddressOrder order = printeraccess::AddressOrder::PortFirst);

@@ -104,6 +104,11 @@ struct Vok8FamilyStatus {
   std::array<int32_t, 3> remainingTimes{};
   // Outside, right side, left side.
   std::array<SimEnvironment, 3> environments{};
+  // The platen-height sensor: its notification, the position it reports and the difference it
+  // measured, which the status query of the Vok8 and extra-colour models carries.
+  uint8_t platenHeightNotification = 0;
+  uint8_t platenHeightPosition = 0;
+  int16_t platenHeightDifference = 0;
 };
 
 // What the Vok500 status record reports beyond the fields of BaseStatus it shares (flags, errors,

@@ -1,0 +1,44 @@
+#include <algorithm>
+
+#include "vok8family/OptionRules.h"
+
+namespace vok8family {
+
+void NormalizeOptions(const Build& build, Options& o) {
+  const uint8_t ink = o.byInk;  // every step reads the ink the record came with
+  const bool dtg = o.byPrintMethod == kMethodDtg;
+  const bool dtfLike = !dtg || (o.uiReserved1 & kWhiteAsDtfBit) != 0;
+  const auto full = [&](uint8_t resolution) {
+    return std::ranges::find(build.fullResolutions, resolution) != build.fullResolutions.end();
+  };
+
+  if (ink != kInkColourAndWhite) {
+    o.byChoke = 0;
+    o.bEcoMode = 0;
+  }
+  if (!dtfLike && ink == kInkWhite) o.bMultiple = 0;
+  if (!dtg) {
+    if (!full(o.byResolution)) o.byResolution = 1;
+    if (ink == kInkWhite) o.byInkVolume = 10;
+    o.bPause = 0;
+    o.byDoublePrint = 0;
+    o.bDivide = 0;
+    o.bMaterialBlack = 0;
+  }
+  if (ink != kInkWhite && ink != kInkColourAndWhite) {
+    o.bTransColor = 0;
+    o.colorTrans = 0xFFFFFF;
+  } else if (!dtfLike) {
+    o.byInkVolume = 10;
+    o.byDoublePrint = 0;
+  }
+  if (!full(o.byResolution)) {
+    o.bDivide = 0;
+    o.bPause = 0;
+    o.bMultiple = 0;
+    o.bUniDirection = 0;
+    o.byDoublePrint = 0;
+  }
+}
+
+}  // namespace vok8family

@@ -1,0 +1,103 @@
+// One build of the Vok8 family as a constant profile: the data its option record, tables and
+// image-processing records are made of. The family's code is written once and reads everything
+// that differs between builds from here.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "vok8family/Options.h"
+#include "frame/ApiLayouts.h"
+
+namespace vok8family {
+
+using apiframe::PlatenEntry;
+
+// The white pass counts of one resolution, by highlight level 0..13.
+using WhitePassRow = std::array<uint8_t, 14>;
+// A percentage by highlight level 0..13.
+using WhitenessTable = std::array<int32_t, 14>;
+
+// Where the fields of the job descriptor lie, the image-processing library's first record.
+struct DescriptorLayout {
+  size_t size = 0;
+  uint16_t ink = 0;
+  uint16_t platenEntry = 0;
+  uint16_t platenHeightOn = 0;
+  uint16_t platenHeight = 0;
+  uint16_t constantOne = 0;
+  uint16_t constant99 = 0;
+  uint16_t copies = 0;
+  uint16_t jobName = 0;
+  uint16_t constantOneAfterName = 0;
+  uint16_t uniDirection = 0;
+  uint16_t constantOneBeforeBlack = 0;
+  uint16_t materialBlack = 0;
+  uint16_t multiple = 0;
+  uint16_t doublePrint = 0;
+  uint16_t printMethod = 0;
+};
+
+// Where the fields of the parameter block lie. The block is cleared from `clearedFrom` on; the
+// resolution words, output kind and the constant at 20 lead every build's block.
+struct ParamsLayout {
+  size_t size = 0;
+  size_t clearedFrom = 0;
+  uint16_t whiteInkBlock = 0;
+  size_t whiteInkBlockSize = 0;
+  uint16_t transColor = 0;
+  uint16_t colorTrans = 0;
+  uint16_t tolerance = 0;
+  uint16_t saturation = 0;
+  uint16_t brightness = 0;
+  uint16_t contrast = 0;
+  uint16_t pause = 0;
+  uint16_t pauseSpan = 0;
+  uint16_t divide = 0;
+  uint16_t divideSpan = 0;
+  uint16_t cyanBalance = 0;
+  uint16_t magentaBalance = 0;
+  uint16_t yellowBalance = 0;
+  uint16_t blackBalance = 0;
+  uint16_t inkVolume = 0;
+  uint16_t inkLimit = 0;
+  uint16_t zeroWord = 0;
+  uint16_t constantOne64 = 0;
+  uint16_t transLayer = 0;
+  uint16_t transFile = 0;
+  uint16_t zero64 = 0;
+  uint16_t hostBlock = 0;
+};
+
+struct Build {
+  std::string_view name;
+  // The model bit: its tools key holds "SetupMode", its driver the user-interface plug-in.
+  uint32_t modelBit = 0;
+  RecordLayout record;
+  // Indexed by byPlatenSize; index 0 exists but the check refuses it.
+  std::span<const PlatenEntry> platens;
+  // Rows by byResolution; with the white-as-DTF bit every row holds the colour passes instead.
+  std::span<const WhitePassRow> whitePasses;
+  std::span<const uint8_t> colourPasses;
+  WhitenessTable whitenessDtg{};
+  WhitenessTable whitenessDtf{};
+  // By byMask.
+  std::span<const int32_t> maskAmounts;
+  // By byResolution.
+  std::span<const int32_t> horizontalResolutionCodes;
+  std::span<const int32_t> verticalResolutionCodes;
+  // The resolutions a DTF print accepts, and that keep two-layer white, the pause, multiple-pass
+  // and one-direction printing.
+  std::span<const uint8_t> fullResolutions;
+  DescriptorLayout descriptor;
+  ParamsLayout params;
+  // The record of the dialog's Default button.
+  Options defaults;
+  // Temporary streams 1..count a job keeps.
+  int tempStreamCount = 3;
+};
+
+}  // namespace vok8family

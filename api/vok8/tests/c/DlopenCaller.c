@@ -1,0 +1,202 @@
+/* Loads a Vok8-family API library the way callers in other languages do (dlopen, exports looked
+ * up by name with the build's prefix) and runs commands, printing each result on a line:
+ *   prefix <name>           the export prefix of the following commands (default "Vok8")
+ *   check-status            "<prefix>CheckStatus <code>"
+ *   get-custom <n>          "<prefix>GetCustom <value>"
+ *   check-option <copies>   "<prefix>CheckOption <code>" for the Default record with these copies
+ *   mapped <text>           "mapped yes|no": whether a mapping of this process names <text>
+ *   without-job             the job exports with no job: "<prefix>OpenPrinter <code>" (and
+ *                           "handleUnchanged yes|no"), "<prefix>ClosePrinter <code>",
+ *                           "<prefix>ProcessImage <code>", "<prefix>ProcessBitmap <code>"
+ *   file-size-limit <bytes> files of this process may not grow past the limit (a write past it
+ *                           fails instead of ending the process)
+ *   get-status <printer> <status> <settings> <information>
+ *                           "<prefix>GetStatus <code>"; "-" for a null path, "" for standard output
+ *   job <output file>       the Default record into the file, one white band of 16 lines:
+ *                           "<prefix>OpenPrinter <code>", "<prefix>ProcessImage <code>",
+ *                           "<prefix>ClosePrinter <code>"
+ * Usage: vok8family-dlopen-caller <library> <command> [argument] ...; exits 0 when the library
+ * loaded and every export was found, 1 otherwise. The records are the Vok8 build's. */
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "Vok8Api.h"
+
+typedef int32_t (*void_function)(void);
+typedef int32_t (*int_function)(int32_t);
+typedef int32_t (*check_option_function)(Vok8PrintOption);
+typedef int32_t (*open_function)(ApiJobHandle**, const char16_t*, Vok8PrintOption);
+typedef int32_t (*close_function)(ApiJobHandle*);
+typedef int32_t (*process_image_function)(ApiJobHandle*, Vok8BandSize, uint8_t*, int32_t);
+typedef int32_t (*get_status_function)(const char16_t*, const char16_t*, const char16_t*, const char16_t*);
+typedef int32_t (*process_bitmap_function)(ApiJobHandle*, const DuviduBitmap*, int32_t);
+
+static char prefix[64] = "Vok8";
+static void* library;
+
+/* The export <prefix><suffix>, or exit 1 when the library lacks it. */
+static void* entry(const char* suffix, char* name, size_t size) {
+  void* found;
+  snprintf(name, size, "%s%s", prefix, suffix);
+  found = dlsym(library, name);
+  if (found == NULL) {
+    fprintf(stderr, "missing export %s\n", name);
+    exit(1);
+  }
+  return found;
+}
+
+/* The record of the option dialog's Default button, as an application fills it. */
+static Vok8PrintOption default_option(uint32_t copies) {
+  Vok8PrintOption option;
+  memset(&option, 0, sizeof option);
+  option.uiCopies = copies;
+  option.byPlatenSize = 2;
+  option.byInk = 2;
+  option.byWhiteInkVer = 1;
+  option.byResolution = 1;
+  option.byHighlight = 5;
+  option.byMask = 3;
+  option.byInkVolume = 10;
+  option.byDoublePrint = 1;
+  option.byDivideSpan = 20;
+  option.byPauseSpan = 20;
+  option.colorTrans = 0xFFFFFF;
+  option.byTolerance = 30;
+  option.byMinWhite = 1;
+  option.byChoke = 2;
+  option.bySaturation = 5;
+  option.byBrightness = 5;
+  option.byContrast = 5;
+  return option;
+}
+
+static int is_mapped(const char* text) {
+  FILE* maps = fopen("/proc/self/maps", "r");
+  char line[4096];
+  int found = 0;
+  if (maps == NULL) return 0;
+  while (fgets(line, sizeof line, maps) != NULL) {
+    if (strstr(line, text) != NULL) found = 1;
+  }
+  fclose(maps);
+  return found;
+}
+
+/* The UTF-16 form of an ASCII argument, or NULL for "-". */
+static char16_t* widen_ascii(const char* text) {
+  size_t length = strlen(text), i;
+  char16_t* out;
+  if (strcmp(text, "-") == 0) return NULL;
+  out = (char16_t*)calloc(length + 1, sizeof(char16_t));
+  if (out == NULL) exit(1);
+  for (i = 0; i < length; ++i) out[i] = (char16_t)(unsigned char)text[i];
+  return out;
+}
+
+static void get_status(char** arguments) {
+  char name[96];
+  char16_t* texts[4];
+  int k;
+  int32_t code;
+  for (k = 0; k < 4; ++k) texts[k] = widen_ascii(arguments[k]);
+  code = ((get_status_function)entry("GetStatus", name, sizeof name))(texts[0], texts[1], texts[2], texts[3]);
+  printf("%s %d\n", name, (int)code);
+  for (k = 0; k < 4; ++k) free(texts[k]);
+}
+
+static void without_job(void) {
+  static const char16_t printer[] = {'n', 'o', 'n', 'e', 0};
+  char name[96];
+  ApiJobHandle* const sentinel = (ApiJobHandle*)&library;
+  ApiJobHandle* handle = sentinel;
+  uint8_t rgb[12] = {0};
+  Vok8BandSize band = {1, 1};
+  int32_t code = ((open_function)entry("OpenPrinter", name, sizeof name))(&handle, printer, default_option(1));
+  printf("%s %d\n", name, (int)code);
+  printf("handleUnchanged %s\n", handle == sentinel ? "yes" : "no");
+  code = ((close_function)entry("ClosePrinter", name, sizeof name))(NULL);
+  printf("%s %d\n", name, (int)code);
+  code = ((process_image_function)entry("ProcessImage", name, sizeof name))(NULL, band, rgb, 0);
+  printf("%s %d\n", name, (int)code);
+  code = ((process_bitmap_function)entry("ProcessBitmap", name, sizeof name))(NULL, NULL, 0);
+  printf("%s %d\n", name, (int)code);
+}
+
+static void job(const char* output) {
+  static const char16_t printer[] = {'f', 'i', 'l', 'e', 0};
+  enum { kWidth = 8400, kLines = 16 };
+  char name[96];
+  ApiJobHandle* handle = NULL;
+  Vok8PrintOption option = default_option(1);
+  Vok8BandSize band = {kWidth, kLines};
+  uint8_t* rgb = (uint8_t*)malloc((size_t)kWidth * 3 * kLines);
+  int32_t code;
+  if (rgb == NULL) exit(1);
+  memset(rgb, 0xFF, (size_t)kWidth * 3 * kLines);
+  strncpy(option.szFileName, output, sizeof option.szFileName - 1);
+  code = ((open_function)entry("OpenPrinter", name, sizeof name))(&handle, printer, option);
+  printf("%s %d\n", name, (int)code);
+  if (code == 0) {
+    code = ((process_image_function)entry("ProcessImage", name, sizeof name))(handle, band, rgb, 0);
+    printf("%s %d\n", name, (int)code);
+    code = ((close_function)entry("ClosePrinter", name, sizeof name))(handle);
+    printf("%s %d\n", name, (int)code);
+  }
+  free(rgb);
+}
+
+int main(int argc, char** argv) {
+  char name[96];
+  int i;
+  if (argc < 3) {
+    fprintf(stderr, "usage: %s <library> <command> [argument] ...\n", argv[0]);
+    return 1;
+  }
+  library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+  if (library == NULL) {
+    fprintf(stderr, "dlopen: %s\n", dlerror());
+    return 1;
+  }
+  for (i = 2; i < argc; ++i) {
+    if (strcmp(argv[i], "prefix") == 0 && i + 1 < argc) {
+      snprintf(prefix, sizeof prefix, "%s", argv[++i]);
+    } else if (strcmp(argv[i], "check-status") == 0) {
+      void_function f = (void_function)entry("CheckStatus", name, sizeof name);
+      printf("%s %d\n", name, (int)f());
+    } else if (strcmp(argv[i], "get-custom") == 0 && i + 1 < argc) {
+      int_function f = (int_function)entry("GetCustom", name, sizeof name);
+      printf("%s %d\n", name, (int)f((int32_t)strtol(argv[++i], NULL, 10)));
+    } else if (strcmp(argv[i], "check-option") == 0 && i + 1 < argc) {
+      check_option_function f = (check_option_function)entry("CheckOption", name, sizeof name);
+      printf("%s %d\n", name, (int)f(default_option((uint32_t)strtoul(argv[++i], NULL, 10))));
+    } else if (strcmp(argv[i], "mapped") == 0 && i + 1 < argc) {
+      ++i;
+      printf("mapped %s\n", is_mapped(argv[i]) ? "yes" : "no");
+    } else if (strcmp(argv[i], "without-job") == 0) {
+      without_job();
+    } else if (strcmp(argv[i], "file-size-limit") == 0 && i + 1 < argc) {
+      struct rlimit limit;
+      limit.rlim_cur = limit.rlim_max = (rlim_t)strtoul(argv[++i], NULL, 10);
+      signal(SIGXFSZ, SIG_IGN);
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 1;
+    } else if (strcmp(argv[i], "get-status") == 0 && i + 4 < argc) {
+      get_status(argv + i + 1);
+      i += 4;
+    } else if (strcmp(argv[i], "job") == 0 && i + 1 < argc) {
+      job(argv[++i]);
+    } else {
+      fprintf(stderr, "unknown command %s\n", argv[i]);
+      return 1;
+    }
+    fflush(stdout);
+  }
+  dlclose(library);
+  return 0;
+}
