@@ -47,8 +47,54 @@ int32_t Finish(JobChannelHolder& holder, int32_t result) {
   return CloseJobPort(holder);
 }
 
+// As Finish, with the step that failed.
+SendResult Finish(JobChannelHolder& holder, SendResult result) {
+  if (result.Failed()) {
+    AbortJobPort(holder);
+    return result;
+  }
+  if (const int32_t closed = CloseJobPort(holder); closed < 0) return {SendStep::Close, closed};
+  return {};
+}
+
+SendResult WriteFailure(int32_t code) {
+  return {code == kJobPortShortWrite ? SendStep::ShortWrite : SendStep::Write, code};
+}
+
 StreamWriter ChannelWriter(JobChannelHolder& holder) {
   return [&holder](const uint8_t* bytes, size_t length) { return WriteJobPort(holder.get(), bytes, length); };
+}
+
+std::u16string DocumentName(DocumentNameRule rule, std::u16string_view given, std::u16string_view path) {
+  if (!given.empty()) return std::u16string(given);
+  switch (rule) {
+    case DocumentNameRule::FileStem:
+      return PrintFileDocumentName(path);
+    case DocumentNameRule::FilePath:
+      return std::u16string(path);
+    case DocumentNameRule::ChannelDefault:
+      break;
+  }
+  return {};
+}
+
+// Opens the file and the channel in the form's order; the result names the step that failed.
+SendResult OpenFileAndChannel(FileHandle& file, JobChannelHolder& holder, std::u16string_view printerName,
+                              std::u16string_view path, std::u16string_view documentName, const SenderForm& form,
+                              platform::Spooler& spooler) {
+  const auto openFile = [&]() -> SendResult {
+    file = OpenForReading(path);
+    if (!file) return {SendStep::FileOpen, kSendFileNotOpened};
+    return {};
+  };
+  if (form.order == OpenOrder::FileFirst) {
+    if (const SendResult opened = openFile(); opened.Failed()) return opened;
+  }
+  if (const int32_t opened = OpenJobPort(holder, printerName, documentName, {}, spooler, form.channel); opened < 0) {
+    return {SendStep::ChannelOpen, opened};
+  }
+  if (form.order == OpenOrder::ChannelFirst) return openFile();
+  return {};
 }
 
 }  // namespace
@@ -60,8 +106,22 @@ std::u16string PrintFileDocumentName(std::u16string_view path) {
   return std::u16string(name.substr(0, kDocumentNameLimit));
 }
 
-int32_t StreamPrintFileWithFrames(std::FILE* file, const FrameList& frames, const StreamWriter& write) {
-  std::vector<uint8_t> block(kPrintFileBlockSize);
+FrameList StandardFrames(std::u16string_view path, uint8_t option) {
+  FrameList frames;
+  AppendFileNameFrame(frames, path);
+  AppendHostInfoFrame(frames);
+  AppendOptionFrame(frames, option);
+  return frames;
+}
+
+int32_t LessPrintDataOffset(const SendResult& result) {
+  return result.code < 0 ? result.code + kPrintDataOffset : result.code;
+}
+
+SendResult StreamPrintFileWithFrames(std::FILE* file, const FrameList& frames, const SenderForm& form,
+                                     const StreamWriter& write) {
+  std::vector<uint8_t> block(form.blockSize);
+  const uint64_t unit = form.tailUnit;
   // The output runs ahead of the file by what is carried: the bytes pushed out of the last block
   // written (at first nothing; the frames join once their place is reached).
   std::vector<uint8_t> carried;
@@ -72,7 +132,7 @@ int32_t StreamPrintFileWithFrames(std::FILE* file, const FrameList& frames, cons
   for (;;) {
     const size_t read = std::fread(block.data(), 1, block.size(), file);
     if (read == 0) {
-      if (std::ferror(file)) return kSendFileNotOpened;
+      if (std::ferror(file)) return {SendStep::Read, kSendFileNotOpened};
       break;
     }
     if (!insertion) {
@@ -89,65 +149,90 @@ int32_t StreamPrintFileWithFrames(std::FILE* file, const FrameList& frames, cons
       out.insert(out.end(), block.begin(), block.begin() + static_cast<ptrdiff_t>(read));
     }
     carried.assign(out.begin() + static_cast<ptrdiff_t>(read), out.end());
-    if (const int32_t written = write(out.data(), read); written < 0) return written;
+    if (const int32_t written = write(out.data(), read); written < 0) return WriteFailure(written);
     position += read;
     if (read < block.size()) {
-      if (std::ferror(file)) return kSendFileNotOpened;
+      if (std::ferror(file)) return {SendStep::Read, kSendFileNotOpened};
       if (std::feof(file)) break;
     }
   }
   // Frames whose place lies beyond the file's end (or that found none) are carried into the tail.
   const bool placed = insertion.has_value();
   if (!inserted) carried.insert(carried.end(), frames.begin(), frames.end());
-  const uint64_t pad = (kPrintFileTailUnit - position % kPrintFileTailUnit) % kPrintFileTailUnit;
+  const uint64_t pad = (unit - position % unit) % unit;
   const bool carriesData = std::any_of(carried.begin(), carried.end(), [](uint8_t b) { return b != 0; });
+  const bool twoUnits = form.tie == TailTie::PadBelowCarried ? pad < carried.size() : pad <= carried.size();
   uint64_t tail = 0;
   if (placed && carriesData) {
-    tail = pad < carried.size() ? 2 * kPrintFileTailUnit : pad + kPrintFileTailUnit;
+    tail = twoUnits ? 2 * unit : pad + unit;
   } else if (pad != 0) {
-    tail = pad + kPrintFileTailUnit;
+    tail = pad + unit;
   }
-  if (tail == 0) return 0;
+  if (tail == 0) return {};
   std::vector<uint8_t> bytes(static_cast<size_t>(tail), 0);
   std::copy(carried.begin(), carried.end(), bytes.begin());
-  return write(bytes.data(), bytes.size());
+  if (const int32_t written = write(bytes.data(), bytes.size()); written < 0) return WriteFailure(written);
+  return {};
 }
 
-int32_t SpoolFile(std::u16string_view printerName, std::u16string_view path, std::u16string_view documentName,
-                  platform::Spooler& spooler) {
+int32_t StreamPrintFileWithFrames(std::FILE* file, const FrameList& frames, const StreamWriter& write) {
+  return StreamPrintFileWithFrames(file, frames, SenderForm{}, write).code;
+}
+
+SendResult SpoolFile(std::u16string_view printerName, std::u16string_view path, std::u16string_view documentName,
+                     const SenderForm& form, platform::Spooler& spooler) {
+  FileHandle file(nullptr, std::fclose);
   JobChannelHolder holder;
-  const int32_t opened = OpenSpoolJobPort(holder, printerName, documentName, spooler);
-  if (opened < 0) return Finish(holder, opened);
-  const FileHandle file = OpenForReading(path);
-  if (!file) return Finish(holder, kSendFileNotOpened);
-  std::vector<uint8_t> block(kPrintFileBlockSize);
+  const SendResult opened = OpenFileAndChannel(file, holder, printerName, path,
+                                               DocumentName(form.spoolDocument, documentName, path), form, spooler);
+  if (opened.Failed()) return Finish(holder, opened);
+  std::vector<uint8_t> block(form.blockSize);
   for (;;) {
     const size_t read = std::fread(block.data(), 1, block.size(), file.get());
     if (read > 0) {
       if (const int32_t written = WriteJobPort(holder.get(), block.data(), read); written < 0) {
-        return Finish(holder, written);
+        return Finish(holder, WriteFailure(written));
       }
     }
     if (read < block.size()) {
-      if (std::ferror(file.get())) return Finish(holder, kSendFileNotOpened);
+      if (std::ferror(file.get())) return Finish(holder, SendResult{SendStep::Read, kSendFileNotOpened});
       break;
     }
   }
-  return Finish(holder, 0);
+  return Finish(holder, SendResult{});
+}
+
+int32_t SpoolFile(std::u16string_view printerName, std::u16string_view path, std::u16string_view documentName,
+                  platform::Spooler& spooler) {
+  return SpoolFile(printerName, path, documentName, SenderForm{}, spooler).code;
+}
+
+SendResult SendPrintFile(std::u16string_view printerName, std::u16string_view path, uint8_t option,
+                         const SenderForm& form, platform::Spooler& spooler) {
+  FileHandle file(nullptr, std::fclose);
+  JobChannelHolder holder;
+  const SendResult opened =
+      OpenFileAndChannel(file, holder, printerName, path, DocumentName(form.framedDocument, {}, path), form, spooler);
+  if (opened.Failed()) return Finish(holder, opened);
+  const FrameList frames = form.frames != nullptr ? form.frames(path, option) : FrameList{};
+  return Finish(holder, StreamPrintFileWithFrames(file.get(), frames, form, ChannelWriter(holder)));
 }
 
 int32_t SendPrintFile(std::u16string_view printerName, std::u16string_view path, uint8_t option,
                       platform::Spooler& spooler) {
-  JobChannelHolder holder;
-  const int32_t opened = OpenSpoolJobPort(holder, printerName, PrintFileDocumentName(path), spooler);
-  if (opened < 0) return Finish(holder, opened);
-  const FileHandle file = OpenForReading(path);
-  if (!file) return Finish(holder, kSendFileNotOpened);
-  FrameList frames;
-  AppendFileNameFrame(frames, path);
-  AppendHostInfoFrame(frames);
-  AppendOptionFrame(frames, option);
-  return Finish(holder, StreamPrintFileWithFrames(file.get(), frames, ChannelWriter(holder)));
+  return SendPrintFile(printerName, path, option, SenderForm{}, spooler).code;
+}
+
+int32_t PrintDataImpl(std::u16string_view printer, std::u16string_view file, std::u16string_view documentName,
+                      platform::Spooler& spooler, const SenderForm& form) {
+  const SendResult result = SpoolFile(printer, file, documentName, form, spooler);
+  return form.exportCode != nullptr ? form.exportCode(result) : result.code;
+}
+
+int32_t PrintDataAjdImpl(std::u16string_view printer, std::u16string_view file, uint8_t option,
+                         platform::Spooler& spooler, const SenderForm& form) {
+  const SendResult result = SendPrintFile(printer, file, option, form, spooler);
+  return form.exportCode != nullptr ? form.exportCode(result) : result.code;
 }
 
 int32_t SendResourceJob(std::u16string_view printerName, int resourceId, const ResourceLookup& lookup,

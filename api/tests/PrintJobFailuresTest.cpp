@@ -15,9 +15,9 @@
 #include "FileSizeLimitedChild.h"
 #include "PrintJobSupport.h"
 #include "PrintPictureSupport.h"
+#include "RecordingSpooler.h"
 #include "frame/JobProfile.h"
 #include "job/ApiJob.h"
-#include "platform/LocalSpooler.h"
 #include "platform/Reachability.h"
 #include "platform/TestAddresses.h"
 #include "platform/TestConfigDirectory.h"
@@ -155,48 +155,12 @@ TEST_F(PrintJobFailures, CloseReportsAnUnreachablePrinter) {
   }
 }
 
-// The local spooler with documents refused.
-class RefusingSpooler : public platform::LocalSpooler {
- public:
-  using LocalSpooler::OpenPrinter;
-  platform::SpoolerResult<std::unique_ptr<platform::SpoolerPrinter>> OpenPrinter(std::string_view name,
-                                                                                 platform::SpoolerAccess access) override {
-    auto opened = LocalSpooler::OpenPrinter(name, access);
-    if (!opened) return opened;
-    return platform::SpoolerResult<std::unique_ptr<platform::SpoolerPrinter>>::Of(
-        std::make_unique<Refusing>(std::move(*opened.value)));
-  }
-
- private:
-  struct Refusing : platform::SpoolerPrinter {
-    explicit Refusing(std::unique_ptr<platform::SpoolerPrinter> inner) : inner(std::move(inner)) {}
-    std::optional<std::string> PortName() override { return inner->PortName(); }
-    std::optional<std::string> DriverName() override { return inner->DriverName(); }
-    platform::SpoolerResult<platform::PrinterDataValue> GetPrinterData(std::string_view n) override {
-      return inner->GetPrinterData(n);
-    }
-    platform::SpoolerStatus SetPrinterData(std::string_view n, const platform::PrinterDataValue& v) override {
-      return inner->SetPrinterData(n, v);
-    }
-    platform::SpoolerStatus SetPort(std::string_view p) override { return inner->SetPort(p); }
-    uint32_t StartDocument(std::string_view) override { return 0; }
-    bool StartPage() override { return inner->StartPage(); }
-    std::optional<size_t> Write(std::span<const uint8_t> b) override { return inner->Write(b); }
-    bool EndPage() override { return inner->EndPage(); }
-    bool EndDocument() override { return inner->EndDocument(); }
-    void AbortDocument() override { inner->AbortDocument(); }
-    std::vector<platform::SpoolerJob> Jobs() override { return inner->Jobs(); }
-    platform::JobQuery QueryJob(uint32_t id) override { return inner->QueryJob(id); }
-    bool DeleteJob(uint32_t id) override { return inner->DeleteJob(id); }
-    std::unique_ptr<platform::SpoolerPrinter> inner;
-  };
-};
-
 TEST_F(PrintJobFailures, ARefusedDocumentGivesNoHandleAndDeliversNothing) {
   platform::TestConfigDirectory config;
   const auto port = folder_.Path() / "port.out";
   config.WriteFile("printers.conf", "[Press]\ndriver = Quorvel Vok pro\nport = " + port.string() + "\n");
-  RefusingSpooler spooler;
+  test_support::RecordingSpooler spooler;
+  spooler.log.Refuse(test_support::SpoolerStep::StartDocument);
   ApiJobHandle* job = nullptr;
   const PrintOption record = SmallOption("");
   EXPECT_EQ(apijob::OpenPrinterImpl(duviduapi::VokProJobProfile(), &job, u"Press", &record, spooler), -1405);

@@ -1,4 +1,4 @@
-// The job channel's three forms: into a file, through the local spooler (watched by a counting
+// The job channel's three forms: into a file, through the local spooler (watched by the recording
 // wrapper around its document calls), and buffered for the printer's port 48000 (a loopback
 // listener of the test's own, and the printer simulator).
 #include "access/JobChannel.h"
@@ -12,8 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "CountingSpooler.h"
+#include "ChannelTestBytes.h"
 #include "HostilePaths.h"
+#include "RecordingSpooler.h"
 #include "platform/LocalSpooler.h"
 #include "platform/Reachability.h"
 #include "platform/TcpListener.h"
@@ -24,40 +25,15 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
 using printeraccess::JobChannelHolder;
+using printeraccess_test::Bytes;
+using printeraccess_test::Pattern;
+using printeraccess_test::PrintJobBytes;
+using printeraccess_test::ReadFile;
+using printeraccess_test::WaitUntil;
 using std::chrono::milliseconds;
 
-Bytes Pattern(size_t size, uint8_t seed = 1) {
-  Bytes bytes(size);
-  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>((i * 7 + seed) ^ (i >> 9));
-  return bytes;
-}
-
-// A job that begins as the image processing's print jobs do: NUL bytes, then the start escape
-// whose payload's second byte is 'P'.
-Bytes PrintJobBytes(size_t size) {
-  Bytes job = Pattern(size);
-  std::fill(job.begin(), job.begin() + 2432, 0);
-  const uint8_t start[] = {0x1B, '|', '1', '0', '@', 12, 'P'};
-  std::copy(std::begin(start), std::end(start), job.begin() + 2432);
-  return job;
-}
-
-Bytes ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 std::u16string U16(const std::string& text) { return platform::Utf8ToUtf16Lossy(text); }
-
-bool WaitUntil(const std::function<bool()>& condition) {
-  for (int round = 0; round < 6000; ++round) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(milliseconds(10));
-  }
-  return condition();
-}
 
 class JobChannelTest : public ::testing::Test {
  protected:
@@ -76,7 +52,7 @@ class JobChannelTest : public ::testing::Test {
   std::filesystem::path portFile_;
   platform::Ipv4Address simulatorAddress_;
   platform::Ipv4Address deniedAddress_;
-  printeraccess_test::CountingSpooler spooler_;
+  test_support::RecordingSpooler spooler_;
 };
 
 TEST_F(JobChannelTest, FileFormReplacesTheOutputAtCloseAndAbortLeavesItAsItWas) {

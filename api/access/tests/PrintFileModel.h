@@ -15,12 +15,16 @@ namespace printeraccess_test {
 using Bytes = std::vector<uint8_t>;
 
 // The stream as the sender must make it, written plainly: the first record head found whole in a
-// block of 40960 bytes gives the insertion point; the file with the frames inserted there (or
-// after its end) is sent for the file's length, and what is left over starts the tail.
-inline Bytes Model(const Bytes& file, const printeraccess::FrameList& frames) {
+// block (40960 bytes by default) gives the insertion point; the file with the frames inserted there
+// (or after its end) is sent for the file's length, and what is left over starts the tail of whole
+// units (10240 bytes by default). `twoUnitsOnTie`: a gap equal to the carried length takes two
+// units instead of the gap and one unit.
+inline Bytes Model(const Bytes& file, const printeraccess::FrameList& frames,
+                   size_t blockSize = printeraccess::kPrintFileBlockSize,
+                   uint64_t unit = printeraccess::kPrintFileTailUnit, bool twoUnitsOnTie = false) {
   std::optional<size_t> insertion;
-  for (size_t start = 0; start < file.size() && !insertion; start += printeraccess::kPrintFileBlockSize) {
-    const size_t end = std::min(file.size(), start + printeraccess::kPrintFileBlockSize);
+  for (size_t start = 0; start < file.size() && !insertion; start += blockSize) {
+    const size_t end = std::min(file.size(), start + blockSize);
     for (size_t i = start; i + 8 <= end; ++i) {
       if (file[i] == '#' && file[i + 1] == '#' && file[i + 2] == 0 && file[i + 3] == 0x22) {
         insertion = i + 8 + ((file[i + 7] + 3u) & ~3u);
@@ -34,13 +38,14 @@ inline Bytes Model(const Bytes& file, const printeraccess::FrameList& frames) {
   stream.insert(stream.end(), file.begin() + static_cast<ptrdiff_t>(at), file.end());
   Bytes sent(stream.begin(), stream.begin() + static_cast<ptrdiff_t>(file.size()));
   const Bytes carried(stream.begin() + static_cast<ptrdiff_t>(file.size()), stream.end());
-  const uint64_t pad = (printeraccess::kPrintFileTailUnit - file.size() % printeraccess::kPrintFileTailUnit) % printeraccess::kPrintFileTailUnit;
+  const uint64_t pad = (unit - file.size() % unit) % unit;
   const bool data = std::any_of(carried.begin(), carried.end(), [](uint8_t b) { return b != 0; });
+  const bool twoUnits = pad < carried.size() || (twoUnitsOnTie && pad == carried.size());
   uint64_t tail = 0;
   if (insertion && data) {
-    tail = pad < carried.size() ? 2 * printeraccess::kPrintFileTailUnit : pad + printeraccess::kPrintFileTailUnit;
+    tail = twoUnits ? 2 * unit : pad + unit;
   } else if (pad != 0) {
-    tail = pad + printeraccess::kPrintFileTailUnit;
+    tail = pad + unit;
   }
   if (tail > 0) {
     Bytes bytes(tail, 0);

@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-#include "CountingSpooler.h"
 #include "PrintFileModel.h"
+#include "RecordingSpooler.h"
 #include "access/JobFrames.h"
 #include "platform/LocalSpooler.h"
 #include "platform/TestConfigDirectory.h"
@@ -214,7 +214,7 @@ TEST_F(PrintFileSenders, SendResourceJobSendsTheModulesRawDataWhole) {
   EXPECT_TRUE(std::equal(sent.begin(), sent.end(), blob->data.begin(), blob->data.end()));
 
   // An id the module does not carry, or carries empty, starts no document at all.
-  printeraccess_test::CountingSpooler counting;
+  test_support::RecordingSpooler counting;
   EXPECT_EQ(printeraccess::SendResourceJob(u"File printer", 212, lookup, counting), printeraccess::kResourceMissing);
   EXPECT_EQ(printeraccess::SendResourceJob(u"File printer", 211, lookup, counting), printeraccess::kResourceEmpty);
   EXPECT_TRUE(counting.log.documents.empty());

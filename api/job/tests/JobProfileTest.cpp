@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "CountingSpooler.h"
+#include "RecordingSpooler.h"
 #include "platform/TestConfigDirectory.h"
 #include "platform/TextConversion.h"
 
@@ -91,7 +91,7 @@ class JobProfileOpen : public ::testing::Test {
                                            (config_.Path() / "port.out").string() + "\n");
   }
   platform::TestConfigDirectory config_;
-  printeraccess_test::CountingSpooler spooler_;
+  test_support::RecordingSpooler spooler_;
 };
 
 TEST_F(JobProfileOpen, TheOpenStepGetsThePrinterAndTheOpenedChannel) {

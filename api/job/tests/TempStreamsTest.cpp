@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "CountingSpooler.h"
+#include "RecordingSpooler.h"
 #include "access/JobChannel.h"
 #include "platform/TestConfigDirectory.h"
 
@@ -111,7 +111,7 @@ TEST(TempStreamFlushBlocks, AStreamReachesTheJobInBlocksOfTheSetsSize) {
   platform::TestConfigDirectory config;
   const auto portFile = config.Path() / "port.out";
   config.WriteFile("printers.conf", "[File printer]\ndriver = Quorvel Vok pro\nport = " + portFile.string() + "\n");
-  printeraccess_test::CountingSpooler spooler;
+  test_support::RecordingSpooler spooler;
   printeraccess::JobChannelHolder channel;
   ASSERT_EQ(printeraccess::OpenJobPort(channel, u"File printer", u"", u"", spooler,
                                        printeraccess::JobChannelForm::SpoolerPassThrough),

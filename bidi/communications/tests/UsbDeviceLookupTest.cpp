@@ -7,10 +7,10 @@
 #include <string>
 #include <variant>
 
+#include "RecordingSpooler.h"
 #include "communications/ConnectorFactories.h"
 #include "communications/win/UsbDeviceLookup.h"
 #include "communications/win/UsbHubWalk.h"
-#include "platform/LocalSpooler.h"
 #include "platform/TestConfigDirectory.h"
 #include "platform/TextConversion.h"
 #include "printer_sim/FakeSysfs.h"
@@ -169,55 +169,6 @@ TEST_F(UsbLookup, PacketSizeOfTheFirstMatchingDeviceWithAnInEndpoint) {
   for (const auto& c : cases) EXPECT_EQ(win::FindDeviceOnRootHubs(c.id), c.size) << U8(c.id);
 }
 
-// The local spooler behind a wrapper that counts the printers open at any time.
-class CountingSpooler : public platform::Spooler {
- public:
-  class Printer : public platform::SpoolerPrinter {
-   public:
-    Printer(std::unique_ptr<platform::SpoolerPrinter> inner, int& open) : inner_(std::move(inner)), open_(open) { ++open_; }
-    ~Printer() override { --open_; }
-    std::optional<std::string> PortName() override { return inner_->PortName(); }
-    std::optional<std::string> DriverName() override { return inner_->DriverName(); }
-    platform::SpoolerResult<platform::PrinterDataValue> GetPrinterData(std::string_view name) override {
-      return inner_->GetPrinterData(name);
-    }
-    platform::SpoolerStatus SetPrinterData(std::string_view name, const platform::PrinterDataValue& value) override {
-      return inner_->SetPrinterData(name, value);
-    }
-    platform::SpoolerStatus SetPort(std::string_view port) override { return inner_->SetPort(port); }
-    uint32_t StartDocument(std::string_view name) override { return inner_->StartDocument(name); }
-    bool StartPage() override { return inner_->StartPage(); }
-    std::optional<size_t> Write(std::span<const uint8_t> bytes) override { return inner_->Write(bytes); }
-    bool EndPage() override { return inner_->EndPage(); }
-    bool EndDocument() override { return inner_->EndDocument(); }
-    void AbortDocument() override { inner_->AbortDocument(); }
-    std::vector<platform::SpoolerJob> Jobs() override { return inner_->Jobs(); }
-    platform::JobQuery QueryJob(uint32_t id) override { return inner_->QueryJob(id); }
-    bool DeleteJob(uint32_t id) override { return inner_->DeleteJob(id); }
-
-   private:
-    std::unique_ptr<platform::SpoolerPrinter> inner_;
-    int& open_;
-  };
-
-  platform::SpoolerResult<std::unique_ptr<platform::SpoolerPrinter>> OpenPrinter(std::string_view name,
-                                                                                 platform::SpoolerAccess access) override {
-    auto opened = local_.OpenPrinter(name, access);
-    if (!opened.value) return opened;
-    return decltype(opened)::Of(std::make_unique<Printer>(std::move(*opened.value), open_));
-  }
-  platform::SpoolerResult<std::vector<platform::SpoolerPrinterInfo>> Printers() override { return local_.Printers(); }
-  platform::SpoolerStatus AddPrinter(const platform::NewPrinter& printer) override { return local_.AddPrinter(printer); }
-  platform::SpoolerResult<std::vector<std::string>> Drivers() override { return local_.Drivers(); }
-  platform::SpoolerResult<std::vector<platform::SpoolerPort>> Ports() override { return local_.Ports(); }
-  platform::SpoolerResult<std::string> PortHostAddress(std::string_view port) override { return local_.PortHostAddress(port); }
-
-  int open_ = 0;
-
- private:
-  platform::LocalSpooler local_;
-};
-
 class UsbPrinterByName : public UsbLookup {
  protected:
   void SetUp() override {
@@ -243,12 +194,12 @@ class UsbPrinterByName : public UsbLookup {
     } catch (const std::exception& error) {
       outcome = std::string("threw ") + error.what();
     }
-    EXPECT_EQ(spooler_.open_, 0) << "a printer was left open";
+    EXPECT_EQ(spooler_.log.openPrinters, 0) << "a printer was left open";
     return outcome;
   }
 
   platform::TestConfigDirectory config_;
-  CountingSpooler spooler_;
+  test_support::RecordingSpooler spooler_;
 };
 
 TEST_F(UsbPrinterByName, PresencePacketSizeAndInstanceIdThroughTheSpooler) {
