@@ -227,6 +227,12 @@ int32_t ClosePrinter(Zub5JobHandle* handle) {
   return result;
 }
 
+bool AbandonJob(Zub5JobHandle* handle) {
+  if (!IsLiveJob(handle) || !LiveJobs().Unregister(handle)) return false;
+  AbandonOpen(std::unique_ptr<Zub5JobHandle>(handle));
+  return true;
+}
+
 int WriteCallback(const void* data, int32_t length, void* userData, int pad, int stream, int flush) {
   auto& streams = *static_cast<apijob::TempStreamSet*>(userData);
   if (flush == 0 && length < 0) return apijob::ReportFailedWrite(streams, stream);

@@ -84,6 +84,9 @@ int32_t ProcessImageRgba(Zub5JobHandle* handle, int32_t width, int32_t lines, ui
 // `bitmap` is a view of the caller's bitmap, empty when it is not one.
 int32_t ProcessBitmap(Zub5JobHandle* handle, const std::optional<platform::Dib>& bitmap, int32_t firstLine);
 int32_t ClosePrinter(Zub5JobHandle* handle);
+// Drops a job that holds only part of its picture: nothing of it is delivered, its temporary files
+// are deleted and the handle is freed. False for a handle that is not live.
+bool AbandonJob(Zub5JobHandle* handle);
 
 // The callback handed to the image processing; user data is the job's TempStreamSet.
 int WriteCallback(const void* data, int32_t length, void* userData, int pad, int stream, int flush);
