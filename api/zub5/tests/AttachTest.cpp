@@ -10,6 +10,7 @@
 #include "../../tests/FileSizeLimitedChild.h"
 #include "ChildRun.h"
 #include "StandInJob.h"
+#include "platform/PngWriter.h"
 
 namespace {
 
@@ -75,6 +76,34 @@ TEST(Zub5Attach, AMissingEntryFailsOnlyTheCallThatNeedsIt) {
   EXPECT_EQ(run.lines.at("Zub5ProcessImage"), "0");
   EXPECT_EQ(run.lines.at("Zub5ClosePrinter"), std::to_string(ZUB5_E_NOT_LOADED));
   EXPECT_TRUE(TempFilesIn(printer.Folder()).empty());
+}
+
+TEST(Zub5Attach, TheOneShotExportsThroughTheCCaller) {
+  const LocalPrinter printer;
+  const std::string data = (printer.Folder() / "data.prn").string();
+  std::ofstream(data, std::ios::binary) << std::string(1500, 'D');
+  // A 720 x 360 colour PNG without a density.
+  const std::string png = (printer.Folder() / "picture.png").string();
+  const Bytes pixels(720 * 360 * 3, 0x60);
+  platform::PngPicture picture;
+  picture.width = 720;
+  picture.height = 360;
+  picture.channels = 3;
+  picture.top = pixels.data();
+  picture.stride = 720 * 3;
+  ASSERT_TRUE(platform::WritePng(png, picture));
+  const std::string resized = (printer.Folder() / "picture-small.jpg").string();
+  const test_support::ChildRun run =
+      test_support::RunCaller(ZUB5API_DLOPEN_CALLER, ZUB5API_SHARED_LIBRARY,
+                              {"print-data", "Zub", data, "print-bitmap", "Zub", "print-file", "Zub", png,
+                               "1", "resize", "100", "100", png, resized},
+                              StandInFolder("standard"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines.at("Zub5PrintData"), "0");
+  EXPECT_EQ(run.lines.at("Zub5PrintBitmap"), "0");
+  EXPECT_EQ(run.lines.at("Zub5PrintFile"), "0");
+  EXPECT_EQ(run.lines.at("Zub5ResizeImage"), "0 10000 5000");
+  EXPECT_TRUE(std::filesystem::exists(resized));
 }
 
 TEST(Zub5Attach, AMissingTemporaryFolderFailsTheOpen) {
