@@ -10,7 +10,6 @@
 #include "../../tests/FileSizeLimitedChild.h"
 #include "ChildRun.h"
 #include "StandInJob.h"
-#include "platform/PngWriter.h"
 
 namespace {
 
@@ -84,14 +83,7 @@ TEST(Zub5Attach, TheOneShotExportsThroughTheCCaller) {
   std::ofstream(data, std::ios::binary) << std::string(1500, 'D');
   // A 720 x 360 colour PNG without a density.
   const std::string png = (printer.Folder() / "picture.png").string();
-  const Bytes pixels(720 * 360 * 3, 0x60);
-  platform::PngPicture picture;
-  picture.width = 720;
-  picture.height = 360;
-  picture.channels = 3;
-  picture.top = pixels.data();
-  picture.stride = 720 * 3;
-  ASSERT_TRUE(platform::WritePng(png, picture));
+  ASSERT_TRUE(WritePngPixels(png, 720, 360, 3, Bytes(720 * 360 * 3, 0x60)));
   const std::string resized = (printer.Folder() / "picture-small.jpg").string();
   const test_support::ChildRun run =
       test_support::RunCaller(ZUB5API_DLOPEN_CALLER, ZUB5API_SHARED_LIBRARY,

@@ -3,19 +3,13 @@
 // file and a colour pass with it.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "OneShotPrinting.h"
 #include "RecordingSpooler.h"
 #include "StandInJob.h"
 #include "frame/BitmapView.h"
-#include "platform/PngWriter.h"
-#include "platform/TestAddresses.h"
-#include "printer_sim/PrinterSimulator.h"
 
 namespace {
 
@@ -87,19 +81,13 @@ TEST_F(Zub5OneShot, PrintDataRefusesWhatItCannotSend) {
 }
 
 TEST_F(Zub5OneShot, PrintDataReachesTheSimulatorsRawListener) {
-  const platform::Ipv4Address address = platform::UniqueLoopbackAddress();
-  printer_sim::PrinterSimulator simulator{{.address = address, .rawJobPort = 9100}};
-  std::string error;
-  ASSERT_TRUE(simulator.Start(error)) << error;
-  printer_.Config().WriteFile(
-      "printers.conf", "[Net]\ndriver = Quorvel Zub-5\nport = socket://" + address.ToText() + ":9100\n");
+  NetPrinter net(printer_);
+  ASSERT_TRUE(net.Started());
   const std::string data = WriteData("job.prn", 2048);
   ASSERT_EQ(Zub5PrintData(u"Net", U16(data).c_str()), 0);
-  for (int round = 0; round < 6000 && simulator.Snapshot().rawJobs.empty(); ++round) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_EQ(simulator.Snapshot().rawJobs.size(), 1u);
-  EXPECT_EQ(simulator.Snapshot().rawJobs[0], ReadBytes(data));
+  const std::vector<Bytes> jobs = net.RawJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0], ReadBytes(data));
 }
 
 // A 24-bit bitmap of one colour, `width` x `height`.
@@ -185,13 +173,7 @@ std::string WritePng(const std::filesystem::path& path, int channels, int height
       }
     }
   }
-  platform::PngPicture png;
-  png.width = kWidth;
-  png.height = height;
-  png.channels = channels;
-  png.top = pixels.data();
-  png.stride = static_cast<ptrdiff_t>(kWidth) * channels;
-  EXPECT_TRUE(platform::WritePng(path, png));
+  EXPECT_TRUE(WritePngPixels(path, kWidth, height, channels, pixels));
   return path.string();
 }
 
