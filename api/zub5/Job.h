@@ -41,25 +41,6 @@ struct Zub5JobHandle {
 
 namespace zub5 {
 
-inline constexpr int32_t kOpenNotLoaded = -1401;
-inline constexpr int32_t kOpenNoMemory = -1402;
-inline constexpr int32_t kOpenNoPrinter = -1403;
-inline constexpr int32_t kOpenNoDocument = -1404;
-inline constexpr int32_t kOpenNoPage = -1405;
-inline constexpr int32_t kOpenNoTempStreams = -1406;
-inline constexpr int32_t kCloseNotLoaded = -1501;
-inline constexpr int32_t kCloseBadHandle = -1502;
-inline constexpr int32_t kCloseEndPageFailed = -1503;
-inline constexpr int32_t kCloseEndDocumentFailed = -1504;
-inline constexpr int32_t kBandNotLoaded = -1601;
-inline constexpr int32_t kBandBadHandle = -1602;
-inline constexpr int32_t kBandBadSize = -1603;
-inline constexpr int32_t kBandException = -1604;
-inline constexpr int32_t kBitmapNotLoaded = -1701;
-inline constexpr int32_t kBitmapBadHandle = -1702;
-inline constexpr int32_t kBitmapNotBitmap = -1703;
-inline constexpr int32_t kBitmapBadSize = -1704;
-inline constexpr int32_t kBitmapNoMemory = -1705;
 // Stream files are flushed into the job in blocks of this size.
 inline constexpr size_t kFlushBlockSize = 1024;
 
