@@ -2,85 +2,29 @@
 // maintenance codes.
 #include <array>
 
+#include "HistoryColumns.h"
+#include "JobSettingsRecords.h"
 #include "printerlog/LogCsvFormat.h"
 #include "printerlog/LogProfile.h"
 
 namespace printerlog {
 namespace {
 
+// The settings keep the machine byte; a pass item is taken while its double-print byte lies in
+// the record; the machine record gives method, quality and white-ink version (254 read as 0).
+constexpr JobSettingsRules kDuviduRules{
+    [](const LogRecord& r, JobEntry& job) { job.machine = r.Byte(178); },
+    [](const LogRecord& r, JobEntry& job) {
+      job.cutSheetMode = r.Byte(18);
+      job.rollMode = r.Byte(20);
+      job.qualityLevel = r.Byte(21);
+      job.whiteInkVersion = r.Byte(25) == 0xFE ? 0 : r.Byte(25);
+    },
+    [](uint64_t n, uint8_t length) { return n >= 1 && 22 + 16 * (n - 1) < length; },
+};
+
 void CollectDuviduJobSettings(const LogRecord& r, std::optional<JobEntry>& currentJob) {
-  switch (r.Code()) {
-    case 0x1190: {
-      JobEntry job;
-      job.ids.a = r.Raw4(0);
-      job.ids.b = r.Raw4(4);
-      job.created = r.LE32(158);
-      job.machine = r.Byte(178);
-      job.platen = r.Text(52, 8);
-      job.selectInk = r.Byte(11) == 0 ? 0 : (r.Byte(10) != 0 ? 2 : 1);
-      job.highlight = r.Byte(171);
-      job.mask = r.Byte(169);
-      job.blackInk = r.Byte(167);
-      job.minWhite = r.Byte(185);
-      job.transColorOn = r.Byte(172) != 0;
-      job.transColor = {r.Byte(173), r.Byte(174), r.Byte(175)};
-      job.choke = r.Byte(177);
-      job.saturation = r.Byte(162);
-      job.brightness = r.Byte(184);
-      job.contrast = r.Byte(163);
-      job.volume = r.Byte(164);
-      job.uniDirection = r.Byte(166);
-      for (int i = 0; i < 4; ++i) job.colourDots[i] = r.BE32(60 + 4 * i);
-      job.whiteDots = {r.BE32(108), r.BE32(120), r.BE32(116), r.BE32(112)};
-      if (r.PayloadLength() >= 196) {
-        job.whiteInk = r.BE32(188);
-        job.colourInk = r.BE32(192);
-      }
-      currentJob = std::move(job);
-      break;
-    }
-    case 0x0890:
-      if (currentJob) currentJob->name = r.Text(4, 32);
-      break;
-    case 0x1290: {
-      if (!currentJob) break;
-      // The index names a 16-byte group; one outside the payload changes nothing.
-      const uint64_t k = r.BE32(4);
-      if (k < 1 || 22 + 16 * (k - 1) >= r.PayloadLength()) break;
-      const uint64_t base = 16 * (k - 1);
-      currentJob->resolution = r.BE16(16 + base);
-      currentJob->multiPass = r.Byte(20 + base);
-      currentJob->pause = r.Byte(21 + base);
-      const uint8_t span = r.Byte(22 + base);
-      currentJob->doublePrint = currentJob->pause == 0 ? 0 : span <= 25 ? 1 : span <= 45 ? 2 : span <= 70 ? 3 : 4;
-      break;
-    }
-    case 0x1490:
-      if (!currentJob) break;
-      currentJob->cutSheetMode = r.Byte(18);
-      currentJob->rollMode = r.Byte(20);
-      currentJob->qualityLevel = r.Byte(21);
-      currentJob->whiteInkVersion = r.Byte(25) == 0xFE ? 0 : r.Byte(25);
-      break;
-    default:
-      break;
-  }
-}
-
-const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
-
-const char* MachineText(uint8_t machine) { return machine == 2 ? "Vok-222" : machine == 1 ? "Vok-211" : "unknown"; }
-
-const char* MethodText(const JobEntry& job) {
-  if (job.cutSheetMode == 2) return "DTF Cut Sheet";
-  if (job.cutSheetMode == 1) return "DTF Cut Sheet*";
-  if (job.rollMode == 2) return "DTF-Roll";
-  if (job.rollMode == 1) return "DTF-Roll*";
-  return "DTG";
-}
-
-const char* SelectInkText(uint8_t select) {
-  return select == 0 ? "Color Only" : select == 1 ? "White Only" : select == 2 ? "Color+White" : "unknown";
+  CollectJobSettingsWith(r, currentJob, kDuviduRules);
 }
 
 const char* QualityText(const JobEntry& job) {
@@ -89,37 +33,17 @@ const char* QualityText(const JobEntry& job) {
   return job.qualityLevel <= 4 ? kTexts[job.qualityLevel] : "unknown";
 }
 
-double ColourInk(const JobEntry& job) {
-  if (job.colourInk != 0) return job.colourInk / 100.0;
-  uint64_t dots = 0;
-  for (uint32_t count : job.colourDots) dots += count;
-  if (dots == 0) return 0;
-  return static_cast<double>(dots) * (job.resolution == 1200 ? 1.6e-8 : 3.8e-8) + 0.06;
-}
-
-double WhiteInk(const JobEntry& job) {
-  if (job.whiteInk != 0) return job.whiteInk / 100.0;
-  uint64_t dots = 0;
-  for (uint32_t count : job.whiteDots) dots += count;
-  if (dots == 0) return 0;
-  return static_cast<double>(dots) * 2e-8 / 0.95 + 0.2;
-}
-
 void HistoryLine(std::string& out, const HistoryEntry& h, const JobEntry& job) {
   const double colour = ColourInk(job);
   const double white = WhiteInk(job);
-  char transColor[16] = "OFF";
-  if (job.transColorOn) {
-    std::snprintf(transColor, sizeof transColor, "0x%02X%02X%02X", job.transColor[0], job.transColor[1],
-                  job.transColor[2]);
-  }
+  const std::string transColor = TransColorText(job);
   AppendCsvLine(out,
        "%s,\"%s\",%s,%d,%d,%d,%d,%f,%f,%f,%s,%s,%s,%s,%d,%d,%s,%d,%d,%s,%s,%d,%s,%d,%s,%d,%d,%d,%d,%d,%s,%d,%d,%s",
        PrinterClockText(h.end).c_str(), QuotedFieldText(job.name).c_str(),
        DurationText(int64_t{h.end} - int64_t{h.start}).c_str(), h.purgeK, h.purgeMcy, h.purgeW1, h.purgeW234, colour,
        white, colour + white, MachineText(job.machine), MethodText(job), job.platen.c_str(), SelectInkText(job.selectInk), job.whiteInkVersion, job.resolution,
        QualityText(job), job.highlight, job.mask, job.blackInk != 0 ? "OFF" : "ON", OnOff(job.multiPass != 0),
-       job.minWhite, transColor, job.choke, OnOff(job.pause != 0), job.saturation, job.brightness, job.contrast,
+       job.minWhite, transColor.c_str(), job.choke, OnOff(job.pause != 0), job.saturation, job.brightness, job.contrast,
        job.volume, job.doublePrint, OnOff(job.uniDirection != 0), h.temperature, h.humidity,
        SystemClockText(job.created).c_str());
 }

@@ -3,9 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/InputFile.h"
 #include "printerlog/LogScan.h"
-#include "platform/TextConversion.h"
 
 namespace printerlog {
 namespace {
@@ -25,11 +23,7 @@ LogFile::~LogFile() { Close(); }
 
 bool LogFile::Open(const std::u16string& path) {
   Close();
-  const auto name = platform::Utf16ToUtf8(path);
-  if (!name || name->empty()) return false;
-  // Only a regular file within the log cap: a folder, a FIFO or a device holds no log, and is
-  // refused at once instead of being waited on or read without end.
-  file_ = platform::OpenInputStream(*name, platform::kLogFileCap);
+  file_ = OpenSavedLog(path);
   return file_ != nullptr;
 }
 
@@ -147,7 +141,7 @@ void LogFile::CollectMaintenance(const LogRecord& r) {
   if (found == codes.end()) return;
   MaintenanceEntry entry;
   entry.time = r.Time();
-  entry.code = code;
+  entry.code = found->writesAs != 0 ? found->writesAs : code;
   switch (found->read) {
     case MaintenanceRead::FirstWords:
       entry.p = r.BE32(0);

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "platform/InputFile.h"
+#include "platform/TextConversion.h"
+
 namespace printerlog {
 namespace {
 
@@ -34,6 +37,12 @@ bool ScanLogRecords(std::FILE* stream, const LogRecordHandler& onRecord) {
     onRecord(record);
   }
   return anyRecord;
+}
+
+std::FILE* OpenSavedLog(const std::u16string& path) {
+  const auto name = platform::Utf16ToUtf8(path);
+  if (!name || name->empty()) return nullptr;
+  return platform::OpenInputStream(*name, platform::kLogFileCap);
 }
 
 }  // namespace printerlog

@@ -35,7 +35,12 @@ int PickLogImpl(LogParser& parser, const char16_t* log, const char16_t* historyC
 
 int PickLogImpl(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
                 const char16_t* maintenanceCsv, int64_t from, int64_t to) {
-  LogFile parser;
+  return PickLogImpl(DuviduLogProfile(), log, historyCsv, eventCsv, maintenanceCsv, from, to);
+}
+
+int PickLogImpl(const LogProfile& profile, const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                const char16_t* maintenanceCsv, int64_t from, int64_t to) {
+  LogFile parser(profile);
   return PickLogImpl(parser, log, historyCsv, eventCsv, maintenanceCsv, from, to);
 }
 

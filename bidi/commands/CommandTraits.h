@@ -92,6 +92,8 @@ inline constexpr CommandTraits kFetchLogTraits{false, 0x23, 0x06};
 // code, as for the other extra-colour status commands 0xB8, 0xB9 and 0xBB; to be confirmed on a
 // printer.
 inline constexpr CommandTraits kFetchLiveStatusForVok8spEnhanceTraits{false, 0xBC, 0xBC};
+// The realtime status of the Vok500, in the Vok500 API library's build.
+inline constexpr CommandTraits kFetchRealtimeStatusForVok500Traits{false, 0xAC, 0x73};
 
 struct NamedCommandTraits {
   const char* operation;
@@ -150,7 +152,7 @@ inline constexpr std::array<NamedCommandTraits, 46> kCommandTraitsTable{{
 }};
 
 // The further commands, in the order above.
-inline constexpr std::array<NamedCommandTraits, 8> kFurtherCommandTraits{{
+inline constexpr std::array<NamedCommandTraits, 9> kFurtherCommandTraits{{
     {"LoadEepromBlockData", kLoadEepromBlockDataTraits},
     {"StoreEepromBlockData", kStoreEepromBlockDataTraits},
     {"FirmwarePart", kFirmwarePartTraits},
@@ -159,6 +161,7 @@ inline constexpr std::array<NamedCommandTraits, 8> kFurtherCommandTraits{{
     {"FetchInkCartridgeStatus", kFetchInkCartridgeStatusTraits},
     {"FetchLog", kFetchLogTraits},
     {"FetchLiveStatusForVok8spEnhance", kFetchLiveStatusForVok8spEnhanceTraits},
+    {"FetchRealtimeStatusForVok500", kFetchRealtimeStatusForVok500Traits},
 }};
 
 // A request as the builders make it: the opening command 0x16 with 8 zero

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "commands/LibraryBuild.h"
 #include "communications/BasicInputStream.h"
 #include "communications/Error.h"
 #include "communications/NetworkFrame.h"
@@ -45,15 +46,16 @@ void RunGuarded(Transport transport, Body&& body) {
   }
 }
 
-// Opens the transport's stream and writes the serialised request (framed on the network) with one
-// Write.
+// Serialises the request in the framing the library's build gives for this connector, opens the
+// transport's stream and writes the request (framed on the network) with one Write. The framing
+// comes first: when it fails, nothing is opened or sent.
 std::unique_ptr<Stream> OpenAndWrite(Connector& connector, Transport transport, const Request& request) {
+  std::vector<uint8_t> bytes = request.Serialize(CurrentLibraryBuild().framing_of(connector));
+  if (transport == Transport::kNetwork) bytes = MakeNetworkFrame(bytes);
   std::unique_ptr<Stream> stream = transport == Transport::kUsb
                                        ? connector.OpenUsbStream()
                                        : connector.OpenNetworkStream(communications::kRequestPort);
   if (!stream) throw std::logic_error("connector opened no stream");
-  std::vector<uint8_t> bytes = request.Serialize();
-  if (transport == Transport::kNetwork) bytes = MakeNetworkFrame(bytes);
   RequireValidArgument(bytes.size() <= static_cast<size_t>(INT32_MAX));
   if (!stream->Write(bytes.data(), static_cast<int32_t>(bytes.size()))) throw MakeConnectionError();
   return stream;

@@ -23,18 +23,23 @@ std::vector<uint8_t> Request::SerializeTrailer() const {
   return out;
 }
 
-std::vector<uint8_t> Request::Serialize() const {
+std::vector<uint8_t> Request::Serialize() const { return Serialize(kCanonicalSerialization); }
+
+std::vector<uint8_t> Request::Serialize(const SerializationParams& params) const {
+  const size_t block = params.block_size != 0 ? params.block_size : kRequestBlockSize;
   std::vector<uint8_t> out;
-  out.reserve(kRequestBlockSize);
+  out.reserve(params.initial_capacity);
   out.resize(kRequestLeadSize, 0);
   auto header = SerializeHeader();
   out.insert(out.end(), header.begin(), header.end());
   for (const auto& entry : commands) entry.command.SerializeTo(out);
   auto trailer = SerializeTrailer();
   out.insert(out.end(), trailer.begin(), trailer.end());
-  out.resize(out.size() + kRequestTailSize, 0);
   // A length that is already a multiple of the block gets a further full block.
-  out.resize(out.size() + (kRequestBlockSize - out.size() % kRequestBlockSize), 0);
+  auto pad = [&] { out.resize(out.size() + (block - out.size() % block), 0); };
+  if (!params.zeros_before_padding) pad();
+  out.resize(out.size() + params.trailing_zero_run, 0);
+  if (params.zeros_before_padding) pad();
   return out;
 }
 

@@ -1,6 +1,7 @@
 // A request of command frames and its serialiser: a 2432-byte lead of NUL bytes, the 32-byte
-// header, one frame per command, the 16-byte trailer, 2048 NUL bytes and NUL padding to a multiple
-// of 10240 bytes.
+// header, one frame per command, the 16-byte trailer, then a run of NUL bytes and NUL padding to a
+// block boundary in the order the framing gives (by default 2048 NUL bytes, then padding to a
+// multiple of 10240 bytes).
 #pragma once
 
 #include <cstddef>
@@ -24,6 +25,25 @@ inline constexpr size_t kMinimumCommandData = 8;
 inline constexpr uint8_t kStartMarker[5] = {0x1B, 0x7C, 0x31, 0x30, 0x40};
 inline constexpr uint8_t kEndMarker[5] = {0x1B, 0x7C, 0x31, 0x30, 0x24};
 
+// The framing of a serialised request.
+struct SerializationParams {
+  // Bytes reserved before the request is built.
+  uint64_t initial_capacity;
+  // The request is padded with NUL bytes to a multiple of this; a request already on a boundary
+  // gets a whole further block.
+  uint64_t block_size;
+  // NUL bytes added after the trailer.
+  uint64_t trailing_zero_run;
+  // True: the NUL run first, then the block padding; false: the padding first, then the run.
+  bool zeros_before_padding;
+
+  friend constexpr bool operator==(const SerializationParams&, const SerializationParams&) = default;
+};
+
+// The framing every printer takes unless the library's build frames by machine type.
+inline constexpr SerializationParams kCanonicalSerialization{kRequestBlockSize, kRequestBlockSize, kRequestTailSize,
+                                                             true};
+
 struct RequestCommand {
   Command command;
   // True when the printer answers this command with a reply command (not sent on the wire).
@@ -37,8 +57,10 @@ struct Request {
   uint8_t trailer_code = 0;
   uint32_t trailer_transaction_id = 0;
 
-  // The whole job stream.
+  // The whole job stream, framed canonically.
   std::vector<uint8_t> Serialize() const;
+  // The whole job stream in the given framing; a block size of 0 is taken as the canonical one.
+  std::vector<uint8_t> Serialize(const SerializationParams& params) const;
   // The 32-byte header block.
   std::vector<uint8_t> SerializeHeader() const;
   // The 16-byte trailer block.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "communications/Stream.h"
 
@@ -49,10 +50,21 @@ class Connector {
   // The other name of GetInPacketSize.
   size_t GetUsbMaxPacketSize() { return GetInPacketSize(); }
 
+  // The model field of the device identifier (ExtractModelFromDeviceId); throws what
+  // GetIeee1284DeviceId throws.
+  std::string GetModelName();
+  // The spooler name (UTF-8) the connector was made for; empty for one made from a network
+  // address.
+  std::string GetPrinterName() const { return printer_name_; }
+  void SetPrinterName(std::string name) { printer_name_ = std::move(name); }
+
  protected:
   Connector() = default;
   Connector(const Connector&) = delete;
   Connector& operator=(const Connector&) = delete;
+
+ private:
+  std::string printer_name_;
 };
 
 }  // namespace ZubBidi::communications

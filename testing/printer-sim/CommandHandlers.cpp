@@ -6,6 +6,7 @@
 #include "printer_sim/StatusReplies.h"
 #include "printer_sim/BlockHandlers.h"
 #include "printer_sim/Vok8StatusReplies.h"
+#include "printer_sim/Vok500StatusReplies.h"
 
 namespace printer_sim {
 namespace {
@@ -149,6 +150,7 @@ CommandHandlers::CommandHandlers() {
   Register(0xA8, FetchInkVersions);
   RegisterBlockHandlers(*this);
   RegisterVok8StatusHandlers(*this);
+  RegisterVok500StatusHandlers(*this);
 }
 
 void CommandHandlers::Register(uint16_t requestCode, CommandHandler handler) {

@@ -53,6 +53,7 @@ constexpr std::array kTable = {
     CommandReplyEntry{0xA4, 0x6E, false, "realtime status of the Vok8"},
     CommandReplyEntry{0xA5, 0x6F, false, "live status of the Vok8"},
     CommandReplyEntry{0xA8, 0xA8, true, "ink versions"},
+    CommandReplyEntry{0xAC, 0x73, false, "realtime status of the Vok500"},
     CommandReplyEntry{0xB8, 0xB8, false, "realtime status of the Vok8 with extra colours"},
     CommandReplyEntry{0xB9, 0xB9, false, "live status of the Vok8 with extra colours"},
     CommandReplyEntry{0xBB, 0xBB, false, "realtime status of the enhanced Vok8 with extra colours"},

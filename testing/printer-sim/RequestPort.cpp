@@ -46,10 +46,12 @@ std::vector<std::vector<SimCommand>> PrinterSimulator::ReplyMessagesFor(const Si
   return {{SimCommand{*replyCode, std::move(data)}}};
 }
 
-std::vector<std::vector<uint8_t>> PrinterSimulator::AnswerRequestJob(const RequestJob& job, Fault fault) {
+std::vector<std::vector<uint8_t>> PrinterSimulator::AnswerRequestJob(const RequestJob& job, Fault fault,
+                                                                    size_t receivedLength) {
   std::vector<std::vector<uint8_t>> messages;
   std::lock_guard<std::mutex> lock(stateMutex_);
   ++state_.requestJobs;
+  state_.requestJobLengths.push_back(receivedLength);
   for (const SimCommand& command : job.commands) {
     ++state_.commandCounts[command.code];
     state_.commandLog.push_back({job.transactionId, command});
@@ -103,7 +105,7 @@ void PrinterSimulator::ServeRequestPort(platform::TcpConnection& connection) {
     if (!carries) fault = Fault::None;
   }
   std::vector<uint8_t> replyBytes;
-  for (const auto& message : AnswerRequestJob(*job, fault)) {
+  for (const auto& message : AnswerRequestJob(*job, fault, payload.size())) {
     uint32_t declared = static_cast<uint32_t>(message.size());
     if (fault == Fault::OverstatedFrameLength) declared += kOverstatement;
     auto frame = MakeFrame(0, declared, message);

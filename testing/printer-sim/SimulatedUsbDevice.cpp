@@ -189,7 +189,9 @@ void SimulatedUsbDevice::AnswerPendingJobs(std::vector<uint8_t>& pending) {
     if (!job) continue;
     Fault fault = printer_.CurrentFault();
     std::vector<uint8_t> reply;
-    for (const auto& message : printer_.AnswerRequestJob(*job, fault)) reply.insert(reply.end(), message.begin(), message.end());
+    for (const auto& message : printer_.AnswerRequestJob(*job, fault, *length)) {
+      reply.insert(reply.end(), message.begin(), message.end());
+    }
     Send(reply, fault);
   }
 }

@@ -138,24 +138,8 @@ TEST(LogParse, PurgesCountByHeadGroup) {
 }
 
 // PickLogImpl on files.
-class PickLog : public ::testing::Test {
+class PickLog : public LogFolderTest {
  protected:
-  void SetUp() override {
-    UseUtc();
-    char pattern[] = "/tmp/picklog-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::u16string Path(const std::string& name) const {
-    const std::string path = (folder_ / name).string();
-    return std::u16string(path.begin(), path.end());
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   std::u16string SaveLog() const {
     PrinterLogBuilder builder;
     AddJob(builder, JobPayloads(), 100, 200);
@@ -163,8 +147,6 @@ class PickLog : public ::testing::Test {
     builder.Save((folder_ / "printer.log").string());
     return Path("printer.log");
   }
-
-  std::filesystem::path folder_;
 };
 
 TEST_F(PickLog, WritesTheThreeFilesAndToZeroTakesEverything) {

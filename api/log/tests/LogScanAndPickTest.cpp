@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LogTestSupport.h"
+#include "printerlog/LogProfile.h"
 #include "printerlog/LogParser.h"
 #include "printerlog/LogScan.h"
 
@@ -168,14 +169,17 @@ TEST(LogCsvLocale, AHistoryLineKeepsItsDecimalPointUnderADecimalCommaLocale) {
   JobPayloads job;
   job.settings.BE32(192, 1234);  // colour ink 12.34
   AddJob(builder, job, 100, 200);
-  printerlog::LogFile log;
-  ParseBytes(log, builder.Bytes());
-  const auto lines = Lines(log.HistoryCsv(0, printerlog::kWholeRangeEnd));
-  ASSERT_EQ(lines.size(), 2u);
-  const auto columns = Columns(lines[1]);
-  ASSERT_EQ(columns.size(), 34u);
-  EXPECT_EQ(columns[7], "12.340000");
-  EXPECT_EQ(columns[8], "2.500000");
+  for (const printerlog::LogProfile* profile :
+       {&printerlog::DuviduLogProfile(), &printerlog::Vok2LogProfile(), &printerlog::Vok500LogProfile()}) {
+    printerlog::LogFile log(*profile);
+    ParseBytes(log, builder.Bytes());
+    const auto lines = Lines(log.HistoryCsv(0, printerlog::kWholeRangeEnd));
+    ASSERT_EQ(lines.size(), 2u);
+    const auto columns = Columns(lines[1]);
+    ASSERT_GT(columns.size(), 9u);
+    EXPECT_EQ(columns[7], "12.340000");
+    EXPECT_EQ(columns[8], "2.500000");
+  }
 }
 
 }  // namespace

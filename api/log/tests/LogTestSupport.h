@@ -7,7 +7,10 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,15 +93,44 @@ struct JobPayloads {
   int settingsLength = -1;
 };
 
-inline void AddJob(PrinterLogBuilder& log, const JobPayloads& job, uint32_t start, uint32_t end) {
+// The job's print start carries `ids` (the settings payload's own by default).
+inline void AddJob(PrinterLogBuilder& log, const JobPayloads& job, uint32_t start, uint32_t end,
+                   const Payload& ids = JobIdsPayload()) {
   log.Record(start - 1, 0x1190, job.settings, duviduapi_test::kKindNotLogged, job.settingsLength)
       .Record(start - 1, 0x0890, job.name)
       .Record(start - 1, 0x1290, job.page)
       .Record(start - 1, 0x1490, job.machine)
-      .Record(start, 0x0091, JobIdsPayload())
+      .Record(start, 0x0091, ids)
       .Record(start + 1, 0x0092, Payload(8).BE32(0, 4).BE32(4, 1))
       .Record(start + 2, 0x0092, Payload(8).BE32(0, 4).BE32(4, 4))
       .Record(end, 0x0191, Payload(16).BE32(8, 25).BE32(12, 40));
 }
+
+// A private folder for logs and CSV files, shown in UTC, removed at the end.
+class LogFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseUtc();
+    char pattern[] = "/tmp/picklog-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::u16string Path(const std::string& name) const {
+    const std::string path = (folder_ / name).string();
+    return std::u16string(path.begin(), path.end());
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::u16string Save(const PrinterLogBuilder& builder, const std::string& name = "printer.log") const {
+    builder.Save((folder_ / name).string());
+    return Path(name);
+  }
+
+  std::filesystem::path folder_;
+};
 
 }  // namespace printerlog_test

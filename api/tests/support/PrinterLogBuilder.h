@@ -42,6 +42,28 @@ class Payload {
   std::vector<uint8_t> bytes_;
 };
 
+// The Vok8 family's record codes, as their first two bytes stand in the file (the last two are 0).
+namespace vok8codes {
+constexpr uint32_t FileOrder(uint8_t first, uint8_t second) { return uint32_t{first} | uint32_t{second} << 8; }
+constexpr uint32_t kSettings = FileOrder(0x90, 0x11);
+constexpr uint32_t kSettingsSecondForm = FileOrder(0x90, 0x16);
+constexpr uint32_t kJobName = FileOrder(0x90, 0x08);
+constexpr uint32_t kPassTable = FileOrder(0x90, 0x12);
+constexpr uint32_t kPrintMethod = FileOrder(0x90, 0x14);
+constexpr uint32_t kFfUsage = FileOrder(0x90, 0x17);
+constexpr uint32_t kJobStart = FileOrder(0x91, 0x00);
+constexpr uint32_t kJobEnd = FileOrder(0x91, 0x01);
+constexpr uint32_t kJobAbort = FileOrder(0x91, 0x02);
+constexpr uint32_t kJobEndSecondForm = FileOrder(0x91, 0x03);
+constexpr uint32_t kJobAbortSecondForm = FileOrder(0x91, 0x04);
+constexpr uint32_t kJobEndThirdForm = FileOrder(0x91, 0x05);
+constexpr uint32_t kPurge = FileOrder(0x92, 0x00);
+constexpr uint32_t kOperation = FileOrder(0x92, 0x01);
+constexpr uint32_t kPowerOn = FileOrder(0x00, 0x01);
+constexpr uint32_t kPowerOff = FileOrder(0x00, 0x02);
+constexpr uint32_t kIdleInit = FileOrder(0x00, 0x14);
+}  // namespace vok8codes
+
 // Event kinds of the flags byte.
 constexpr uint8_t kKindError = 0;
 constexpr uint8_t kKindWarning = 3;

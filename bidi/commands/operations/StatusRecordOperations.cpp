@@ -1,6 +1,7 @@
 #include "commands/operations/StatusRecordOperations.h"
 
 #include "commands/CommandTraits.h"
+#include "commands/LibraryBuild.h"
 #include "commands/operations/ReplyData.h"
 
 namespace ZubBidi {
@@ -9,8 +10,10 @@ Request MakeFetchInkVersionsRequest(const FetchInkVersionsParams&, uint32_t tran
   return MakeCommandRequest(kFetchInkVersionsTraits, {}, transactionId);
 }
 
+// The command and reply code are the build's: 0x87 and 0x57 canonically, 0xAC and 0x73 in the
+// Vok500 build.
 Request MakeFetchRealtimeStatusRequest(const FetchRealtimeStatusParams&, uint32_t transactionId) {
-  return MakeCommandRequest(kFetchRealtimeStatusTraits, {}, transactionId);
+  return MakeCommandRequest(CurrentLibraryBuild().realtime_status, {}, transactionId);
 }
 
 Request MakeFetchRealtimeStatusExRequest(const FetchRealtimeStatusExParams&, uint32_t transactionId) {
@@ -54,7 +57,7 @@ InkVersions ExtractFetchInkVersionsReply(const std::vector<Reply>& replies) {
 }
 
 RawStatusReply ExtractFetchRealtimeStatusReply(const std::vector<Reply>& replies) {
-  return ParseStatusRecordReply(RequireReplyData(replies, kFetchRealtimeStatusTraits));
+  return ParseStatusRecordReply(RequireReplyData(replies, CurrentLibraryBuild().realtime_status));
 }
 
 RawStatusReply ExtractFetchRealtimeStatusExReply(const std::vector<Reply>& replies) {

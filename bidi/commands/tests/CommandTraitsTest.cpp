@@ -60,7 +60,8 @@ TEST(CommandTraits, RepliesAreNotDerivedFromRequests) {
 
 TEST(CommandTraits, FurtherCommands) {
   const Row further[] = {{0x1C, 0x07, false}, {0x17, 0x09, true},  {0x1A, 0x30, true}, {0x91, 0x5F, true},
-                         {0x92, 0x60, true},  {0x8E, 0x5D, false}, {0x23, 0x06, false}, {0xBC, 0xBC, false}};
+                         {0x92, 0x60, true},  {0x8E, 0x5D, false}, {0x23, 0x06, false}, {0xBC, 0xBC, false},
+                         {0xAC, 0x73, false}};
   ASSERT_EQ(ZubBidi::kFurtherCommandTraits.size(), std::size(further));
   for (size_t i = 0; i < std::size(further); ++i) {
     const auto& entry = ZubBidi::kFurtherCommandTraits[i];

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../../tests/support/ErrorOf.h"
+#include "../../tests/support/UsbSimulatorEnvironment.h"
 #include "commands/Bidi.h"
 #include "commands/Exchange.h"
 #include "commands/Request.h"
@@ -41,32 +42,6 @@ namespace fs = std::filesystem;
 namespace win = communications::win;
 using ::ZubBidi::testing::ErrorOf;
 using printer_sim::Fault;
-
-// Sets an environment variable while it lives.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* previous = std::getenv(name)) previous_ = previous;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (previous_) {
-      ::setenv(name_, previous_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
-
-fs::path MakePrivateFolder(const char* prefix) {
-  std::string pattern = (platform::TempDirectory() / (std::string(prefix) + "-XXXXXX")).string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
-}
 
 size_t OpenDescriptorCount() {
   size_t count = 0;
@@ -93,8 +68,7 @@ bool IsFlocked(const fs::path& path) {
 class UsbOnSimulator : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(root_.empty());
-    ASSERT_FALSE(runtime_.empty());
+    ASSERT_TRUE(environment_.Ready());
     std::string error;
     ASSERT_TRUE(device_.Plug(error)) << error;
     config_.WriteFile("printers.conf", "[Vok USB]\nport = " + device_.NodePath().string() + "\n" +
@@ -107,20 +81,15 @@ class UsbOnSimulator : public ::testing::Test {
   void TearDown() override {
     platform::SetTimeoutScaleForTesting(1.0);
     device_.Unplug();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-    fs::remove_all(runtime_, ignored);
   }
 
   std::unique_ptr<win::UsbStream> OpenStream(std::u16string_view name = u"Vok USB") {
     return std::make_unique<win::UsbStream>(platform::SystemSpooler(), name);
   }
 
-  fs::path root_ = MakePrivateFolder("duvidu-usb-e2e");
-  fs::path runtime_ = MakePrivateFolder("duvidu-usb-runtime");
-  ScopedVariable sysfs_{"DUVIDU_SYSFS_ROOT", (root_ / "sys").string()};
-  ScopedVariable dev_{"DUVIDU_DEV_ROOT", (root_ / "dev").string()};
-  ScopedVariable runtimeVariable_{"XDG_RUNTIME_DIR", runtime_.string()};
+  ::ZubBidi::testing::UsbSimulatorEnvironment environment_;
+  const fs::path& root_ = environment_.Root();
+  const fs::path& runtime_ = environment_.Runtime();
   platform::TestConfigDirectory config_;
   printer_sim::PrinterSimulator simulator_{{.address = platform::UniqueLoopbackAddress()}};
   printer_sim::SimulatedUsbDevice device_{simulator_, {.root = root_}};

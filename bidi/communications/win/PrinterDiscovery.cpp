@@ -5,6 +5,7 @@
 #include "communications/Utf8ToWide.h"
 #include "communications/win/SpoolerQueries.h"
 #include "platform/Spooler.h"
+#include "platform/TextConversion.h"
 
 namespace ZubBidi::communications::win {
 
@@ -14,11 +15,17 @@ std::unique_ptr<Connector> CreateConnectorForPrinterName(std::u16string_view nam
   const std::string port = GetPrinterPortName(*printer);
   // A pooled printer reports its ports joined by commas, which no single port's name equals.
   const std::string monitor = GetPortMonitorName(spooler, port);
-  if (monitor == platform::kUsbPortMonitor) return MakeUsbConnector(name.substr(0, name.find(u'\0')));
-  if (monitor == platform::kStandardTcpIpPortMonitor) {
-    return MakeNetworkConnector(Utf8ToWide(GetXcvHostAddress(spooler, port)));
+  std::unique_ptr<Connector> connector;
+  if (monitor == platform::kUsbPortMonitor) {
+    connector = MakeUsbConnector(name.substr(0, name.find(u'\0')));
+  } else if (monitor == platform::kStandardTcpIpPortMonitor) {
+    connector = MakeNetworkConnector(Utf8ToWide(GetXcvHostAddress(spooler, port)));
+  } else {
+    throw MakeNotSupportedError();
   }
-  throw MakeNotSupportedError();
+  // The name the connector was made for, for callers that ask the spooler about it again.
+  connector->SetPrinterName(platform::Utf16ToUtf8Lossy(name.substr(0, name.find(u'\0'))));
+  return connector;
 }
 
 std::unique_ptr<Connector> CreateConnectorForPrinterName(std::string_view utf8Name) {

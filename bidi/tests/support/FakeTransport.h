@@ -129,6 +129,8 @@ struct FakeConnectorState {
   int32_t interface = communications::kNetworkInterface;
   size_t inPacketSize = 0;
   std::string deviceId;
+  // Thrown by GetIeee1284DeviceId in place of the identifier when set.
+  std::exception_ptr deviceIdError;
   // Handed out by the opens, in order; an open with none left throws std::logic_error.
   std::vector<std::shared_ptr<FakeStreamScript>> streams;
   // Thrown by the next open instead of handing out a stream.
@@ -148,7 +150,10 @@ class FakeConnector : public communications::Connector {
   explicit FakeConnector(std::shared_ptr<FakeConnectorState> state) : state_(std::move(state)) {}
   ~FakeConnector() override { ++state_->destroyed; }
 
-  std::string GetIeee1284DeviceId() override { return state_->deviceId; }
+  std::string GetIeee1284DeviceId() override {
+    if (state_->deviceIdError) std::rethrow_exception(state_->deviceIdError);
+    return state_->deviceId;
+  }
 
   std::unique_ptr<communications::Stream> OpenUsbStream() override {
     ++state_->usbOpens;

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options.model = kModels[job->transactionId % std::size(kModels)];
   printer_sim::PrinterSimulator simulator(options);
   const printer_sim::Fault fault = kFaults[(job->transactionId >> 8) % std::size(kFaults)];
-  for (const auto& message : simulator.AnswerRequestJob(*job, fault)) {
+  for (const auto& message : simulator.AnswerRequestJob(*job, fault, size)) {
     std::string replyError;
     if (!printer_sim::ParseRequestJob(message, replyError)) __builtin_trap();
   }

@@ -44,6 +44,11 @@ struct JobEntry {
   uint8_t rollMode = 0;
   uint8_t qualityLevel = 0;
   uint8_t whiteInkVersion = 0;
+  // Vok500 settings.
+  uint8_t ecoMode = 0;
+  uint8_t whiteEnhance = 0;
+  uint8_t whiteEnhanceNonBleed = 0;
+  uint8_t bleedReduce = 0;
   std::array<uint32_t, 4> colourDots{};
   std::array<uint32_t, 4> whiteDots{};
   uint32_t whiteInk = 0;   // hundredths

@@ -70,5 +70,8 @@ class LogFile : public LogParser {
 // The body of DuviduPickLog: PickLogImpl over a LogFile of the Vok pro profile.
 int PickLogImpl(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
                 const char16_t* maintenanceCsv, int64_t from, int64_t to);
+// The same over a LogFile of another model's profile (Vok2PickLog, Vok500PickLog).
+int PickLogImpl(const LogProfile& profile, const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                const char16_t* maintenanceCsv, int64_t from, int64_t to);
 
 }  // namespace printerlog

@@ -23,6 +23,9 @@ enum class MaintenanceRead {
 struct MaintenanceCode {
   uint32_t code;
   MaintenanceRead read = MaintenanceRead::FirstWords;
+  // The code whose line the entry writes, for a model that logs that line under another code;
+  // 0: the entry's own.
+  uint32_t writesAs = 0;
 };
 
 struct LogProfile {
@@ -38,5 +41,10 @@ struct LogProfile {
 
 // The profile of the Vok pro library's logs.
 const LogProfile& DuviduLogProfile();
+// The Vok2 library's: the Vok pro records and maintenance lines, its own print-history columns.
+const LogProfile& Vok2LogProfile();
+// The Vok500 library's: its own job settings and print-history columns, three maintenance codes
+// of its own.
+const LogProfile& Vok500LogProfile();
 
 }  // namespace printerlog

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "printerlog/LogRecord.h"
 
@@ -16,5 +17,10 @@ using LogRecordHandler = std::function<void(const LogRecord& record)>;
 // cleared for each record. A record cut off by the end of the stream ends the scan and is not
 // handed on. True when at least one record was handed on.
 bool ScanLogRecords(std::FILE* stream, const LogRecordHandler& onRecord);
+
+// Opens a saved log for reading: only a regular file within the log cap (a folder, a FIFO or a
+// device holds no log, and is refused at once instead of being waited on or read without end).
+// Null when the path is empty, not valid UTF-16 or cannot be opened.
+std::FILE* OpenSavedLog(const std::u16string& path);
 
 }  // namespace printerlog

@@ -94,8 +94,9 @@ class PrinterSimulator {
   void RegisterHandler(uint16_t requestCode, CommandHandler handler);
 
   // Answers one request job as the printer does on every port: counts and logs its commands and
-  // returns the reply messages, unframed, as the fault shapes them.
-  std::vector<std::vector<uint8_t>> AnswerRequestJob(const RequestJob& job, Fault fault);
+  // its length in bytes as the port received it, and returns the reply messages, unframed, as
+  // the fault shapes them.
+  std::vector<std::vector<uint8_t>> AnswerRequestJob(const RequestJob& job, Fault fault, size_t receivedLength);
 
   // Takes a print job that came to the request port or the USB device: read, counted and kept in
   // printJobs as the raw-job port's jobs are in rawJobs.

@@ -106,6 +106,18 @@ struct Vok8FamilyStatus {
   std::array<SimEnvironment, 3> environments{};
 };
 
+// What the Vok500 status record reports beyond the fields of BaseStatus it shares (flags, errors,
+// settings, host name, addresses, print count, the versions of the main board, LCD, head,
+// message, font and test print data, the first five ink levels, which are black, yellow, cyan,
+// magenta and white here, the nineteen maintenance words, the platen word and the current job).
+struct Vok500Status {
+  // The common FPGA (maintenance, ink) version: two 16-bit words.
+  std::array<uint16_t, 2> commonFpgaWords{0x0102, 0x0304};
+  SimVersion carriageVersion{1, 3, 11};
+  SimVersion platenVersion{1, 4, 12};
+  int16_t cleaningSolution = 70;
+};
+
 struct ReceivedCommand {
   uint32_t transactionId = 0;
   SimCommand command;
@@ -177,6 +189,7 @@ struct PrinterState {
 
   BaseStatus status;
   Vok8FamilyStatus vok8;
+  Vok500Status vok500;
   // Pairs of ink kind and version byte.
   std::vector<uint8_t> inkVersions{0, 1, 1, 1, 2, 1, 3, 1, 4, 1};
 
@@ -222,6 +235,12 @@ struct PrinterState {
   // Counters.
   std::map<uint16_t, uint64_t> commandCounts;
   uint64_t requestJobs = 0;
+  // The byte length of every request job received, in order, so that its framing shows: on the
+  // request port the payload of its "@@" frame; on the USB device, where jobs follow each other
+  // in one byte stream, the bytes from the end of the job before it (its padding and this job's
+  // lead) through this job's trailer, so that of two equal requests the second length is that
+  // of one whole request.
+  std::vector<size_t> requestJobLengths;
   uint64_t controlPackets = 0;
   uint32_t printsStarted = 0;
 
