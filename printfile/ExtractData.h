@@ -5,17 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "JobInfoFlow.h"
 #include "JobInfoRecord.h"
 
 namespace printfile {
 
-// Results of ExtractDataImpl besides 0 and the picture's codes (JobPicture.h).
-constexpr int kExtractUnreadable = -2201;  // the print file cannot be read
-constexpr int kExtractNoPicture = -2202;   // no picture could be rendered for the whole job
-
 // Reads `printFile`, fills `record` (cleared first) and, when `pngName` is given, writes the job
 // picture at the size `sizeRequest` asks for (low 32 bits width, high 32 bits height, 0 for the
-// picture's own). The reader's error text goes to `errorText` (of `errorTextLength` characters)
+// picture's own). A parse failure's text goes to `errorText` (of `errorTextLength` characters)
 // when the caller gives one. Returns 0, -2201, -2202, -2303, -2304 or -2305; with the last three
 // the record has been filled.
 int ExtractDataImpl(const char16_t* printFile, JobInfoRecord* record, const char16_t* pngName, uint64_t sizeRequest,

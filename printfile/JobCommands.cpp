@@ -1,39 +1,10 @@
-// The ESC job commands: the start command "|10@" and the end command "|10$".
+// The DuviduApi reader's job start command "|10@".
 #include <cstring>
 #include <new>
 
 #include "ZkpFile.h"
 
 namespace printfile {
-
-int ReadJobEscapeCommand(CZkpFile& reader, ReadBuffer& file, ParseState& state, ErrorText& error,
-                         JobStartReader readStart) {
-  uint8_t head[4];
-  if (ReadBufferedBytes(head, 4, file) == 0) {
-    error.Write("incomplete escape command");
-    return -22;
-  }
-  if (std::memcmp(head, "|10", 3) != 0) {
-    error.Write("illegal escape command");
-    return -23;
-  }
-  if (head[3] == '$') {
-    uint8_t rest[11];
-    if (ReadBufferedBytes(rest, sizeof rest, file) == 0) {
-      error.Write("incomplete end command");
-      return -34;
-    }
-    if (!state.started) {
-      error.Write("end command without start command");
-      return -29;
-    }
-    state.ended = true;
-    return 0;
-  }
-  if (head[3] == '@') return readStart(reader, file, state, error);
-  error.Write("illegal job command");
-  return -24;
-}
 
 int ReadJobStartCommand(CZkpFile& reader, ReadBuffer& file, ParseState& state, ErrorText& error) {
   uint8_t start[11];
@@ -53,6 +24,7 @@ int ReadJobStartCommand(CZkpFile& reader, ReadBuffer& file, ParseState& state, E
     result = -28;
   } else {
     reader.inkSet = start[7];
+    reader.kept.startByte7 = start[7];
     reader.mode = start[7] == 16 ? 1 : 2;
     state.started = true;
     // The tables grow with the file; the counts of the start command only size them up front.

@@ -6,6 +6,11 @@ namespace printfile {
 
 int PadToBlockOf(JobStreamFile& output) { return output.PadToBlock(); }
 
+const EditorRules& DuviduEditorRules() {
+  static const EditorRules rules;
+  return rules;
+}
+
 namespace JobEditor {
 
 int CopyMatchingHeader(JobStreamFile& input, JobStreamFile& output, uint16_t platenWidth, uint16_t platenHeight) {
@@ -87,7 +92,7 @@ int Advance(BandSide& side, JobStreamFile& output, int64_t lastWritten, int& mod
 
 }  // namespace
 
-int Merge(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, EndPadding pad) {
+int Merge(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, const EditorRules& rules) {
   // Input 2's header is only checked.
   uint16_t platenWidth = 0, platenHeight = 0;
   bool startSeen = false;
@@ -171,7 +176,7 @@ int Merge(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, E
       // The closing records as written: a dropped thumbnail no longer counts.
       input1.payload.SetBE32(7, static_cast<uint32_t>(output.Tell() - closingStart));
       if ((result = output.WriteCommandOf(input1)) < 0) return result;
-      if ((result = pad(output)) < 0) return result;
+      if ((result = rules.endPadding(output)) < 0) return result;
       return 0;
     }
     if ((result = output.WriteCommandOf(input1)) < 0) return result;

@@ -108,7 +108,7 @@ int ReversalPauseSpan(uint8_t value) {
   return value < kSpans.size() ? kSpans[value] : -1;
 }
 
-int Reverse(JobStreamFile& input, JobStreamFile& output, uint8_t value) {
+int Reverse(JobStreamFile& input, JobStreamFile& output, uint8_t value, const EditorRules& rules) {
   const int span = ReversalPauseSpan(value);
   if (span < 0) return -409;
   const int pages = CopyReversalHeader(input, output);
@@ -136,7 +136,7 @@ int Reverse(JobStreamFile& input, JobStreamFile& output, uint8_t value) {
       return result;
     }
     if ((result = output.WriteCommandOf(input)) < 0) return result;
-    if (input.IsEnd()) return output.PadToBlock();
+    if (input.IsEnd()) return rules.endPadding(output);
   }
 }
 

@@ -12,13 +12,13 @@ namespace {
 // Copies every remaining record; `edit` may change each before it is written. Stops after the end
 // command and its padding.
 template <typename Edit>
-int CopyToEnd(JobStreamFile& input, JobStreamFile& output, Edit edit) {
+int CopyToEnd(JobStreamFile& input, JobStreamFile& output, const EditorRules& rules, Edit edit) {
   for (;;) {
     int result = ReadNeeded(input, false);
     if (result < 0) return result;
     edit(input);
     if ((result = output.WriteCommandOf(input)) < 0) return result;
-    if (input.IsEnd()) return output.PadToBlock();
+    if (input.IsEnd()) return rules.endPadding(output);
   }
 }
 
@@ -80,7 +80,8 @@ int CheckPolyEPage(ByteBuffer& page, int index, const PolyELevel& level) {
 
 }  // namespace
 
-int ModifyDivide2(JobStreamFile& input, JobStreamFile& output, uint8_t first, uint8_t second) {
+int ModifyDivide2(JobStreamFile& input, JobStreamFile& output, uint8_t first, uint8_t second,
+                  const EditorRules& rules) {
   int result = 0;
   for (;;) {
     if ((result = ReadNeeded(input, false)) < 0) return result;
@@ -97,7 +98,7 @@ int ModifyDivide2(JobStreamFile& input, JobStreamFile& output, uint8_t first, ui
     if ((result = output.WriteCommandOf(input)) < 0) return result;
     if (input.IsSharp(kEditorGraphicsEnd)) ++page;
   }
-  return CopyToEnd(input, output, [&](JobStreamFile& record) {
+  return CopyToEnd(input, output, rules, [&](JobStreamFile& record) {
     if (!record.IsSharp(kEditorPageTable)) return;
     record.payload.SetU8(2, 0);
     record.payload.SetU8(14, first);
@@ -113,7 +114,7 @@ uint32_t PolyEWhiteEstimate(uint32_t value, uint32_t scale) {
   return static_cast<uint32_t>(std::min<uint64_t>(scaled, 0xFFFFFFFFu));
 }
 
-int PolyE(JobStreamFile& input, JobStreamFile& output, uint8_t levelIndex) {
+int PolyE(JobStreamFile& input, JobStreamFile& output, uint8_t levelIndex, const EditorRules& rules) {
   if (levelIndex >= kPolyELevels.size()) return -409;
   const PolyELevel& level = kPolyELevels[levelIndex];
   const int pages = CopyPolyEHeader(input, output, level, levelIndex);
@@ -128,7 +129,7 @@ int PolyE(JobStreamFile& input, JobStreamFile& output, uint8_t levelIndex) {
     if ((result = output.WriteCommandOf(input)) < 0) return result;
     if (input.IsSharp(kEditorGraphicsEnd)) ++done;
   }
-  return CopyToEnd(input, output, [&](JobStreamFile& record) {
+  return CopyToEnd(input, output, rules, [&](JobStreamFile& record) {
     if (record.IsSharp(kEditorPageTable)) {
       record.payload.SetU8(14, level.firstPageByte14);
       if (pages == 2) record.payload.SetU8(46, 1);

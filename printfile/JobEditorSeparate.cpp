@@ -210,7 +210,7 @@ int WritePageTable(Side& side, const JobStreamFile& input, const Survey& survey)
   return out.WriteCommand();
 }
 
-int SplitClosing(JobStreamFile& input, Side& white, Side& colour, const Survey& survey) {
+int SplitClosing(JobStreamFile& input, Side& white, Side& colour, const Survey& survey, const EditorRules& rules) {
   const uint64_t whiteStart = white.stream.Tell(), colourStart = colour.stream.Tell();
   for (;;) {
     int result = ReadNeeded(input, false);
@@ -235,15 +235,16 @@ int SplitClosing(JobStreamFile& input, Side& white, Side& colour, const Survey& 
     }
     if ((result = white.stream.WriteCommand()) < 0 || (result = colour.stream.WriteCommand()) < 0) return result;
     if (input.IsEnd()) {
-      if ((result = white.stream.PadToBlock()) < 0) return result;
-      return colour.stream.PadToBlock();
+      if ((result = rules.endPadding(white.stream)) < 0) return result;
+      return rules.endPadding(colour.stream);
     }
   }
 }
 
 }  // namespace
 
-int Separate(JobStreamFile& input, JobStreamFile& whiteOutput, JobStreamFile& colourOutput) {
+int Separate(JobStreamFile& input, JobStreamFile& whiteOutput, JobStreamFile& colourOutput,
+             const EditorRules& rules) {
   Survey survey;
   int result = SurveyJob(input, survey);
   if (result < 0) return result;
@@ -252,7 +253,7 @@ int Separate(JobStreamFile& input, JobStreamFile& whiteOutput, JobStreamFile& co
   const int pages = CopySeparatedHeader(input, white, colour, survey);
   if (pages < 0) return pages;
   if ((result = SplitPages(input, white, colour, pages, survey)) < 0) return result;
-  return SplitClosing(input, white, colour, survey);
+  return SplitClosing(input, white, colour, survey, rules);
 }
 
 }  // namespace printfile::JobEditor

@@ -105,7 +105,7 @@ void MarkSecondPage(ByteBuffer& page, const StackRules& rules, bool pageTableEnt
 }
 
 int StackCore(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, const StackRules& rules,
-              EndPadding pad) {
+              const EditorRules& editorRules) {
   FirstHeader first;
   int result = ReadFirstHeader(input1, first);
   if (result < 0) return result;
@@ -155,7 +155,7 @@ int StackCore(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& outpu
     } else if (input2.IsEnd()) {
       input2.payload.SetBE32(7, static_cast<uint32_t>(output.Tell() - closingStart));
       if ((result = output.WriteCommandOf(input2)) < 0) return result;
-      return pad(output);
+      return editorRules.endPadding(output);
     }
     if ((result = output.WriteCommandOf(input2)) < 0) return result;
   }
@@ -163,13 +163,14 @@ int StackCore(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& outpu
 
 }  // namespace
 
-int Stack(JobStreamFile& input1, JobStreamFile& input2, int32_t value, JobStreamFile& output, EndPadding pad) {
-  return StackCore(input1, input2, output, StackRules{false, value, 0}, pad);
+int Stack(JobStreamFile& input1, JobStreamFile& input2, int32_t value, JobStreamFile& output,
+          const EditorRules& rules) {
+  return StackCore(input1, input2, output, StackRules{false, value, 0}, rules);
 }
 
 int StackMmb(JobStreamFile& input1, JobStreamFile& input2, int32_t value, uint8_t level, JobStreamFile& output,
-             EndPadding pad) {
-  return StackCore(input1, input2, output, StackRules{true, value, level}, pad);
+             const EditorRules& rules) {
+  return StackCore(input1, input2, output, StackRules{true, value, level}, rules);
 }
 
 }  // namespace printfile::JobEditor

@@ -7,12 +7,9 @@
 #include <string_view>
 
 #include "ImageHelpers.h"
-#include "ZkpFile.h"
 
 namespace printfile {
 namespace {
-
-bool IsMultiLevel(const CZkpFile& reader) { return reader.whiteMultiLevel != 0 || reader.colorMultiLevel != 0; }
 
 bool EndsInPng(std::u16string_view name) {
   const size_t dot = name.rfind(u'.');
@@ -30,10 +27,10 @@ bool EndsInPng(std::u16string_view name) {
 
 }  // namespace
 
-PictureSize JobPictureSize(const CZkpFile& reader, uint64_t sizeRequest) {
-  const bool multiLevel = IsMultiLevel(reader);
-  const uint64_t w0 = static_cast<uint64_t>(reader.previewWidth > 0 ? reader.previewWidth : 0) / (multiLevel ? 2 : 1);
-  const uint64_t h0 = static_cast<uint64_t>(reader.previewHeight > 0 ? reader.previewHeight : 0);
+PictureSize JobPictureSize(const PreviewView& view, uint64_t sizeRequest) {
+  const bool multiLevel = view.bitsCodeSet;
+  const uint64_t w0 = static_cast<uint64_t>(view.width > 0 ? view.width : 0) / (multiLevel ? 2 : 1);
+  const uint64_t h0 = static_cast<uint64_t>(view.height > 0 ? view.height : 0);
   if (w0 == 0 || h0 == 0) return {};
   const uint64_t requestedWidth = sizeRequest & 0xFFFFFFFFu;
   const uint64_t requestedHeight = sizeRequest >> 32;
@@ -61,17 +58,18 @@ PictureSize JobPictureSize(const CZkpFile& reader, uint64_t sizeRequest) {
   return size;
 }
 
-int WriteJobPicture(const CZkpFile& reader, const char16_t* pngName, uint64_t sizeRequest) {
-  if (reader.previewImage == nullptr) return kJobPictureScaleFailed;
-  const PictureSize size = JobPictureSize(reader, sizeRequest);
+int WriteJobPicture(const PreviewView& view, const char16_t* pngName, uint64_t sizeRequest) {
+  if (view.pixels == nullptr) return kJobPictureScaleFailed;
+  const PictureSize size = JobPictureSize(view, sizeRequest);
   if (size.width == 0) return kJobPictureScaleFailed;
 
   api::ImageBuffer preview;
-  preview.width = reader.previewWidth;
-  preview.height = reader.previewHeight;
+  preview.width = view.width;
+  preview.height = view.height;
   preview.channels = 4;
   preview.bitDepth = 8;
-  preview.pixels = reader.previewImage.get();
+  // The scaler only reads the source.
+  preview.pixels = const_cast<uint8_t*>(view.pixels);
 
   api::ImageBuffer picture = preview;
   picture.width = static_cast<int32_t>(size.width);
@@ -86,8 +84,8 @@ int WriteJobPicture(const CZkpFile& reader, const char16_t* pngName, uint64_t si
     std::memcpy(picture.pixels, preview.pixels, bytes);
   }
 
-  picture.xDensity = (reader.xResolution / 8) * picture.width / reader.previewWidth;
-  picture.yDensity = (reader.yResolution / 8) * picture.height / reader.previewHeight;
+  picture.xDensity = (view.xResolution / 8) * picture.width / view.width;
+  picture.yDensity = (view.yResolution / 8) * picture.height / view.height;
   picture.densityFlag = 1;
   const std::u16string_view name = pngName == nullptr ? std::u16string_view() : std::u16string_view(pngName);
   if (!EndsInPng(name)) return kJobPictureNotPng;

@@ -1,12 +1,12 @@
-// The picture of a job-information request: the reader's preview image scaled to the wanted size
+// The picture of a job-information request: a reader's preview image scaled to the wanted size
 // and written as a PNG file.
 #pragma once
 
 #include <cstdint>
 
-namespace printfile {
+#include "JobInfoSource.h"
 
-class CZkpFile;
+namespace printfile {
 
 // Results of WriteJobPicture besides 0.
 constexpr int kJobPictureScaleFailed = -2303;
@@ -23,10 +23,10 @@ struct PictureSize {
   uint32_t height = 0;
   bool scaled = false;
 };
-PictureSize JobPictureSize(const CZkpFile& reader, uint64_t sizeRequest);
+PictureSize JobPictureSize(const PreviewView& preview, uint64_t sizeRequest);
 
-// Writes the reader's preview image (rendered before) as an 8-bit RGBA PNG file of the requested
-// size. The name must end in ".png" (any case). Returns 0 or one of the codes above.
-int WriteJobPicture(const CZkpFile& reader, const char16_t* pngName, uint64_t sizeRequest);
+// Writes the preview image (rendered before) as an 8-bit RGBA PNG file of the requested size. The
+// name must end in ".png" (any case). Returns 0 or one of the codes above.
+int WriteJobPicture(const PreviewView& preview, const char16_t* pngName, uint64_t sizeRequest);
 
 }  // namespace printfile

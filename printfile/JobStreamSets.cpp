@@ -113,8 +113,15 @@ int MapEditorResult(EditorExport which, int result) {
 
 int RunEditorBody(EditorExport which, JobStreamSet& set, const std::vector<JobStreamSet::Entry>& entries,
                   const std::function<int(JobStreamSet&)>& core, FileSystem& files) {
+  return RunEditorBody(
+      which, set, entries, [&core](JobStreamSet& s, const EditorRules&) { return core(s); }, DuviduEditorRules(),
+      files);
+}
+
+int RunEditorBody(EditorExport which, JobStreamSet& set, const std::vector<JobStreamSet::Entry>& entries,
+                  const RuledEditorCore& core, const EditorRules& rules, FileSystem& files) {
   int result = set.Open(entries, files);
-  if (result >= 0) result = core(set);
+  if (result >= 0) result = core(set, rules);
   // A failed call's outputs never take their names.
   if (result < 0) set.DiscardOutputs();
   if (!set.CloseAll() && result >= 0) result = kEditorWriteFailed;

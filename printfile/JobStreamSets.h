@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "EditorRules.h"
 #include "File.h"
 #include "JobStreamFile.h"
 
@@ -85,5 +86,9 @@ int MapEditorResult(EditorExport which, int result);
 // PrintTime), map the result.
 int RunEditorBody(EditorExport which, JobStreamSet& set, const std::vector<JobStreamSet::Entry>& entries,
                   const std::function<int(JobStreamSet&)>& core, FileSystem& files = StdioFileSystem());
+// The same frame for a core that follows a model build's editor rules, which it is handed.
+using RuledEditorCore = std::function<int(JobStreamSet&, const EditorRules&)>;
+int RunEditorBody(EditorExport which, JobStreamSet& set, const std::vector<JobStreamSet::Entry>& entries,
+                  const RuledEditorCore& core, const EditorRules& rules, FileSystem& files = StdioFileSystem());
 
 }  // namespace printfile

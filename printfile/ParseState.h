@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 namespace printfile {
 
@@ -13,9 +12,7 @@ struct ParseState {
   bool headerOnly = false;
   int headMoveMode = 0;
   int compressMode = 0;
-  uint32_t lineCapacity = 0;  // bytes; fixed when the line buffer is made
   uint32_t lineNumber = 0;
-  std::unique_ptr<uint8_t[]> lineBuffer;
   uint32_t left = 0;
   uint32_t right = 0;
   int direction = 0;

@@ -20,6 +20,8 @@ struct PreviewRendererSet {
   PreviewLineRenderer line2a;  // set B
   PreviewLineRenderer line2b;  // set B, black background
   PreviewLineRenderer line3;   // set B, black background, preview variant
+  PreviewLineRenderer colorLine1;  // set A without white amounts
+  PreviewLineRenderer colorLine2;  // set B without white amounts
 };
 
 const PreviewRendererSet& ApiPreviewRenderers();

@@ -162,7 +162,8 @@ void RenderColorLine2(uint8_t* out, const uint8_t* cmyk, const uint8_t* /*white*
 
 const PreviewRendererSet& ApiPreviewRenderers() {
   static constexpr PreviewRendererSet set{&RenderPreviewLine1a, &RenderPreviewLine1b, &RenderPreviewLine1c,
-                                          &RenderPreviewLine2a, &RenderPreviewLine2b, &RenderPreviewLine3};
+                                          &RenderPreviewLine2a, &RenderPreviewLine2b, &RenderPreviewLine3,
+                                          &RenderColorLine1,    &RenderColorLine2};
   return set;
 }
 

@@ -137,7 +137,8 @@ void ViewerRenderColorLine2(uint8_t* out, const uint8_t* cmyk, const uint8_t* /*
 
 const PreviewRendererSet& ViewerPreviewRenderers() {
   static constexpr PreviewRendererSet set{&ViewerRenderLine1a, &ViewerRenderLine1b, &ViewerRenderLine1c,
-                                          &ViewerRenderLine2a, &ViewerRenderLine2b, &ViewerRenderLine3};
+                                          &ViewerRenderLine2a, &ViewerRenderLine2b, &ViewerRenderLine3,
+                                          &ViewerRenderColorLine1, &ViewerRenderColorLine2};
   return set;
 }
 

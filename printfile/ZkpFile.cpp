@@ -7,15 +7,10 @@
 
 namespace printfile {
 
-void FreeDeleter::operator()(void* pointer) const { std::free(pointer); }
+SampleBuffer AllocateSamples(uint64_t count) { return SamplePlanes::AllocateZeroed(count); }
 
-SampleBuffer AllocateSamples(uint64_t count) {
-  if (count > SIZE_MAX / sizeof(uint16_t)) return nullptr;
-  // calloc(0) may give null; one sample keeps an empty plane distinct from a missing one.
-  return SampleBuffer(static_cast<uint16_t*>(std::calloc(count > 0 ? static_cast<size_t>(count) : 1, sizeof(uint16_t))));
-}
-
-CZkpFile::CZkpFile(const char16_t* path, const PreviewRendererSet& renderers) : renderers_(&renderers) {
+CZkpFile::CZkpFile(const char16_t* path, const PreviewRendererSet& renderers, const ReaderProfile& profile)
+    : renderers_(&renderers), profile_(&profile) {
   size_t length = 0;
   if (path != nullptr) {
     while (path[length] != u'\0') ++length;
@@ -28,21 +23,23 @@ CZkpFile::CZkpFile(const char16_t* path, const PreviewRendererSet& renderers) : 
   }
   std::copy(path, path + length, filePath);
   filePath[length] = u'\0';
+  isZkx2 = HasMarkExtension(std::u16string_view(filePath, length), profile.markExtension) ? 1 : 0;
+}
+
+bool HasMarkExtension(std::u16string_view path, const char16_t* mark) {
+  if (mark == nullptr) return false;
+  const std::u16string_view wanted(mark);
   // The extension is the text from the last '.' on, compared without regard to ASCII case.
-  size_t dot = length;
-  for (size_t i = 0; i < length; ++i) {
-    if (filePath[i] == u'.') dot = i;
+  const size_t dot = path.rfind(u'.');
+  if (dot == std::u16string_view::npos || path.size() - dot != wanted.size()) return false;
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    char16_t c = path[dot + i];
+    char16_t w = wanted[i];
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (w >= u'A' && w <= u'Z') w = static_cast<char16_t>(w - u'A' + u'a');
+    if (c != w) return false;
   }
-  static constexpr char16_t kZkx2[] = u".zkx2";
-  if (dot < length && length - dot == 5) {
-    bool same = true;
-    for (size_t i = 0; i < 5; ++i) {
-      char16_t c = filePath[dot + i];
-      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-      same = same && c == kZkx2[i];
-    }
-    isZkx2 = same ? 1 : 0;
-  }
+  return true;
 }
 
 CZkpFile::~CZkpFile() = default;
@@ -80,7 +77,9 @@ int CZkpFile::ParseOpenedFile(File& file, char16_t* errorText, size_t errorTextL
     ++leadBytes;
     if (lead == 0) continue;
     if (lead == 0x1B) {
-      result = ReadJobEscapeCommand(*this, buffer, state, error, &ReadJobStartCommand);
+      result = ReadJobEscapeCommand(buffer, state, error, [this](ReadBuffer& f, ParseState& s, ErrorText& e) {
+        return ReadJobStartCommand(*this, f, s, e);
+      });
     } else if (lead == '#') {
       result = ReadSharpCommand(buffer, state, error);
     } else {
@@ -95,7 +94,7 @@ int CZkpFile::ParseOpenedFile(File& file, char16_t* errorText, size_t errorTextL
     result = -97;
   }
 
-  state.lineBuffer.reset();
+  planes_.ReleaseLineBuffer();
   if (backgroundColor != nullptr && reportTransparentColor != 0 && transColorOn != 0) {
     *backgroundColor = transColor;
     if (mode == 1) *backgroundColor = 0xFFFFFF;
@@ -132,8 +131,9 @@ void CZkpFile::ResetJobSettings() {
   cutSheetKind = rollKind = rollMode = inkSet = blackBackground = resolutionCode = 0;
   mask = highlight = printTimeBase = whiteness = whiteBoost = ecoMode = 0;
   printQualityCode = whiteInkVersion = fastWhitePrintMode = densityIndex = 0;
-  qualityMode = 1;
+  qualityMode = profile_->qualityModeAtReset;
   whiteLayerCopies = 0;
+  kept = KeptCommands{};
 
   saturation = brightness = contrast = 0;
   cyanBalance = magentaBalance = yellowBalance = blackBalance = 0;
@@ -148,12 +148,8 @@ void CZkpFile::ResetJobSettings() {
 }
 
 void CZkpFile::FreePlanes() {
-  previewImage.reset();
-  colorPlanes.clear();
-  whitePlanes.clear();
+  planes_.Clear();
   pageCount = 0;
-  planeBytesUsed_ = 0;
-  planeStride_ = 0;
 }
 
 void CZkpFile::AddImage(int page, int kind) {
@@ -162,20 +158,17 @@ void CZkpFile::AddImage(int page, int kind) {
   imageCount = static_cast<int>(imagePage.size());
 }
 
-bool CZkpFile::TakeBudget(uint64_t bytes) {
-  if (bytes > planeBudget_ || planeBytesUsed_ > planeBudget_ - bytes) return false;
-  planeBytesUsed_ += bytes;
-  return true;
+int CZkpFile::ParseJob(char16_t* text, size_t textLength, uint32_t& background) {
+  return ParseFile(text, textLength, 0, &background, 0, 0, 0);
 }
 
-uint16_t* CZkpFile::ColorPlane(int page) const {
-  if (page < 0 || static_cast<size_t>(page) >= colorPlanes.size()) return nullptr;
-  return colorPlanes[static_cast<size_t>(page)].get();
+bool CZkpFile::DrawJobPage(int index, uint32_t background, RendererChooser choose) {
+  return DecodePage(index, 0, background, choose) != 0;
 }
 
-uint16_t* CZkpFile::WhitePlane(int page) const {
-  if (page < 0 || static_cast<size_t>(page) >= whitePlanes.size()) return nullptr;
-  return whitePlanes[static_cast<size_t>(page)].get();
+PreviewView CZkpFile::JobPreview() const {
+  return PreviewView{previewImage.get(), previewWidth, previewHeight, xResolution, yResolution,
+                     whiteMultiLevel != 0 || colorMultiLevel != 0};
 }
 
 int ClassifyReadError(int result) {

@@ -3,7 +3,6 @@
 #include <new>
 #include <vector>
 
-#include "DensityFactor.h"
 #include "DotWeights.h"
 #include "ZkpFile.h"
 
@@ -89,37 +88,46 @@ void CZkpFile::FinishWhitePlane(uint16_t* white) const {
       for (size_t column = width; column-- > 0;) samples[column] = samples[column / 2];
     }
   }
-  if (densityIndex > 0 && densityIndex != 59) {
-    const double factor = WhiteDensityFactor(densityIndex);
+  if (const double factor = profile_->whiteFactor(densityIndex); factor > 0) {
     for (size_t i = 0; i < count; ++i) white[i] = Clamped(static_cast<uint64_t>(white[i] * factor));
   }
   if (whiteBoost > 0) {
-    for (size_t i = 0; i < count; ++i) white[i] = Clamped(static_cast<uint64_t>(white[i] / 0.95));
+    const double divisor = profile_->whiteBoostDivisor(*this);
+    const uint64_t cap = profile_->whiteBoostCap;
+    if (profile_->whiteBoostSinglePrecision) {
+      const float single = static_cast<float>(divisor);
+      for (size_t i = 0; i < count; ++i) {
+        white[i] = static_cast<uint16_t>(std::min<uint64_t>(static_cast<uint64_t>(white[i] / single), cap));
+      }
+    } else {
+      for (size_t i = 0; i < count; ++i) {
+        white[i] = static_cast<uint16_t>(std::min<uint64_t>(static_cast<uint64_t>(white[i] / divisor), cap));
+      }
+    }
   }
 }
 
 int CZkpFile::AddExtraWhiteLayer(ErrorText& error) {
   const size_t page = static_cast<size_t>(pageCount);
-  const uint64_t pixels = uint64_t{planeStride_} * static_cast<uint64_t>(previewHeight);
-  if (colorPlanes.size() < page + 2) colorPlanes.resize(page + 2);
-  if (whitePlanes.size() < page + 2) whitePlanes.resize(page + 2);
-  if (!TakeBudget(pixels * 4 * sizeof(uint16_t))) {
+  const uint64_t pixels = uint64_t{planes_.Stride()} * static_cast<uint64_t>(previewHeight);
+  planes_.EnsureSlots(page + 2);
+  if (!planes_.TakeBudget(planes_.ColorPlaneBytes(pixels))) {
     error.Write("alloc DIB memory");
-    return -71;
+    return kColorPlaneFailed;
   }
-  if (!TakeBudget(pixels * sizeof(uint16_t))) {
+  if (!planes_.TakeBudget(planes_.WhitePlaneBytes(pixels))) {
     error.Write("alloc DIB memory");
-    return -62;
+    return kWhitePlaneFailed;
   }
-  SampleBuffer color = AllocateSamples(pixels * 4);
+  SampleBuffer color = SamplePlanes::AllocateZeroed(pixels * 4);
   if (color == nullptr) {
     error.Write("alloc DIB memory");
-    return -71;
+    return kColorPlaneFailed;
   }
-  SampleBuffer white = AllocateSamples(pixels);
+  SampleBuffer white = SamplePlanes::AllocateZeroed(pixels);
   if (white == nullptr) {
     error.Write("alloc DIB memory");
-    return -62;
+    return kWhitePlaneFailed;
   }
   // The section's planes become the next page; this page is the extra white-only layer.
   colorPlanes[page + 1] = std::move(colorPlanes[page]);
@@ -165,22 +173,22 @@ int CZkpFile::ReadGraphicsEndCommand(ReadBuffer& file, uint32_t length, ParseSta
 
 int CZkpFile::AddTotalPage(ErrorText& error) {
   const size_t page = static_cast<size_t>(pageCount);
-  const uint64_t pixels = uint64_t{planeStride_} * static_cast<uint64_t>(previewHeight);
-  const bool withWhite = mode == 2 || mode == 3;
-  if (colorPlanes.size() <= page) colorPlanes.resize(page + 1);
-  if (whitePlanes.size() <= page) whitePlanes.resize(page + 1);
+  const uint64_t pixels = uint64_t{planes_.Stride()} * static_cast<uint64_t>(previewHeight);
+  const bool withWhite = WhiteInMode();
+  planes_.EnsureSlots(page + 1);
   colorPlanes[page].reset();
   whitePlanes[page].reset();
 
   int result = 0;
-  const uint64_t bytes = pixels * 4 * sizeof(uint16_t) + (withWhite ? pixels * sizeof(uint16_t) : 0);
-  if (TakeBudget(bytes)) {
-    colorPlanes[page] = AllocateSamples(pixels * 4);
-    if (withWhite) whitePlanes[page] = AllocateSamples(pixels);
+  const uint64_t colorBytes = planes_.ColorPlaneBytes(pixels);
+  const uint64_t whiteBytes = withWhite ? planes_.WhitePlaneBytes(pixels) : 0;
+  if (colorBytes <= UINT64_MAX - whiteBytes && planes_.TakeBudget(colorBytes + whiteBytes)) {
+    colorPlanes[page] = SamplePlanes::AllocateZeroed(pixels * 4);
+    if (withWhite) whitePlanes[page] = SamplePlanes::AllocateZeroed(pixels);
   }
   if (colorPlanes[page] == nullptr || (withWhite && whitePlanes[page] == nullptr)) {
     error.Write("alloc DIB memory");
-    result = -62;
+    result = kWhitePlaneFailed;
   } else {
     const size_t count = static_cast<size_t>(previewWidth) * static_cast<size_t>(previewHeight);
     uint16_t* color = colorPlanes[page].get();

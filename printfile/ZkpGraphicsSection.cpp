@@ -1,8 +1,5 @@
 // Graphics sections: the graphics start record (80), the preview planes it needs and the raster
 // records (87-100) whose dots are summed into those planes.
-#include <cstdlib>
-#include <new>
-
 #include "DotWeights.h"
 #include "RasterDecoding.h"
 #include "ZkpFile.h"
@@ -72,7 +69,9 @@ int CZkpFile::ReadGraphicsStartCommand(ReadBuffer& file, uint32_t length, ParseS
   for (int i = 0; i < p[3]; ++i) AddImage(pageCount, kind);
   xResolution = LoadBe16(p + 6);
   yResolution = LoadBe16(p + 8);
-  resolutionCode = xResolution == 600 ? 0 : qualityMode == 0 ? 4 : qualityMode == 2 ? 5 : 1;
+  if (profile_->resolutionCodeFromResolution) {
+    resolutionCode = xResolution == 600 ? 0 : qualityMode == 0 ? 4 : qualityMode == 2 ? 5 : 1;
+  }
   state.sectionHasColor = p[0] != 0;
 
   int result = 0;
@@ -81,16 +80,17 @@ int CZkpFile::ReadGraphicsStartCommand(ReadBuffer& file, uint32_t length, ParseS
     result = -44;
   } else {
     state.direction = p[5];
-    if (state.headerOnly) {
-      state.stop = true;
-    } else {
+    if (!state.headerOnly || profile_->planesInHeaderOnlyRead) {
       state.lineNumber = 0;
       state.compressMode = 1;
       result = AllocPreviewPlanes(p, state, error);
     }
+    if (state.headerOnly) state.stop = true;
   }
 
-  if (inkSet < 16 || p[0] != 0) {
+  if (profile_->byte10 == Byte10Rule::kColourSection) {
+    if (p[0] != 0) multiPass = p[10];
+  } else if (inkSet < 16 || p[0] != 0) {
     multiPass = p[10];
     if ((p[10] == 2 && qualityMode == 0) || (p[10] == 10 && qualityMode == 2)) multiPass = 0;
   }
@@ -105,7 +105,7 @@ int CZkpFile::ReadGraphicsStartCommand(ReadBuffer& file, uint32_t length, ParseS
   }
   colorMultiLevel = p[13] & 3;
   whiteMultiLevel = (p[13] >> 2) & 3;
-  const uint32_t capacity = state.lineBuffer != nullptr ? state.lineCapacity : CapacityFor(pageWidth);
+  const uint32_t capacity = planes_.HasLineBuffer() ? planes_.LineCapacity() : CapacityFor(pageWidth);
   previewWidth = static_cast<int>(colorMultiLevel == 0 && whiteMultiLevel == 0 ? RoundUp4(capacity, 8)
                                                                                  : RoundUp4(capacity, 4));
   if ((p[14] & 1) != 0) doublePrinting = DoublePrintingClass(p[12]);
@@ -113,79 +113,24 @@ int CZkpFile::ReadGraphicsStartCommand(ReadBuffer& file, uint32_t length, ParseS
   return result;
 }
 
-int CZkpFile::AllocPreviewPlanes(const uint8_t* payload, ParseState& state, ErrorText& error) {
-  // What each missing buffer takes; the whole section is checked against the budget first.
-  const uint32_t capacity = state.lineBuffer != nullptr ? state.lineCapacity : CapacityFor(pageWidth);
-  const bool needPreview = previewImage == nullptr;
-  const uint32_t stride = needPreview ? RoundUp4(capacity, 4) : planeStride_;
+int CZkpFile::AllocPreviewPlanes(const uint8_t* payload, ParseState& /*state*/, ErrorText& error) {
+  // The line buffer's size is fixed when it is made; the preview (and with it every plane) is
+  // made once, as wide as that line.
+  const uint32_t capacity = planes_.HasLineBuffer() ? planes_.LineCapacity() : CapacityFor(pageWidth);
   const int64_t heightValue = static_cast<int64_t>(static_cast<double>(pageHeight) * 1200.0) / 8;
-  const uint64_t height = needPreview ? static_cast<uint64_t>(heightValue > 0 ? heightValue : 0)
-                                      : static_cast<uint64_t>(previewHeight);
-  const uint64_t pixels = uint64_t{stride} * height;
-  const size_t page = static_cast<size_t>(pageCount);
-  if (colorPlanes.size() <= page) colorPlanes.resize(page + 1);
-  if (whitePlanes.size() <= page) whitePlanes.resize(page + 1);
-
-  struct Step {
-    bool needed;
-    uint64_t bytes;
-    int code;
-  };
-  const Step steps[4] = {
-      {state.lineBuffer == nullptr, capacity, -61},
-      {needPreview, pixels * 4, -70},
-      {colorPlanes[page] == nullptr, pixels * 4 * sizeof(uint16_t), -71},
-      {payload[1] != 0 && whitePlanes[page] == nullptr, pixels * sizeof(uint16_t), -62},
-  };
-  uint64_t total = 0;
-  for (const Step& step : steps) {
-    if (!step.needed) continue;
-    total += step.bytes;
-    if (total > planeBudget_ || planeBytesUsed_ > planeBudget_ - total) {
-      error.Write("alloc DIB memory");
-      return step.code;
-    }
+  SamplePlanes::Section section;
+  section.page = static_cast<size_t>(pageCount);
+  section.lineBytes = capacity;
+  section.stride = RoundUp4(capacity, 4);
+  section.rows = static_cast<uint64_t>(heightValue > 0 ? heightValue : 0);
+  section.white = payload[1] != 0;
+  const bool newPreview = previewImage == nullptr;
+  const int result = planes_.AllocateSection(section, error);
+  if (newPreview && previewImage != nullptr) {
+    previewWidth = static_cast<int>(planes_.Stride());
+    previewHeight = static_cast<int>(planes_.Rows());
   }
-
-  if (steps[0].needed) {
-    state.lineBuffer.reset(new (std::nothrow) uint8_t[capacity > 0 ? capacity : 1]());
-    if (state.lineBuffer == nullptr) {
-      error.Write("alloc DIB memory");
-      return -61;
-    }
-    state.lineCapacity = capacity;
-    TakeBudget(capacity);
-  }
-  if (steps[1].needed) {
-    previewImage.reset(pixels * 4 <= SIZE_MAX
-                           ? static_cast<uint8_t*>(std::calloc(static_cast<size_t>(pixels > 0 ? pixels * 4 : 1), 1))
-                           : nullptr);
-    if (previewImage == nullptr) {
-      error.Write("alloc DIB memory");
-      return -70;
-    }
-    TakeBudget(pixels * 4);
-    planeStride_ = stride;
-    previewWidth = static_cast<int>(stride);
-    previewHeight = static_cast<int>(height);
-  }
-  if (steps[2].needed) {
-    colorPlanes[page] = AllocateSamples(pixels * 4);
-    if (colorPlanes[page] == nullptr) {
-      error.Write("alloc DIB memory");
-      return -71;
-    }
-    TakeBudget(pixels * 4 * sizeof(uint16_t));
-  }
-  if (steps[3].needed) {
-    whitePlanes[page] = AllocateSamples(pixels);
-    if (whitePlanes[page] == nullptr) {
-      error.Write("alloc DIB memory");
-      return -62;
-    }
-    TakeBudget(pixels * sizeof(uint16_t));
-  }
-  return 0;
+  return result;
 }
 
 int CZkpFile::ReadRasterRecord(ReadBuffer& file, uint16_t code, uint32_t length, ParseState& state,
@@ -208,8 +153,8 @@ int CZkpFile::ReadRasterRecord(ReadBuffer& file, uint16_t code, uint32_t length,
   state.right = right;
   // A record shorter than its header carries no line data.
   const uint64_t dataBytes = length >= 4 ? length - 4u : 0u;
-  const uint32_t capacity = state.lineCapacity;
-  uint8_t* line = state.lineBuffer.get();
+  const uint32_t capacity = planes_.LineCapacity();
+  uint8_t* line = planes_.LineBuffer();
 
   int result = 0;
   uint32_t end = left;

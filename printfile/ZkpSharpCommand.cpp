@@ -1,6 +1,6 @@
 // The "##" records of the job header and the page records that are not raster data.
-#include <array>
 #include <cstring>
+#include <span>
 
 #include "ZkpFile.h"
 #include "platform/ByteOrder.h"
@@ -11,33 +11,18 @@ namespace {
 using platform::LoadBe16;
 using platform::LoadBe32;
 
-struct FixedRecord {
-  uint16_t code;
-  uint32_t length;
-  int illegalCode;
-  const char* illegalText;
-  int incompleteCode;
-  const char* incompleteText;
-};
-
-constexpr std::array<FixedRecord, 10> kFixedRecords{{
-    {4, 32, -37, "illegal platen command", -38, "incomplete platen command"},
-    {5, 8, -40, "illegal print count command", -41, "incomplete print count command"},
-    {8, 8, -43, "illegal head move mode command", -44, "incomplete head move mode command"},
-    {11, 8, -49, "illegal compress command", -50, "incomplete compress command"},
-    {43, 8, -102, "illegal with roll command", -103, "incomplete with roll command"},
-    {44, 32, -92, "illegal driver settings2 command", -93, "incomplete driver settings2 command"},
-    {45, 32, -92, "illegal driver settings command", -93, "incomplete driver settings command"},
-    {51, 32, -100, "illegal driver settings command", -101, "incomplete driver settings command"},
-    {86, 8, -46, "illegal LF command", -47, "incomplete LF command"},
-    {144, 8, -98, "illegal FastMode command", -99, "incomplete FastMode command"},
-}};
-
-const FixedRecord* FindFixedRecord(uint16_t code) {
-  for (const FixedRecord& record : kFixedRecords) {
-    if (record.code == code) return &record;
+const CommandCheck* FindCheck(std::span<const CommandCheck> checks, uint16_t code) {
+  for (const CommandCheck& check : checks) {
+    if (check.code == code) return &check;
   }
   return nullptr;
+}
+
+bool IsUnknownCode(std::span<const uint16_t> codes, uint16_t code) {
+  for (const uint16_t unknown : codes) {
+    if (unknown == code) return true;
+  }
+  return false;
 }
 
 // Reads a text record of n bytes into a field, keeping the first `field` bytes and stepping over
@@ -49,7 +34,9 @@ bool ReadTextRecord(ReadBuffer& file, uint32_t length, char* field, size_t field
   return ReadBufferedBytes(nullptr, length - kept, file) != 0;
 }
 
-float WholeInches(const uint8_t* p) { return static_cast<float>(LoadBe16(p) / 600); }
+float Inches(const uint8_t* p, bool fractions) {
+  return fractions ? static_cast<float>(LoadBe16(p)) / 600.0f : static_cast<float>(LoadBe16(p) / 600);
+}
 
 }  // namespace
 
@@ -70,8 +57,16 @@ int CZkpFile::ReadSharpCommand(ReadBuffer& file, ParseState& state, ErrorText& e
   const uint16_t code = LoadBe16(head + 1);
   const uint32_t length = LoadBe32(head + 3);
 
+  // A code the build does not know is stepped over, whatever its length.
+  if (IsUnknownCode(profile_->unknownCodes, code)) return SkipBufferedBytes(length, file, error);
+
+  // Every check is against the work buffer, so no accepted length may exceed it.
   uint8_t work[128] = {};
-  if (const FixedRecord* fixed = FindFixedRecord(code)) {
+  if (const CommandCheck* fixed = FindCheck(profile_->commandChecks, code)) {
+    if (fixed->length > sizeof work) {
+      error.Write(fixed->illegalText);
+      return fixed->illegalCode;
+    }
     if (length != fixed->length) {
       error.Write(fixed->illegalText);
       return fixed->illegalCode;
@@ -88,10 +83,10 @@ int CZkpFile::ReadSharpCommand(ReadBuffer& file, ParseState& state, ErrorText& e
         error.Write("undefine platen command");
         return -39;
       }
-      pageWidth = WholeInches(work + 2);
-      pageHeight = WholeInches(work + 4);
-      platenValueA = WholeInches(work + 6);
-      platenValueB = WholeInches(work + 8);
+      pageWidth = Inches(work + 2, profile_->platenInFractions);
+      pageHeight = Inches(work + 4, profile_->platenInFractions);
+      platenValueA = Inches(work + 6, profile_->platenInFractions);
+      platenValueB = Inches(work + 8, profile_->platenInFractions);
       return 0;
     case 5:
       printCount = LoadBe16(work);
@@ -127,9 +122,13 @@ int CZkpFile::ReadSharpCommand(ReadBuffer& file, ParseState& state, ErrorText& e
       if (work[0] != 0 && (mode == 2 || mode == 3)) mode = 3;
       return 0;
     case 44:
-      ReadDriverSettings2(work);
+      std::memcpy(kept.driverSettings2, work, sizeof kept.driverSettings2);
+      kept.driverSettings2Read = true;
+      profile_->keepSettings2(*this, work);
       return 0;
     case 45:
+      std::memcpy(kept.driverSettings, work, sizeof kept.driverSettings);
+      kept.driverSettingsRead = true;
       ReadDriverSettings(work);
       return 0;
     case 51:
@@ -165,14 +164,6 @@ int CZkpFile::ReadSharpCommand(ReadBuffer& file, ParseState& state, ErrorText& e
       if (code >= 87 && code <= 100) return ReadRasterRecord(file, code, length, state, error);
       return SkipBufferedBytes(length, file, error);
   }
-}
-
-void CZkpFile::ReadDriverSettings2(const uint8_t* p) {
-  qualityMode = p[6];
-  cutSheetKind = p[14];
-  rollKind = p[16];
-  printQualityCode = p[17];
-  whiteInkVersion = p[21] == 254 ? 0 : p[21];
 }
 
 void CZkpFile::ReadDriverSettings(const uint8_t* p) {

@@ -21,13 +21,22 @@ std::u16string JoinedPorts(const platform::SpoolerPrinterInfo& printer) {
 
 }  // namespace
 
+PrinterInfo2 PrinterInfo2Of(const platform::SpoolerPrinterInfo& printer) {
+  return {platform::Utf8ToUtf16Lossy(printer.name), JoinedPorts(printer),
+          platform::Utf8ToUtf16Lossy(printer.driver.value_or(""))};
+}
+
 // The driver's own check reads at most four bytes; a longer value does not fit that buffer and
 // is refused as the read would be. The printer is opened for administration as that check
 // does, so a printer the caller may not administer is skipped.
 bool PassesLocalPortCheck(std::u16string_view printerName) {
+  return PassesLocalPortCheck(platform::SystemSpooler(), printerName);
+}
+
+bool PassesLocalPortCheck(platform::Spooler& spooler, std::u16string_view printerName) {
   const auto name = platform::Utf16ToUtf8(printerName);
   if (!name || name->empty()) return false;
-  auto opened = platform::SystemSpooler().OpenPrinter(*name, platform::SpoolerAccess::Administer);
+  auto opened = spooler.OpenPrinter(*name, platform::SpoolerAccess::Administer);
   if (!opened) return false;
   const auto value = (*opened.value)->GetPrinterData("QvPuxCheck");
   if (!value) return false;
@@ -44,8 +53,7 @@ int32_t ForEachModelPrinter(ModelMask accepted, const ModelPrinterCallback& call
   auto listed = platform::SystemSpooler().Printers();
   if (!listed) return kEnumerationListFailed;
   for (const auto& printer : *listed.value) {
-    const PrinterInfo2 info{platform::Utf8ToUtf16Lossy(printer.name), JoinedPorts(printer),
-                            platform::Utf8ToUtf16Lossy(printer.driver.value_or(""))};
+    const PrinterInfo2 info = PrinterInfo2Of(printer);
     const ModelMask full = ModelMaskOf(info);
     const ModelMask wanted = full & accepted;
     if ((wanted & kModelBits) == 0 || (wanted & kClassBits) == 0) continue;

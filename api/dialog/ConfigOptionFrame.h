@@ -51,10 +51,23 @@ class OpenDialogClaim {
   bool held_;
 };
 
+// Keeps the caller's record in a dialog's process state while it lives, and clears it however the
+// dialog ends.
+template <class State, class Record>
+class RecordInState {
+ public:
+  RecordInState(State& state, Record* record) : state_(state) { state_.record = record; }
+  ~RecordInState() { state_.record = nullptr; }
+  RecordInState(const RecordInState&) = delete;
+  RecordInState& operator=(const RecordInState&) = delete;
+
+ private:
+  State& state_;
+};
 
 // 1 after OK, 0 after Cancel; kOwnerNotWindow, kDialogFailed for a null record, the check's
-// code, the cannot-show code, or kDialogFailed for a failure while the dialog ran. No window is
-// shown on any path but the last ones.
+// code, or the cannot-show code (also for a dialog that could not be made). No window is shown
+// on any path but the last ones.
 template <class Record>
 int32_t RunConfigOption(void* owner, Record* record, const ConfigOptionDialog<Record>& dialog) {
   ui::Window* ownerWindow = nullptr;
@@ -69,7 +82,8 @@ int32_t RunConfigOption(void* owner, Record* record, const ConfigOptionDialog<Re
   if (!claim.Held()) return dialog.cannotShowCode;
   ui::InstallTestHooksFromEnvironment();
   const int result = dialog.run(ownerWindow, *record);
-  return result == 0 || result == 1 ? result : kDialogFailed;
+  // A dialog that could not be made counts as one that could not be shown.
+  return result == 0 || result == 1 ? result : dialog.cannotShowCode;
 }
 
 }  // namespace optiondialog

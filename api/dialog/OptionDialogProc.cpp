@@ -1,14 +1,12 @@
 #include "OptionDialogProc.h"
 
-#include <QLineEdit>
-#include <QSpinBox>
-
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
 
 #include "DerivedTexts.h"
+#include "NumberEditText.h"
 #include "OptionDialogIds.h"
 #include "ResourceStrings.h"
 #include "VisibilityTable.h"
@@ -86,13 +84,6 @@ constexpr uint8_t kResolutionValues[] = {5, 4, 1};
 // Controls of the groups that are enabled together.
 constexpr int kInkVolumeGroup[] = {1095, 1017, 1038, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036, 1096};
 constexpr int kDoublePrintGroup[] = {1097, 1101, 1056, 1057, 1058, 1059, 1098};
-
-// Selects the typed text of a number edit, so that the next digits replace it.
-void SelectWholeText(ui::NumberEdit& edit) {
-  if (auto* spin = qobject_cast<QSpinBox*>(edit.Widget())) {
-    if (auto* line = spin->findChild<QLineEdit*>()) line->selectAll();
-  }
-}
 
 bool Among(int id, std::initializer_list<int> ids) {
   return id == 0 || std::find(ids.begin(), ids.end(), id) != ids.end();

@@ -25,8 +25,36 @@ constexpr int32_t kGuardedRefused = -2904;
 // The library's error code that the guarded path reports apart.
 constexpr int32_t kPrinterRefusal = 1;
 
-int32_t StartPrintThroughLibrary(std::u16string_view printer, int32_t command) {
-  if (command != kGuardedCommand) return kGuardedBadCommand;
+}  // namespace
+
+int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
+                           printeraccess::AddressOrder order) {
+  return SendControlCommand(printerNameOrAddress, commandIndex, ControlCommandForm{.order = order});
+}
+
+int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
+                           const ControlCommandForm& form) {
+  if (commandIndex < 0 || commandIndex > 7 || static_cast<size_t>(commandIndex) >= form.table.size()) {
+    return kBadCommandIndex;
+  }
+  if (!printeraccess::PrinterHasAddress(printerNameOrAddress, form.order)) return kNoConnection;
+  std::vector<uint8_t> reply;
+  const auto& entry = form.table[static_cast<size_t>(commandIndex)];
+  switch (ExchangeControlRequest(printerNameOrAddress, entry, reply, kZeroControlPayload, form.order)) {
+    case 0:
+      return 0;
+    case kControlConnectFailed:
+      return kNoConnection;
+    case kControlSendFailed:
+      return kNotSent;
+    case kControlRefused:
+      return form.refusedCode;
+    default:
+      return kNotConfirmed;
+  }
+}
+
+int32_t StartPrintThroughLibrary(std::u16string_view printer) {
   BidiPrinterHolder holder;
   if (OpenBidiPrinter(holder, printer) != 0) return kGuardedNotOpened;
   zubbidi_error_tag error{};
@@ -37,27 +65,6 @@ int32_t StartPrintThroughLibrary(std::u16string_view printer, int32_t command) {
   std::printf("%08X", static_cast<unsigned>(answer));
   std::fflush(stdout);
   return 0;
-}
-
-}  // namespace
-
-int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
-                           printeraccess::AddressOrder order) {
-  if (commandIndex < 0 || commandIndex > 7) return kBadCommandIndex;
-  if (!printeraccess::PrinterHasAddress(printerNameOrAddress, order)) return kNoConnection;
-  std::vector<uint8_t> reply;
-  const auto& entry = ControlCommandProtocol[static_cast<size_t>(commandIndex)];
-  // A refused command (-4) is one the printer did not confirm, as any other reply failure.
-  switch (ExchangeControlRequest(printerNameOrAddress, entry, reply, kZeroControlPayload, order)) {
-    case 0:
-      return 0;
-    case kControlConnectFailed:
-      return kNoConnection;
-    case kControlSendFailed:
-      return kNotSent;
-    default:
-      return kNotConfirmed;
-  }
 }
 
 std::optional<uint32_t> ReadServiceGuardWord(uint32_t modelBit) {
@@ -73,7 +80,9 @@ std::optional<uint32_t> ReadServiceGuardWord(uint32_t modelBit) {
 int32_t ControlPrinterImpl(std::u16string_view printerNameOrAddress, int32_t command, int32_t /*unused*/,
                            uint32_t guard, uint32_t modelBit, printeraccess::AddressOrder order) {
   const auto guardWord = ReadServiceGuardWord(modelBit);
-  if (guardWord && *guardWord == guard) return StartPrintThroughLibrary(printerNameOrAddress, command);
+  if (guardWord && *guardWord == guard) {
+    return command == kGuardedCommand ? StartPrintThroughLibrary(printerNameOrAddress) : kGuardedBadCommand;
+  }
   return SendControlCommand(printerNameOrAddress, command, order);
 }
 

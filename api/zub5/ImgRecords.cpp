@@ -109,4 +109,6 @@ Zub5ImgParams BuildImgParams(Zub5PrintOption option) {
   return record;
 }
 
+int32_t WhitenessOfHighlight(uint8_t highlight) { return TableValue(kWhiteness, highlight); }
+
 }  // namespace zub5

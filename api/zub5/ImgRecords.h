@@ -109,4 +109,7 @@ Zub5ImgDescriptor BuildImgDescriptor(Zub5PrintOption option);
 InkSetupFields BuildInkSetup(Zub5PrintOption option);
 Zub5ImgParams BuildImgParams(Zub5PrintOption option);
 
+// The whiteness figure of a white highlight 0 to 10; 0 for any other.
+int32_t WhitenessOfHighlight(uint8_t highlight);
+
 }  // namespace zub5

@@ -144,7 +144,7 @@ TEST_F(LocalSpoolerAdmin, AddsPrintersWithInstalledDriversOnly) {
   Configure("[Existing]\nport = LPT1:\n");
   auto drivers = spooler_.Drivers();
   ASSERT_TRUE(drivers);
-  EXPECT_EQ(*drivers.value, (std::vector<std::string>{"Quorvel VOK Pro", "Quorvel Vok pro"}));
+  EXPECT_EQ(*drivers.value, (std::vector<std::string>{"Quorvel VOK Pro", "Quorvel Vok pro", "Quorvel Zub-5"}));
 
   EXPECT_TRUE(spooler_.AddPrinter({"Vok File", "/tmp/vok.prn", "Quorvel Vok pro"}));
   EXPECT_TRUE(spooler_.AddPrinter({" padded name ", "LPT1:", ""}).code == platform::kErrorInvalidParameter);

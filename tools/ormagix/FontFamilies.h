@@ -9,24 +9,19 @@
 #include <string_view>
 #include <vector>
 
+#include "fonts/FontFamilies.h"
+
 namespace ormagix {
 
 inline constexpr int32_t kFontsDone = 0;
 inline constexpr int32_t kFontsStopped = -2101;
 
-// One installed font face as fontconfig describes it.
-struct FontFace {
-  std::vector<std::string> families;  // UTF-8; a face may carry a name in several languages
-  std::string format;                 // fontconfig's font format: "TrueType", "CFF", "PCF", ...
-  bool outline = true;                // false for a face of bitmaps only
-};
+using fonts::FontFace;
 
 // Whether the family name is one of the 157 names of the list (exact, case-sensitive).
 bool IsListedFamily(std::u16string_view family);
 
-// The faces fontconfig lists under its current configuration (FONTCONFIG_FILE is read anew on
-// every call); empty when fontconfig cannot be set up or cannot list the fonts.
-std::optional<std::vector<FontFace>> ListFontconfigFaces();
+using fonts::ListFontconfigFaces;
 
 // Calls back, each name once and in code-unit order, with the family names of the TrueType faces
 // with outlines that do not begin with "@" or "$" and are on the list. kFontsDone when every name

@@ -95,6 +95,9 @@ TEST_F(ConfigOptionFrameTest, TheCannotShowCodeIsTheBuilds) {
     std::thread other([&] { result = Run(nullptr, &record, code); });
     other.join();
     EXPECT_EQ(result, code);
+    // A dialog that could not be made.
+    const ConfigOptionDialog<TinyRecord> unmade{CheckTiny, [](ui::Window*, TinyRecord&) { return -1; }, &tinyOpen, code};
+    EXPECT_EQ(RunConfigOption(nullptr, &record, unmade), code);
   }
   EXPECT_FALSE(shown);
   EXPECT_FALSE(tinyOpen);

@@ -77,6 +77,27 @@ TEST_P(HostBlockForm, FillsTheVersionWords) {
 INSTANTIATE_TEST_SUITE_P(Cases, HostBlockForm, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A build whose version word 0 stands for the program's file and whose kind 3 has no layout of its
+// own: all-ones is then a version like any other.
+TEST(HostBlockForm, ZeroWordReadsTheFileAndKind3IsPlain) {
+  PerModelFacts facts;
+  printeraccess::ScopedHostFacts fixed(facts);
+  const HostBlockRules rules{OwnVersionRule::kOwnLibraryVersion, 0, false};
+  struct Case {
+    uint32_t reserved1, reserved2;
+    uint32_t versions[3];
+  };
+  for (const Case& c : {Case{0, 0, {kHostProgram, kOwnLibrary, PluginOfBit(2)}},
+                        Case{0, kFromFile, {kFromFile, kOwnLibrary, PluginOfBit(2)}},
+                        Case{3, 0, {kHostProgram, kOwnLibrary, PluginOfBit(2)}},
+                        Case{3, 0x42, {0x42, kOwnLibrary, PluginOfBit(2)}}}) {
+    const ZkHostInformation host = FillHostInformation(c.reserved1, c.reserved2, 2, rules);
+    EXPECT_EQ(host.versions[0], c.versions[0]) << c.reserved1 << " " << c.reserved2;
+    EXPECT_EQ(host.versions[1], c.versions[1]);
+    EXPECT_EQ(host.versions[2], c.versions[2]);
+  }
+}
+
 // Facts that fix only the Vok pro plug-in answer it for bit 4; other bits are read from the
 // driver directory, which a machine without one does not have.
 class VokProOnlyFacts final : public printeraccess::HostFacts {

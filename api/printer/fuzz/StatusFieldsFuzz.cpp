@@ -1,7 +1,7 @@
 // Arbitrary status records and ink-version bytes through the three status texts, into memory: the
 // first 700 bytes of the input are the record (zero-filled when shorter), the rest the
 // (index, value) pairs of the ink-cartridge versions. The record also goes through a table of the
-// signed and word-pair kinds.
+// signed and word-pair kinds, and through the Vok2 tables at its own length.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -42,5 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A record that ends before a field is refused there, never read past.
   std::string cut;
   FormatStatusFields(cut, std::span(data, recordBytes), kCounterFileFields);
+  // The Vok2 tables (the first three less their last rows) fit its 696-byte record; a record it
+  // reads through the communication library keeps any length it arrived with.
+  constexpr size_t kVok2RecordLength = 696;
+  const std::span<const StatusField> vok2Tables[] = {kStatusFileFields.first(10), kSettingsFileFields.first(20),
+                                                      kCounterFileFields};
+  for (const auto fields : vok2Tables) {
+    if (FormatStatusFields(text, std::span(record, kVok2RecordLength), fields) != 0) __builtin_trap();
+    std::string any;
+    const int32_t result = FormatStatusFields(any, std::span(data, size), fields);
+    if (result != 0 && result != kFieldBeyondRecord) __builtin_trap();
+  }
   return 0;
 }

@@ -25,6 +25,8 @@
 #include <string.h>
 #include <uchar.h>
 
+#include "MappedInProcess.h"
+
 #include "DuviduApi.h"
 
 #include "DuviduPrintOption.h"
@@ -166,18 +168,6 @@ static int run_print_file_export(void* library, int argc, char** argv, int* i) {
   printf("%s %d\n", name, (int)result);
   for (k = 0; k < 5; ++k) free(p[k]);
   return 0;
-}
-
-static int is_mapped(const char* text) {
-  FILE* maps = fopen("/proc/self/maps", "r");
-  char line[4096];
-  int found = 0;
-  if (maps == NULL) return 0;
-  while (fgets(line, sizeof line, maps) != NULL) {
-    if (strstr(line, text) != NULL) found = 1;
-  }
-  fclose(maps);
-  return found;
 }
 
 int main(int argc, char** argv) {

@@ -291,6 +291,40 @@ ZUB5_API int32_t Zub5CheckOption(Zub5PrintOption option, int32_t flag);
  * -1, or 0); 0 when the file cannot be read. */
 ZUB5_API int32_t Zub5GetPlatenNum(void);
 
+/* The print-settings dialog's codes: the owner is not a window of this process; no record. */
+#define ZUB5_E_CONFIG_NOT_WINDOW (-1201)
+#define ZUB5_E_CONFIG_NO_RECORD (-1202)
+
+/* Shows the print-settings dialog on the record, owned by the window `owner` (null, or a window
+ * of this process's dialog layer). 1 after OK (the record holds the user's settings), 0 after
+ * Cancel or when the dialog cannot be shown (no display, not the thread that started the dialog
+ * layer, another of this library's dialogs open); ZUB5_E_CONFIG_NOT_WINDOW, ZUB5_E_CONFIG_NO_RECORD
+ * or the code of Zub5CheckOption (flag 0), each without a window shown. */
+ZUB5_API int32_t Zub5ConfigOption(void* owner, Zub5PrintOption* record);
+
+/* A caller's callback for the lists: one NUL-terminated name per call, valid only during the
+ * call. */
+typedef int32_t (*Zub5NameCallback)(const char16_t* name);
+
+/* The printer list's codes: the printers or the ports cannot be listed; the callback is null or
+ * failed (the walk ended); the callback answered 0 for some printer (the walk went on). */
+#define ZUB5_E_PRINTERS_LIST (-1301)
+#define ZUB5_E_PRINTERS_PORTS (-1302)
+#define ZUB5_E_PRINTERS_CALLBACK (-1303)
+#define ZUB5_E_PRINTERS_ANSWERED_ZERO (-1304)
+
+/* Calls back with the name of each installed Zub-5 printer that can take a job now, in the
+ * spooler's order: one that prints to a file, one on a network port that answers an echo, or a
+ * local one its driver marked ready. */
+ZUB5_API int32_t Zub5EnumPrinters(Zub5NameCallback callback);
+
+/* The callback answered 0, it is null, or the fonts cannot be listed. */
+#define ZUB5_E_FONTS_STOPPED (-2101)
+
+/* Calls back with each installed TrueType font family on the library's list of family names,
+ * each once; a callback answer of 0 stops. */
+ZUB5_API int32_t Zub5EnumFonts(Zub5NameCallback callback);
+
 #ifdef __cplusplus
 }
 #endif

@@ -38,7 +38,8 @@ DriverSettings& DriverSettings::Whiteness(uint16_t percent) {
 }
 
 std::vector<uint8_t> StartPayload(const StartCommand& start) {
-  std::vector<uint8_t> payload(27);
+  // Kind 10 is the short form of 11 bytes; kinds 11 and 12 carry 27.
+  std::vector<uint8_t> payload(start.kind == 10 ? 11 : 27);
   payload[0] = start.kind;
   payload[1] = start.byte1;
   payload[2] = start.modeByte;

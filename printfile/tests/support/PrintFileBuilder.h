@@ -22,7 +22,7 @@ enum : uint16_t {
 };
 
 struct StartCommand {
-  uint8_t kind = 12;        // byte 0
+  uint8_t kind = 12;        // byte 0 (10: the 11-byte form)
   uint8_t byte1 = 80;       // 'P'
   uint8_t modeByte = 0;     // byte 2
   uint32_t jobTime = 0;     // bytes 3-6, little-endian

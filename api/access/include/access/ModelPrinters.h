@@ -7,6 +7,11 @@
 #include <string_view>
 
 #include "access/ModelMask.h"
+#include "platform/Spooler.h"
+
+namespace platform {
+class Spooler;
+}
 
 namespace printeraccess {
 
@@ -15,6 +20,10 @@ inline constexpr int32_t kEnumerationDone = 0;
 inline constexpr int32_t kEnumerationListFailed = -1;
 inline constexpr int32_t kEnumerationCallbackThrew = -3;
 inline constexpr int32_t kEnumerationStopped = -4;
+
+// A printer of the spooler's list as the spooler tells it: its name, its ports joined by commas
+// (a pool) and its driver.
+PrinterInfo2 PrinterInfo2Of(const platform::SpoolerPrinterInfo& printer);
 
 // Receives the printer's full mask (not reduced by the accepted mask) and its name; non-zero
 // goes on, 0 stops.
@@ -31,6 +40,8 @@ int32_t ForEachModelPrinter(ModelMask accepted, const ModelPrinterCallback& call
 // data "QvPuxCheck" of one to four bytes whose first byte is 0 (its driver marked it ready).
 // False when the printer cannot be opened that way or has no such value.
 bool PassesLocalPortCheck(std::u16string_view printerName);
+// The same test on the printers of `spooler`.
+bool PassesLocalPortCheck(platform::Spooler& spooler, std::u16string_view printerName);
 
 // The network-port test of the enumeration: the printer's address (ResolvePrinterAddress)
 // answers an echo.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -94,6 +95,23 @@ int32_t ExchangeControlRequest(std::u16string_view printerNameOrAddress, const C
 // request could not be sent; -2403 when the reply could not be read or did not confirm.
 int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
                            printeraccess::AddressOrder order = printeraccess::AddressOrder::PortFirst);
+
+// How a build forwards its commands: its control table (entries 0-7 are the commands), the order
+// a name is resolved in, and the code of a command the printer refused (byte 11 of the reply not
+// 0), which the Vok pro build does not tell from other reply failures.
+struct ControlCommandForm {
+  std::span<const ControlCommandEntry> table = ControlCommandProtocol;
+  printeraccess::AddressOrder order = printeraccess::AddressOrder::PortFirst;
+  int32_t refusedCode = -2403;
+};
+int32_t SendControlCommand(std::u16string_view printerNameOrAddress, int32_t commandIndex,
+                           const ControlCommandForm& form);
+
+// The start-print request (kStartPrintPayload) through the communication library, the printer
+// opened by its name or address; its 32-bit answer goes to the standard output as eight
+// upper-case hex digits: 0; -2901 when the printer cannot be opened, -2904 for the library's
+// error 1, -2902 for any other.
+int32_t StartPrintThroughLibrary(std::u16string_view printerNameOrAddress);
 
 // The service guard word of the model's tools key ("ServiceGuardWord", exactly 4 bytes), read
 // anew at every call; none while it is not set (or the bit names no single model), which keeps

@@ -16,6 +16,10 @@
  *   print-bitmap <printer>            "Zub5PrintBitmap <code>" for an 8 x 8 grey bitmap placed at
  *                                     (0, 0, 99, 99) of the colour job
  *   print-file <printer> <png> <white>  "Zub5PrintFile <code>" at (0, 0, 99, 99)
+ *   config-option <copies>            "Zub5ConfigOption <code> copies <n> job <name>" for a colour-only
+ *                                     record with these copies and the job name "dlopen", with no
+ *                                     owner; the dialog is answered through the dialog layer's
+ *                                     environment test hooks
  * Names and paths are ASCII.
  * Usage: zub5api-dlopen-caller <library> <command> [arguments]...; several commands may follow
  * each other. Exits 0 when the library loaded and every export was found, 1 otherwise. */
@@ -40,6 +44,7 @@ typedef int32_t (*resize_function)(Zub5MaxSize, const char16_t*, const char16_t*
 typedef int32_t (*print_data_function)(const char16_t*, const char16_t*);
 typedef int32_t (*print_bitmap_function)(const char16_t*, Zub5PrintOption, Zub5Placement, const DuviduBitmap*);
 typedef int32_t (*print_file_function)(const char16_t*, Zub5PrintOption, Zub5Placement, const char16_t*, int32_t);
+typedef int32_t (*config_option_function)(void*, Zub5PrintOption*);
 
 /* A colour-only record as an application fills it. */
 static Zub5PrintOption colour_option(uint32_t copies, uint8_t platen) {
@@ -174,6 +179,10 @@ int main(int argc, char** argv) {
       free(printer);
       free(png);
       i += 3;
+    } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
+      Zub5PrintOption option = colour_option((uint32_t)strtoul(argv[++i], NULL, 10), 0);
+      int32_t code = ((config_option_function)entry_of(library, "Zub5ConfigOption"))(NULL, &option);
+      printf("Zub5ConfigOption %d copies %u job %s\n", (int)code, (unsigned)option.uiCopies, option.szJobName);
     } else {
       return 1;
     }

@@ -1,4 +1,4 @@
-"""Makes the fonts of the Ormagix font tests into the folder given as the only argument:
+"""Makes the fonts of the font-family tests into the folder given as the only argument:
 
 ArialNotListed.ttf  TrueType outlines, family "Arial" in English and "Not Listed" in Japanese
 TahomaCff.otf       CFF outlines, family "Tahoma" (a listed name in a format that is not offered)
