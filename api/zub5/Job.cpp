@@ -39,11 +39,11 @@ std::u16string DocumentName(const Zub5PrintOption& option) {
 int32_t OpenCodeOf(int32_t channelCode) {
   switch (channelCode) {
     case printeraccess::kJobPortNotOpened:
-      return kOpenNoPrinter;
+      return ZUB5_E_OPEN_NO_PRINTER;
     case printeraccess::kJobPortNoDocument:
-      return kOpenNoDocument;
+      return ZUB5_E_OPEN_NO_DOCUMENT;
     default:
-      return kOpenNoPage;
+      return ZUB5_E_OPEN_NO_PAGE;
   }
 }
 
@@ -107,10 +107,10 @@ int32_t PageHeight(const Zub5PrintOption& option) {
 
 int32_t OpenPrinter(Zub5JobHandle** out, std::u16string_view printerName, const Zub5PrintOption& option,
                     platform::Spooler& spooler) {
-  if (!IsLoaded()) return kOpenNotLoaded;
+  if (!IsLoaded()) return ZUB5_E_OPEN_NOT_LOADED;
   if (const int32_t check = CheckOption(option, 0); check != 0) return check;
   std::unique_ptr<Zub5JobHandle> job(new (std::nothrow) Zub5JobHandle);
-  if (!job) return kOpenNoMemory;
+  if (!job) return ZUB5_E_OPEN_NO_MEMORY;
 
   const std::u16string outputFile = platform::Utf8ToUtf16Lossy(printoptions::FixedText(option.szFileName));
   const int32_t opened =
@@ -130,7 +130,7 @@ int32_t OpenPrinter(Zub5JobHandle** out, std::u16string_view printerName, const 
   if (apijob::CreateTempStreams(&job->channel, outputFile, kTempStreamCount, job->streams, kFlushBlockSize) !=
       0) {
     AbandonOpen(std::move(job));
-    return kOpenNoTempStreams;
+    return ZUB5_E_OPEN_NO_TEMP_STREAMS;
   }
   int status = 0;
   job->context =
@@ -158,9 +158,9 @@ int32_t OpenPrinter(Zub5JobHandle** out, std::u16string_view printerName, const 
 
 int32_t ProcessImage(Zub5JobHandle* handle, int32_t width, int32_t lines, const uint8_t* rgb,
                      int32_t firstLine) {
-  if (!IsLoaded()) return kBandNotLoaded;
-  if (!IsLiveJob(handle)) return kBandBadHandle;
-  if (!FitsTheJob(*handle, width, lines)) return kBandBadSize;
+  if (!IsLoaded()) return ZUB5_E_BAND_NOT_LOADED;
+  if (!IsLiveJob(handle)) return ZUB5_E_BAND_BAD_HANDLE;
+  if (!FitsTheJob(*handle, width, lines)) return ZUB5_E_BAND_BAD_SIZE;
   const apijob::BandPlace place = apijob::PlaceBand(handle->width, handle->height, rgb, lines, firstLine, 3);
   if (place.ignored) return 0;
   return SendBand(*handle, BandKind::Rgb, 0, place);
@@ -168,9 +168,9 @@ int32_t ProcessImage(Zub5JobHandle* handle, int32_t width, int32_t lines, const 
 
 int32_t ProcessImageRgba(Zub5JobHandle* handle, int32_t width, int32_t lines, uint8_t* rgba,
                          int32_t firstLine, int32_t whiteFlag) {
-  if (!IsLoaded()) return kBandNotLoaded;
-  if (!IsLiveJob(handle)) return kBandBadHandle;
-  if (!FitsTheJob(*handle, width, lines)) return kBandBadSize;
+  if (!IsLoaded()) return ZUB5_E_BAND_NOT_LOADED;
+  if (!IsLiveJob(handle)) return ZUB5_E_BAND_BAD_HANDLE;
+  if (!FitsTheJob(*handle, width, lines)) return ZUB5_E_BAND_BAD_SIZE;
   const apijob::BandPlace place = apijob::PlaceBand(handle->width, handle->height, rgba, lines, firstLine, 4);
   if (place.ignored) return 0;
   if (whiteFlag != 0 && handle->white != 0 && place.data != nullptr) {
@@ -181,17 +181,17 @@ int32_t ProcessImageRgba(Zub5JobHandle* handle, int32_t width, int32_t lines, ui
 }
 
 int32_t ProcessBitmap(Zub5JobHandle* handle, const std::optional<platform::Dib>& bitmap, int32_t firstLine) {
-  if (!IsLoaded()) return kBitmapNotLoaded;
-  if (!IsLiveJob(handle)) return kBitmapBadHandle;
-  if (!bitmap) return kBitmapNotBitmap;
+  if (!IsLoaded()) return ZUB5_E_BITMAP_NOT_LOADED;
+  if (!IsLiveJob(handle)) return ZUB5_E_BITMAP_BAD_HANDLE;
+  if (!bitmap) return ZUB5_E_BITMAP_NOT_BITMAP;
   const int32_t width = bitmap->Width();
   const int32_t lines = bitmap->Height();
-  if (!FitsTheJob(*handle, width, lines)) return kBitmapBadSize;
+  if (!FitsTheJob(*handle, width, lines)) return ZUB5_E_BITMAP_BAD_SIZE;
   std::vector<uint8_t> rows;
   try {
     bitmap->ReadRows(24, rows);
   } catch (const std::bad_alloc&) {
-    return kBitmapNoMemory;
+    return ZUB5_E_BITMAP_NO_MEMORY;
   }
   const std::vector<uint8_t> band = apijob::TopDownRgbOfBottomUpBgr(rows, width, lines);
   const apijob::BandPlace place =
@@ -201,8 +201,8 @@ int32_t ProcessBitmap(Zub5JobHandle* handle, const std::optional<platform::Dib>&
 }
 
 int32_t ClosePrinter(Zub5JobHandle* handle) {
-  if (!IsLoaded()) return kCloseNotLoaded;
-  if (!IsLiveJob(handle) || !LiveJobs().Unregister(handle)) return kCloseBadHandle;
+  if (!IsLoaded()) return ZUB5_E_CLOSE_NOT_LOADED;
+  if (!IsLiveJob(handle) || !LiveJobs().Unregister(handle)) return ZUB5_E_CLOSE_BAD_HANDLE;
   const std::unique_ptr<Zub5JobHandle> job(handle);
   int32_t result = 0;
   const auto step = [&](int code) {
@@ -220,11 +220,17 @@ int32_t ClosePrinter(Zub5JobHandle* handle) {
   if (const int32_t streams = apijob::CloseTempStreams(job->streams); streams < 0) result = streams;
   const int32_t closed = printeraccess::CloseJobPort(job->channel);
   if (closed == printeraccess::kJobPortEndPageFailed) {
-    result = kCloseEndPageFailed;
+    result = ZUB5_E_CLOSE_END_PAGE;
   } else if (closed < 0) {
-    result = kCloseEndDocumentFailed;
+    result = ZUB5_E_CLOSE_END_DOCUMENT;
   }
   return result;
+}
+
+bool AbandonJob(Zub5JobHandle* handle) {
+  if (!IsLiveJob(handle) || !LiveJobs().Unregister(handle)) return false;
+  AbandonOpen(std::unique_ptr<Zub5JobHandle>(handle));
+  return true;
 }
 
 int WriteCallback(const void* data, int32_t length, void* userData, int pad, int stream, int flush) {

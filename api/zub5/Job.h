@@ -41,25 +41,6 @@ struct Zub5JobHandle {
 
 namespace zub5 {
 
-inline constexpr int32_t kOpenNotLoaded = -1401;
-inline constexpr int32_t kOpenNoMemory = -1402;
-inline constexpr int32_t kOpenNoPrinter = -1403;
-inline constexpr int32_t kOpenNoDocument = -1404;
-inline constexpr int32_t kOpenNoPage = -1405;
-inline constexpr int32_t kOpenNoTempStreams = -1406;
-inline constexpr int32_t kCloseNotLoaded = -1501;
-inline constexpr int32_t kCloseBadHandle = -1502;
-inline constexpr int32_t kCloseEndPageFailed = -1503;
-inline constexpr int32_t kCloseEndDocumentFailed = -1504;
-inline constexpr int32_t kBandNotLoaded = -1601;
-inline constexpr int32_t kBandBadHandle = -1602;
-inline constexpr int32_t kBandBadSize = -1603;
-inline constexpr int32_t kBandException = -1604;
-inline constexpr int32_t kBitmapNotLoaded = -1701;
-inline constexpr int32_t kBitmapBadHandle = -1702;
-inline constexpr int32_t kBitmapNotBitmap = -1703;
-inline constexpr int32_t kBitmapBadSize = -1704;
-inline constexpr int32_t kBitmapNoMemory = -1705;
 // Stream files are flushed into the job in blocks of this size.
 inline constexpr size_t kFlushBlockSize = 1024;
 
@@ -84,6 +65,9 @@ int32_t ProcessImageRgba(Zub5JobHandle* handle, int32_t width, int32_t lines, ui
 // `bitmap` is a view of the caller's bitmap, empty when it is not one.
 int32_t ProcessBitmap(Zub5JobHandle* handle, const std::optional<platform::Dib>& bitmap, int32_t firstLine);
 int32_t ClosePrinter(Zub5JobHandle* handle);
+// Drops a job that holds only part of its picture: nothing of it is delivered, its temporary files
+// are deleted and the handle is freed. False for a handle that is not live.
+bool AbandonJob(Zub5JobHandle* handle);
 
 // The callback handed to the image processing; user data is the job's TempStreamSet.
 int WriteCallback(const void* data, int32_t length, void* userData, int pad, int stream, int flush);

@@ -213,6 +213,52 @@ ZUB5_API int32_t Zub5ProcessBitmap(Zub5JobHandle* job, const DuviduBitmap* bitma
 /* 1 when the file's owner may not write it, 0 when it may, -1 when the file cannot be examined. */
 ZUB5_API int32_t Zub5IsReadonly(const char16_t* path);
 
+/* Where a picture lands on the platen, in printer pixels of the job's resolution from the
+ * platen's top-left corner; right and bottom are included. */
+typedef struct Zub5Placement {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+} Zub5Placement;
+
+/* The one-shot printing codes. Zub5PrintData: the file cannot be opened; the printer cannot be
+ * opened; the document or the page cannot be started; a read error; the spooler refused data or
+ * took fewer bytes; the page or the document cannot be ended. Zub5PrintBitmap: no bitmap; a band
+ * cannot be made. Zub5PrintFile: not a PNG file; the PNG cannot be loaded; the picture cannot be
+ * split into colour and mask; pure white cannot be replaced (a picture that is not 24-bit). */
+#define ZUB5_E_DATA_FILE (-1801)
+#define ZUB5_E_DATA_PRINTER (-1802)
+#define ZUB5_E_DATA_DOCUMENT (-1803)
+#define ZUB5_E_DATA_PAGE (-1804)
+#define ZUB5_E_DATA_READ (-1805)
+#define ZUB5_E_DATA_WRITE (-1806)
+#define ZUB5_E_DATA_SHORT_WRITE (-1807)
+#define ZUB5_E_DATA_END_PAGE (-1808)
+#define ZUB5_E_DATA_END_DOCUMENT (-1809)
+#define ZUB5_E_BITMAP_NONE (-1901)
+#define ZUB5_E_BITMAP_NO_BAND (-1903)
+#define ZUB5_E_FILE_NOT_PNG (-2001)
+#define ZUB5_E_FILE_UNREADABLE (-2002)
+#define ZUB5_E_FILE_NOT_SPLIT (-2003)
+#define ZUB5_E_FILE_NO_WHITE_REPLACEMENT (-2004)
+
+/* Sends a saved print-data file to the printer as it is, as a RAW document named after the path,
+ * in blocks of 1024 bytes. A document that failed part-way is cancelled. */
+ZUB5_API int32_t Zub5PrintData(const char16_t* printerName, const char16_t* path);
+
+/* Prints the bitmap stretched over the placement as one job (bands of 600 lines from the
+ * placement's top, or line 0, down to its bottom or the platen's end). The result is the first
+ * failing step's code, else the close's. */
+ZUB5_API int32_t Zub5PrintBitmap(const char16_t* printerName, Zub5PrintOption option, Zub5Placement placement,
+                                 const DuviduBitmap* bitmap);
+
+/* Prints a PNG file over the placement. A picture with alpha prints as a mask pass into a
+ * temporary layer file (beside szFileName, or in the temporary folder) and a colour pass with it;
+ * the layer file is removed on every path. With whiteFlag set, pure white becomes 254 grey. */
+ZUB5_API int32_t Zub5PrintFile(const char16_t* printerName, Zub5PrintOption option, Zub5Placement placement,
+                               const char16_t* pngPath, int32_t whiteFlag);
+
 /* The largest picture Zub5ResizeImage writes, in pixels. */
 typedef struct Zub5MaxSize {
   int32_t width;

@@ -77,6 +77,27 @@ TEST(Zub5Attach, AMissingEntryFailsOnlyTheCallThatNeedsIt) {
   EXPECT_TRUE(TempFilesIn(printer.Folder()).empty());
 }
 
+TEST(Zub5Attach, TheOneShotExportsThroughTheCCaller) {
+  const LocalPrinter printer;
+  const std::string data = (printer.Folder() / "data.prn").string();
+  std::ofstream(data, std::ios::binary) << std::string(1500, 'D');
+  // A 720 x 360 colour PNG without a density.
+  const std::string png = (printer.Folder() / "picture.png").string();
+  ASSERT_TRUE(WritePngPixels(png, 720, 360, 3, Bytes(720 * 360 * 3, 0x60)));
+  const std::string resized = (printer.Folder() / "picture-small.jpg").string();
+  const test_support::ChildRun run =
+      test_support::RunCaller(ZUB5API_DLOPEN_CALLER, ZUB5API_SHARED_LIBRARY,
+                              {"print-data", "Zub", data, "print-bitmap", "Zub", "print-file", "Zub", png,
+                               "1", "resize", "100", "100", png, resized},
+                              StandInFolder("standard"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines.at("Zub5PrintData"), "0");
+  EXPECT_EQ(run.lines.at("Zub5PrintBitmap"), "0");
+  EXPECT_EQ(run.lines.at("Zub5PrintFile"), "0");
+  EXPECT_EQ(run.lines.at("Zub5ResizeImage"), "0 10000 5000");
+  EXPECT_TRUE(std::filesystem::exists(resized));
+}
+
 TEST(Zub5Attach, AMissingTemporaryFolderFailsTheOpen) {
   const LocalPrinter printer;
   const ScopedVariable temporary("TMPDIR", (printer.Folder() / "missing").string());

@@ -5,15 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
-
 #include "CaptureStreams.h"
 #include "ImgRecords.h"
 #include "StandInJob.h"
-#include "platform/TestAddresses.h"
-#include "printer_sim/PrinterSimulator.h"
 
 namespace {
 
@@ -73,14 +67,6 @@ int32_t PrintJob(const std::u16string& printer, const Zub5PrintOption& option) {
   return zub5::ClosePrinter(job);
 }
 
-bool WaitUntil(const std::function<bool()>& condition) {
-  for (int round = 0; round < 6000; ++round) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return condition();
-}
-
 class Zub5JobFlow : public ::testing::Test {
  protected:
   LocalPrinter printer_;
@@ -100,16 +86,13 @@ TEST_F(Zub5JobFlow, AFilePortGetsTheStandInsStream) {
 }
 
 TEST_F(Zub5JobFlow, ASocketPortAtTheSimulatorGetsTheSameJob) {
-  const platform::Ipv4Address address = platform::UniqueLoopbackAddress();
-  printer_sim::PrinterSimulator simulator{{.address = address, .rawJobPort = 9100}};
-  std::string error;
-  ASSERT_TRUE(simulator.Start(error)) << error;
-  printer_.Config().WriteFile(
-      "printers.conf", "[Net]\ndriver = Quorvel Zub-5\nport = socket://" + address.ToText() + ":9100\n");
+  NetPrinter net(printer_);
+  ASSERT_TRUE(net.Started());
   const Zub5PrintOption option = SmallPlatenOption();
   ASSERT_EQ(PrintJob(u"Net", option), 0);
-  ASSERT_TRUE(WaitUntil([&] { return !simulator.Snapshot().rawJobs.empty(); }));
-  EXPECT_EQ(simulator.Snapshot().rawJobs[0], CapturedJob(option));
+  const std::vector<Bytes> jobs = net.RawJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0], CapturedJob(option));
 }
 
 TEST_F(Zub5JobFlow, AnOutputFileHoldsTheJobAndThePortNothing) {

@@ -15,6 +15,7 @@
 #include "HostilePaths.h"
 #include "ImageFixtures.h"
 #include "Zub5Api.h"
+#include "Zub5TestSetup.h"
 #include "platform/Jpeg.h"
 #include "platform/PngReader.h"
 #include "platform/PngWriter.h"
@@ -56,18 +57,10 @@ Bytes BlocksPng(int width, int height, int channels, std::optional<uint32_t> pix
   for (size_t i = 0; i < picture.bgra.size(); i += 4) {
     for (int c = 0; c < channels; ++c) pixels.push_back(picture.bgra[i + kKept[channels][c]]);
   }
-  platform::PngPicture png;
-  png.width = width;
-  png.height = height;
-  png.channels = channels;
-  png.top = pixels.data();
-  png.stride = static_cast<ptrdiff_t>(width) * channels;
-  png.densityInMetres = pixelsPerMetre.has_value();
-  png.xPixelsPerUnit = png.yPixelsPerUnit = pixelsPerMetre.value_or(0);
   const test_support::ScratchFolder folder;
-  const std::filesystem::path path = folder.Path() / "blocks.png";
-  EXPECT_TRUE(platform::WritePng(path, png));
-  return image_fixtures::ReadFile(path);
+  EXPECT_TRUE(zub5_test::WritePngPixels(folder.Path() / "blocks.png", width, height, channels, pixels,
+                                        pixelsPerMetre));
+  return image_fixtures::ReadFile(folder.Path() / "blocks.png");
 }
 
 Bytes ColourPng(int width, int height, std::optional<uint32_t> pixelsPerMetre = std::nullopt) {

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "HostilePaths.h"
@@ -20,7 +22,9 @@
 #include "Zub5TestSetup.h"
 #include "frame/LibraryAttach.h"
 #include "model_imgproc/StandIn.h"
+#include "platform/TestAddresses.h"
 #include "platform/TestConfigDirectory.h"
+#include "printer_sim/PrinterSimulator.h"
 
 namespace zub5_test {
 
@@ -119,6 +123,31 @@ class LocalPrinter {
  private:
   platform::TestConfigDirectory config_;
   test_support::ScratchFolder folder_;
+};
+
+// A printer simulator that takes raw jobs on its own loopback address, and the printer "Net" of the
+// local spooler whose port is that listener.
+class NetPrinter {
+ public:
+  explicit NetPrinter(const LocalPrinter& printer) {
+    std::string error;
+    started_ = simulator_.Start(error);
+    printer.Config().WriteFile(
+        "printers.conf", "[Net]\ndriver = Quorvel Zub-5\nport = socket://" + address_.ToText() + ":9100\n");
+  }
+  bool Started() const { return started_; }
+  // The raw jobs received, once the first has arrived or a minute has passed.
+  std::vector<Bytes> RawJobs() {
+    for (int round = 0; round < 6000 && simulator_.Snapshot().rawJobs.empty(); ++round) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return simulator_.Snapshot().rawJobs;
+  }
+
+ private:
+  platform::Ipv4Address address_ = platform::UniqueLoopbackAddress();
+  printer_sim::PrinterSimulator simulator_{{.address = address_, .rawJobPort = 9100}};
+  bool started_ = false;
 };
 
 }  // namespace zub5_test

@@ -11,9 +11,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "HostilePaths.h"
+#include "ScopedVariable.h"
 #include "Zub5Api.h"
+#include "platform/PngWriter.h"
 #include "platform/Registry.h"
 #include "platform/TestConfigDirectory.h"
 
@@ -21,27 +24,7 @@ namespace zub5_test {
 
 inline constexpr const char* kToolsKey = "SOFTWARE\\Quorvel\\Zub-5 Tools";
 
-// Restores an environment variable when it goes.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* previous = ::getenv(name)) previous_ = previous;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (previous_) {
-      ::setenv(name_, previous_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
+using test_support::ScopedVariable;
 
 // A configuration and a driver directory of the test's own, both empty at first.
 class Zub5Setup {
@@ -85,6 +68,22 @@ inline Zub5PrintOption WhiteOption() {
   option.byMask = 3;
   option.byChoke = 2;
   return option;
+}
+
+// Writes rows of `channels` bytes a pixel (blue-green-red order, top row first) as a PNG file,
+// with a density in pixels per metre when given.
+inline bool WritePngPixels(const std::filesystem::path& path, int width, int height, int channels,
+                           const std::vector<uint8_t>& pixels,
+                           std::optional<uint32_t> pixelsPerMetre = std::nullopt) {
+  platform::PngPicture png;
+  png.width = width;
+  png.height = height;
+  png.channels = channels;
+  png.top = pixels.data();
+  png.stride = static_cast<ptrdiff_t>(width) * channels;
+  png.densityInMetres = pixelsPerMetre.has_value();
+  png.xPixelsPerUnit = png.yPixelsPerUnit = pixelsPerMetre.value_or(0);
+  return platform::WritePng(path, png);
 }
 
 }  // namespace zub5_test

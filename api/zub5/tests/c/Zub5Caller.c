@@ -11,6 +11,11 @@
  *                                     "Zub5ClosePrinter <code>"; after a failed open the band and
  *                                     close calls get the null handle
  *   is-readonly <path>                "Zub5IsReadonly <code>"
+ *   resize <width> <height> <in> <out>  "Zub5ResizeImage <code> <size 0> <size 1>"
+ *   print-data <printer> <file>       "Zub5PrintData <code>"
+ *   print-bitmap <printer>            "Zub5PrintBitmap <code>" for an 8 x 8 grey bitmap placed at
+ *                                     (0, 0, 99, 99) of the colour job
+ *   print-file <printer> <png> <white>  "Zub5PrintFile <code>" at (0, 0, 99, 99)
  *   config-option <copies>            "Zub5ConfigOption <code> copies <n> job <name>" for a colour-only
  *                                     record with these copies and the job name "dlopen", with no
  *                                     owner; the dialog is answered through the dialog layer's
@@ -35,6 +40,10 @@ typedef int32_t (*band_function)(Zub5JobHandle*, Zub5BandSize, const uint8_t*, i
 typedef int32_t (*rgba_band_function)(Zub5JobHandle*, Zub5BandSize, uint8_t*, int32_t, int32_t);
 typedef int32_t (*path_function)(const char16_t*);
 typedef int32_t (*bitmap_band_function)(Zub5JobHandle*, const DuviduBitmap*, int32_t);
+typedef int32_t (*resize_function)(Zub5MaxSize, const char16_t*, const char16_t*, int32_t*);
+typedef int32_t (*print_data_function)(const char16_t*, const char16_t*);
+typedef int32_t (*print_bitmap_function)(const char16_t*, Zub5PrintOption, Zub5Placement, const DuviduBitmap*);
+typedef int32_t (*print_file_function)(const char16_t*, Zub5PrintOption, Zub5Placement, const char16_t*, int32_t);
 typedef int32_t (*config_option_function)(void*, Zub5PrintOption*);
 
 /* A colour-only record as an application fills it. */
@@ -124,6 +133,52 @@ int main(int argc, char** argv) {
       char16_t* path = widen(argv[++i]);
       printf("Zub5IsReadonly %d\n", (int)((path_function)entry_of(library, "Zub5IsReadonly"))(path));
       free(path);
+    } else if (strcmp(argv[i], "resize") == 0 && i + 4 < argc) {
+      Zub5MaxSize maximum;
+      int32_t size[2] = {-7777, -7777};
+      char16_t* in = widen(argv[i + 3]);
+      char16_t* out = widen(argv[i + 4]);
+      int32_t code;
+      maximum.width = (int32_t)strtol(argv[i + 1], NULL, 10);
+      maximum.height = (int32_t)strtol(argv[i + 2], NULL, 10);
+      code = ((resize_function)entry_of(library, "Zub5ResizeImage"))(maximum, in, out, size);
+      printf("Zub5ResizeImage %d %d %d\n", (int)code, (int)size[0], (int)size[1]);
+      free(in);
+      free(out);
+      i += 4;
+    } else if (strcmp(argv[i], "print-data") == 0 && i + 2 < argc) {
+      char16_t* printer = widen(argv[i + 1]);
+      char16_t* file = widen(argv[i + 2]);
+      printf("Zub5PrintData %d\n", (int)((print_data_function)entry_of(library, "Zub5PrintData"))(printer, file));
+      free(printer);
+      free(file);
+      i += 2;
+    } else if (strcmp(argv[i], "print-bitmap") == 0 && i + 1 < argc) {
+      static uint8_t pixels[8 * 24];
+      Zub5Placement placement = {0, 0, 99, 99};
+      DuviduBitmap bitmap;
+      char16_t* printer = widen(argv[++i]);
+      memset(&bitmap, 0, sizeof bitmap);
+      memset(pixels, 0x80, sizeof pixels);
+      bitmap.header.biSize = 40;
+      bitmap.header.biWidth = 8;
+      bitmap.header.biHeight = 8;
+      bitmap.header.biPlanes = 1;
+      bitmap.header.biBitCount = 24;
+      bitmap.pixels = pixels;
+      printf("Zub5PrintBitmap %d\n", (int)((print_bitmap_function)entry_of(library, "Zub5PrintBitmap"))(
+                                          printer, colour_option(1, 2), placement, &bitmap));
+      free(printer);
+    } else if (strcmp(argv[i], "print-file") == 0 && i + 3 < argc) {
+      Zub5Placement placement = {0, 0, 99, 99};
+      char16_t* printer = widen(argv[i + 1]);
+      char16_t* png = widen(argv[i + 2]);
+      printf("Zub5PrintFile %d\n",
+             (int)((print_file_function)entry_of(library, "Zub5PrintFile"))(printer, colour_option(1, 2), placement, png,
+                                                                             (int32_t)strtol(argv[i + 3], NULL, 10)));
+      free(printer);
+      free(png);
+      i += 3;
     } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
       Zub5PrintOption option = colour_option((uint32_t)strtoul(argv[++i], NULL, 10), 0);
       int32_t code = ((config_option_function)entry_of(library, "Zub5ConfigOption"))(NULL, &option);
