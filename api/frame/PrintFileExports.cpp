@@ -2,12 +2,11 @@
 // files. Each hands its wide-string paths to the print-file module's body, which returns the
 // export's own codes.
 #include <cstddef>
-#include <string>
 
 #include "DuviduApi.h"
 #include "ExtractData.h"
-#include "JobEditor.h"
 #include "JobInfoRecord.h"
+#include "frame/EditingExports.h"
 #include "frame/ExportFrame.h"
 
 namespace duviduapi {
@@ -59,11 +58,7 @@ DUVIDU_SAME_FIELD(whiteInkAmount);
 DUVIDU_SAME_FIELD(printCount);
 #undef DUVIDU_SAME_FIELD
 
-// A null path is the empty path: the body then reports that it cannot open that file.
-std::u16string PathOf(const char16_t* path) { return path != nullptr ? std::u16string(path) : std::u16string(); }
-
-// The editor reads its level and page values as bytes.
-uint8_t ByteOf(int32_t value) { return static_cast<uint8_t>(value); }
+static_assert(DUVIDU_E_UNEXPECTED == kUnexpectedExportFailure);
 
 }  // namespace
 }  // namespace duviduapi
@@ -79,49 +74,36 @@ DUVIDU_API int32_t DuviduExtractData(const char16_t* file, JobInfoRecord* info, 
 }
 
 DUVIDU_API int32_t DuviduMergeData(const char16_t* in1, const char16_t* in2, const char16_t* out) {
-  using duviduapi::PathOf;
-  return duviduapi::RunExport([&] { return printfile::MergeDataImpl(PathOf(in1), PathOf(in2), PathOf(out)); });
+  return duviduapi::editing::MergeData(in1, in2, out);
 }
 
 DUVIDU_API int32_t DuviduStackData(const char16_t* in1, const char16_t* in2, int32_t value, const char16_t* out) {
-  using duviduapi::PathOf;
-  return duviduapi::RunExport(
-      [&] { return printfile::StackDataImpl(PathOf(in1), PathOf(in2), value, PathOf(out)); });
+  return duviduapi::editing::StackData(in1, in2, value, out);
 }
 
 DUVIDU_API int32_t DuviduStackData_MMB(const char16_t* in1, const char16_t* in2, int32_t value, int32_t level,
                                        const char16_t* out) {
-  using duviduapi::PathOf;
-  return duviduapi::RunExport([&] {
-    return printfile::StackDataMmbImpl(PathOf(in1), PathOf(in2), value, duviduapi::ByteOf(level), PathOf(out));
-  });
+  return duviduapi::editing::StackDataMmb(in1, in2, value, level, out);
 }
 
 DUVIDU_API int32_t DuviduSeparateData(const char16_t* in, const char16_t* out1, const char16_t* out2) {
-  using duviduapi::PathOf;
-  return duviduapi::RunExport([&] { return printfile::SeparateDataImpl(PathOf(in), PathOf(out1), PathOf(out2)); });
+  return duviduapi::editing::SeparateData(in, out1, out2);
 }
 
 DUVIDU_API int32_t DuviduReversalData(const char16_t* in, const char16_t* out, int32_t value) {
-  using duviduapi::PathOf;
-  return duviduapi::RunExport([&] { return printfile::ReversalDataImpl(PathOf(in), PathOf(out), value); });
+  return duviduapi::editing::ReversalData(in, out, value);
 }
 
 DUVIDU_API int32_t DuviduModifyDivide2(const char16_t* in, const char16_t* out, int32_t first, int32_t second) {
-  using duviduapi::PathOf;
-  return duviduapi::RunExport([&] {
-    return printfile::ModifyDivide2Impl(PathOf(in), PathOf(out), duviduapi::ByteOf(first), duviduapi::ByteOf(second));
-  });
+  return duviduapi::editing::ModifyDivide2(in, out, first, second);
 }
 
 DUVIDU_API int32_t DuviduPolyEData(const char16_t* in, const char16_t* out, int32_t level) {
-  using duviduapi::PathOf;
-  return duviduapi::RunExport([&] { return printfile::PolyEDataImpl(PathOf(in), PathOf(out), level); });
+  return duviduapi::editing::PolyEData(in, out, level);
 }
 
 DUVIDU_API int32_t DuviduPrintTime(const char16_t* file, const char16_t* out) {
-  using duviduapi::PathOf;
-  return duviduapi::RunExport([&] { return printfile::PrintTimeImpl(PathOf(file), PathOf(out)); });
+  return duviduapi::editing::PrintTime(file, out);
 }
 
 }  // extern "C"

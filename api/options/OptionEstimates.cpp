@@ -1,20 +1,13 @@
 #include <algorithm>
 #include <array>
 
+#include "options/PassTables.h"
 #include "options/PrintOptions.h"
 
 namespace printoptions {
 namespace {
 
 constexpr std::array<int32_t, 5> kRollPasses = {5, 6, 8, 12, 16};  // by byQuality
-constexpr std::array<int32_t, 6> kColourPasses = {2, 4, 3, 2, 4, 6};  // by byResolution
-// White passes by byResolution and byHighlight.
-constexpr int32_t kWhitePasses[6][14] = {
-    {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},    {4, 4, 4, 4, 4, 4, 5, 5, 6, 6, 8, 8, 8, 8},
-    {3, 3, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8},    {2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8},
-    {4, 4, 4, 4, 4, 4, 5, 5, 6, 6, 8, 8, 8, 8},    {6, 6, 6, 6, 6, 6, 7, 8, 9, 9, 10, 11, 12, 12},
-};
-
 // Checked and normalised records index the tables within their rows (a DTG resolution is forced
 // to 1, a roll quality is at most 4, a highlight is at most 13 where white is used); anything else
 // is held to the last row rather than read past the table.
@@ -37,7 +30,7 @@ int32_t CalcPassCount(PrintOption record) {
   if (divide) record.byHighlight = 0;
   // With the film-print bit every white row equals the colour row.
   const auto whitePasses = [&] {
-    return filmBit ? kColourPasses[resolution] : kWhitePasses[resolution][Row(record.byHighlight, 14)];
+    return filmBit ? kColourPasses[resolution] : kWhitePasses[resolution][Row(record.byHighlight, kWhitePassColumns)];
   };
 
   if (record.bMultiple != 0 && filmBit && record.byInk == kInkWhite) return 2 * whitePasses() * (divide ? 2 : 1);

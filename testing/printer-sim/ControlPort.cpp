@@ -11,7 +11,6 @@ namespace {
 
 // Control requests are a few bytes; a longer packet is refused unread.
 constexpr uint32_t kMaxControlPayload = 1u << 20;
-constexpr uint16_t kReplyCodeOffset = 0x100;
 constexpr uint16_t kWrongReplyCodeOffset = 0x101;
 constexpr uint32_t kOverstatement = 16;
 
@@ -28,7 +27,7 @@ void PrinterSimulator::ServeControlPort(platform::TcpConnection& connection) {
 
   Fault fault = CurrentFault();
   std::vector<uint8_t> payload;
-  uint16_t replyCode = static_cast<uint16_t>(code + kReplyCodeOffset);
+  uint16_t replyCode = StatusControlReplyCode(code, options_.model);
   // The parts log leaves in pieces, as a printer that streams it while reading it would send it.
   size_t pieceSize = 0;
   std::vector<uint8_t> trailing;

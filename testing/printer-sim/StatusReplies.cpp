@@ -1,4 +1,5 @@
 #include "printer_sim/StatusReplies.h"
+#include "printer_sim/Vok500StatusReplies.h"
 #include "printer_sim/Vok8StatusReplies.h"
 
 #include <algorithm>
@@ -20,6 +21,9 @@ constexpr uint16_t kControlInkCartridges = 9;
 constexpr uint16_t kControlRealtimeEx = 10;
 constexpr uint16_t kControlLive = 12;
 constexpr uint16_t kControlInkVersions = 25;
+constexpr uint16_t kControlVok500Status = 0x21;
+constexpr uint16_t kControlVok500StatusReply = 0x13A;
+constexpr uint16_t kControlReplyCodeOffset = 0x100;
 
 void WriteCartridge(RecordWriter& w, size_t at, const SimInkCartridge& c) {
   w.Be(at, c.presence, 4);
@@ -135,9 +139,17 @@ std::optional<std::vector<uint8_t>> StatusControlPayload(uint16_t code, const Pr
       return EncodeBaseStatusRecord(state, StatusRecordForm::Live);
     case kControlInkVersions:
       return EncodeInkVersions(state);
+    case kControlVok500Status:
+      if (state.model != PrinterModel::Vok500) return std::nullopt;
+      return EncodeVok500StatusRecord(state);
     default:
       return Vok8StatusControlPayload(code, state);
   }
+}
+
+uint16_t StatusControlReplyCode(uint16_t code, PrinterModel model) {
+  if (code == kControlVok500Status && model == PrinterModel::Vok500) return kControlVok500StatusReply;
+  return static_cast<uint16_t>(code + kControlReplyCodeOffset);
 }
 
 }  // namespace printer_sim

@@ -28,5 +28,6 @@ int32_t RunExport(Body&& body, int32_t outOfMemoryCode = kUnexpectedExportFailur
 
 // The Vok pro library's exports name it in their own namespace.
 namespace duviduapi {
+using apiframe::kUnexpectedExportFailure;
 using apiframe::RunExport;
 }  // namespace duviduapi

@@ -10,6 +10,7 @@
 
 #include "printerquery/StatusFields.h"
 #include "printerquery/StatusQueryProfile.h"
+#include "toolsregistry/ToolsRegistry.h"
 
 namespace printerquery {
 
@@ -24,10 +25,17 @@ int32_t GetLogImpl(std::u16string_view printer, const char16_t* outputPath);
 int32_t GetNumberImpl(std::u16string_view printer, const char16_t* codePath, const char16_t* serialPath,
                       const char16_t* macPath);
 
-// The printer's optional equipment, 0-255 (1: fitted for roll printing); -2 not a Vok pro printer
-// of the spooler; -1 a file-output printer; -3801 printer not opened; -3802 status not read (also
-// when "optional_equipment" is missing or not a number).
-int32_t GetOptionalEquipmentImpl(std::u16string_view printer);
+// How the member "optional_equipment" of the system status is read: as an integer only, or also
+// as a boolean (0 or 1) and a floating-point number (truncated).
+enum class EquipmentValueForm { IntegerOnly, Lenient };
+
+// The printer's optional equipment, 0-255 (1: fitted for roll printing); -2 not a printer of the
+// spooler with `modelBit`; -1 a file-output printer; -3801 printer not opened; -3802 status not
+// read (also when "optional_equipment" is missing or not a number the form takes).
+int32_t GetOptionalEquipmentImpl(std::u16string_view printer, uint32_t modelBit = toolsregistry::kVokProModelBit,
+                                 EquipmentValueForm form = EquipmentValueForm::IntegerOnly);
+// The same reading of a status text: 0-255, or -3802.
+int32_t OptionalEquipmentOfStatusText(std::string_view statusText, EquipmentValueForm form);
 
 // Where a status record came from, and the read's failure codes.
 inline constexpr int32_t kStatusConnectFailed = -1;  // also: printer not opened

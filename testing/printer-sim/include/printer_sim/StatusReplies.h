@@ -31,4 +31,8 @@ std::vector<uint8_t> EncodeInkCartridges(const PrinterState& state);
 // The payload for a control request code that asks for one of these replies; none for others.
 std::optional<std::vector<uint8_t>> StatusControlPayload(uint16_t code, const PrinterState& state);
 
+// The reply code of a control request: the request code + 0x100, but 0x13A when a Vok500 printer
+// answers its status record's request 0x21 (which other models do not know).
+uint16_t StatusControlReplyCode(uint16_t code, PrinterModel model);
+
 }  // namespace printer_sim
