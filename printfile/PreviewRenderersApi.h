@@ -29,9 +29,10 @@ void PutWhiteOnly(uint8_t* out, const uint8_t* white, size_t count, uint32_t bac
   }
 }
 
-// The default renderers: the cube colour taken back from white by the coverage.
-template <const PreviewTableSet& T, DensitySet S>
-void RenderDefault(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count) {
+// The renderers of inked pixels over white. The default ones take the cube colour back from
+// white by the coverage; on a black background ink without white under it darkens instead.
+template <const PreviewTableSet& T, DensitySet S, bool OnBlack>
+void RenderOverWhite(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count) {
   const auto& inked = InkedWhiteIndexTable();
   const auto& nineTenths = NineTenthsTable();
   for (size_t n = 0; n < count; ++n, out += 4, cmyk += 4) {
@@ -41,26 +42,22 @@ void RenderDefault(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size
       continue;
     }
     const int a = (*T.white)[static_cast<size_t>(InkedWhiteIndex(inked, white[n]))];
-    const uint8_t* v = CubeColourOf<T>(LevelsOf(d));
-    PutPixel(out, Uncomposite(v[2], a), Uncomposite(v[1], a), Uncomposite(v[0], a), a);
+    if constexpr (OnBlack) {
+      const uint8_t* v = CubeColourOf<T>(LevelsOf(UnderWhite(d, a)));
+      PutPixel(out, v[2], v[1], v[0], a);
+    } else {
+      const uint8_t* v = CubeColourOf<T>(LevelsOf(d));
+      PutPixel(out, Uncomposite(v[2], a), Uncomposite(v[1], a), Uncomposite(v[0], a), a);
+    }
   }
 }
-
-// The black-background renderers: ink without white under it darkens.
+template <const PreviewTableSet& T, DensitySet S>
+void RenderDefault(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count) {
+  RenderOverWhite<T, S, false>(out, cmyk, white, count);
+}
 template <const PreviewTableSet& T, DensitySet S>
 void RenderOnBlack(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count) {
-  const auto& inked = InkedWhiteIndexTable();
-  const auto& nineTenths = NineTenthsTable();
-  for (size_t n = 0; n < count; ++n, out += 4, cmyk += 4) {
-    const Densities d = DensitiesOf<T, S>(cmyk, nineTenths);
-    if (d.Zero()) {
-      PutPixel(out, 255, 255, 255, WhiteCurve<T>(white[n]));
-      continue;
-    }
-    const int a = (*T.white)[static_cast<size_t>(InkedWhiteIndex(inked, white[n]))];
-    const uint8_t* v = CubeColourOf<T>(LevelsOf(UnderWhite(d, a)));
-    PutPixel(out, v[2], v[1], v[0], a);
-  }
+  RenderOverWhite<T, S, true>(out, cmyk, white, count);
 }
 
 template <const PreviewTableSet& T, ColourOnlySet S>
