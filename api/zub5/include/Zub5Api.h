@@ -315,6 +315,7 @@ typedef struct Zub5JobInfo {
 #pragma pack(pop)
 
 ZUB5_STATIC_ASSERT(sizeof(Zub5JobInfo) == 179, "job information size");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byWhiteAccumulation) == 0, "byWhiteAccumulation");
 ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, szPrintTime) == 1, "szPrintTime");
 ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, szJobComment) == 21, "szJobComment");
 ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, szJobName) == 52, "szJobName");
