@@ -1,4 +1,4 @@
-// The tables the preview renderers compute once, and the third variant's cube levels.
+// The tables the preview renderers compute once.
 #include "PreviewPixels.h"
 
 #include <cmath>
@@ -24,22 +24,6 @@ const std::array<uint8_t, 256>& NineTenthsTable() {
     return values;
   }();
   return table;
-}
-
-Levels ThirdVariantLevels(const uint8_t* cmyk) {
-  const int k = cmyk[3] > kFullAmount ? kFullAmount : cmyk[3];
-  const int kk = kCurveKCB[static_cast<size_t>(k)] / 4;
-  const auto cy = [](int index) {
-    if (index > kFullAmount) return 32;
-    const size_t i = static_cast<size_t>(index);
-    return static_cast<int>(0.9 * ((kCurveB2[i] + kCurveB3[i]) / 16));
-  };
-  const auto magenta = [](int index) {
-    if (index > kFullAmount) return 32;
-    const size_t i = static_cast<size_t>(index);
-    return static_cast<int>(0.8 * ((kCurveB2[i] + 2 * kCurveB3[i]) / 24));
-  };
-  return {cy(cmyk[0] + kk), magenta(cmyk[1] + kk), cy(cmyk[2] + kk)};
 }
 
 }  // namespace printfile::preview

@@ -27,7 +27,8 @@ inline Channels BackgroundChannels(uint32_t background) {
 }
 
 // The white coverage curve at an amount (above 64: full).
-inline int WhiteCurve(int w) { return CurveAt(kCurveW1, w); }
+template <const PreviewTableSet& T>
+inline int WhiteCurve(int w) { return CurveAt(*T.white, w); }
 
 // The amount the white coverage of an inked pixel is read at: the integer part of
 // 64 x (w / 64)^0.333, at most 64, tabulated over w = 0..64 (a larger w gives 64).
@@ -47,24 +48,28 @@ struct Densities {
   bool Zero() const { return c == 0 && m == 0 && y == 0; }
 };
 
-template <DensitySet S>
+template <const PreviewTableSet& T, DensitySet S>
 inline Densities DensitiesOf(const uint8_t* cmyk, const std::array<uint8_t, 256>& nineTenths) {
   const int k = cmyk[3] > kFullAmount ? kFullAmount : cmyk[3];
   if constexpr (S == DensitySet::B) {
-    const int kk = kCurveKB[static_cast<size_t>(k)] / 4;
+    const int kk = (*T.densityB_k)[static_cast<size_t>(k)] / 4;
     const auto mixed = [](int index, bool yellow) {
       if (index > kFullAmount) return 255;
       const size_t i = static_cast<size_t>(index);
-      const int value = yellow ? (kCurveB2[i] + kCurveB1[i]) / 2 : (kCurveB3[i] + 2 * kCurveB1[i]) / 3;
-      return static_cast<int>(kTableE[static_cast<size_t>(value)]);
+      const auto& b1 = *T.densityB_1;
+      const int value = yellow ? ((*T.densityB_2)[i] + b1[i]) / 2 : ((*T.densityB_3)[i] + 2 * b1[i]) / 3;
+      return static_cast<int>((*T.densityB_correction)[static_cast<size_t>(value)]);
     };
     return {mixed(cmyk[0] + kk, false), mixed(cmyk[1] + kk, false), mixed(cmyk[2] + kk, true)};
   } else {
-    const int kk = CurveKA(k) / 4;
-    Densities d{CurveAt(kCurveA1, cmyk[0] + kk), CurveAt(kCurveA1, cmyk[1] + kk), CurveAt(kCurveA2, cmyk[2] + kk)};
+    const int kk = (*T.densityA_k)[static_cast<size_t>(k)] / 4;
+    const int mAmount = cmyk[1] + kk;
+    const int yAmount = cmyk[2] + kk;
+    Densities d{CurveAt(*T.densityA_cm, cmyk[0] + kk), CurveAt(*T.densityA_cm, mAmount),
+                CurveAt(*T.densityA_y, yAmount)};
     if constexpr (S == DensitySet::A09) {
-      d.m = nineTenths[static_cast<size_t>(d.m)];
-      d.y = nineTenths[static_cast<size_t>(d.y)];
+      if (T.dimAtFullInk || mAmount <= kFullAmount) d.m = nineTenths[static_cast<size_t>(d.m)];
+      if (T.dimAtFullInk || yAmount <= kFullAmount) d.y = nineTenths[static_cast<size_t>(d.y)];
     }
     return d;
   }
@@ -81,27 +86,46 @@ inline Densities UnderWhite(const Densities& d, int a) {
 
 // Cube levels of the colour-only renderers: a curve value / 8, level 32 above full ink.
 enum class ColourOnlySet { A, B };
-template <ColourOnlySet S>
+template <const PreviewTableSet& T, ColourOnlySet S>
 inline Levels ColourOnlyLevels(const uint8_t* cmyk) {
   const int k = cmyk[3] > kFullAmount ? kFullAmount : cmyk[3];
-  const auto level = [](const std::array<uint8_t, 65>& curve, int index) {
+  const auto level = [](const Curve& curve, int index) {
     return index > kFullAmount ? 32 : curve[static_cast<size_t>(index)] / 8;
   };
   if constexpr (S == ColourOnlySet::A) {
-    const int kk = CurveKA(k) / 4;
-    return {level(kCurveCA1, cmyk[0] + kk), level(kCurveCA2, cmyk[1] + kk), level(kCurveCA3, cmyk[2] + kk)};
+    const int kk = (*T.onlyA_k)[static_cast<size_t>(k)] / 4;
+    return {level(*T.onlyA_c, cmyk[0] + kk), level(*T.onlyA_m, cmyk[1] + kk), level(*T.onlyA_y, cmyk[2] + kk)};
   } else {
-    const int kk = kCurveKCB[static_cast<size_t>(k)] / 4;
-    return {level(kCurveCB1, cmyk[0] + kk), level(kCurveCB1, cmyk[1] + kk), level(kCurveCB2, cmyk[2] + kk)};
+    const int kk = (*T.onlyB_k)[static_cast<size_t>(k)] / 4;
+    return {level(*T.onlyB_cm, cmyk[0] + kk), level(*T.onlyB_cm, cmyk[1] + kk), level(*T.onlyB_y, cmyk[2] + kk)};
   }
 }
 
 // Cube levels of the third variant: C and Y 0.9 x ((B2 + B3) / 16), M 0.8 x ((B2 + 2 B3) / 24),
-// curves at amount + KCB[k] / 4, level 32 above full ink.
-Levels ThirdVariantLevels(const uint8_t* cmyk);
+// curves at amount + K[k] / 4, level 32 above full ink.
+template <const PreviewTableSet& T>
+Levels ThirdVariantLevels(const uint8_t* cmyk) {
+  const int k = cmyk[3] > kFullAmount ? kFullAmount : cmyk[3];
+  const int kk = (*T.third_k)[static_cast<size_t>(k)] / 4;
+  const auto cy = [](int index) {
+    if (index > kFullAmount) return 32;
+    const size_t i = static_cast<size_t>(index);
+    return static_cast<int>(0.9 * (((*T.third_2)[i] + (*T.third_3)[i]) / 16));
+  };
+  const auto magenta = [](int index) {
+    if (index > kFullAmount) return 32;
+    const size_t i = static_cast<size_t>(index);
+    return static_cast<int>(0.8 * (((*T.third_2)[i] + 2 * (*T.third_3)[i]) / 24));
+  };
+  return {cy(cmyk[0] + kk), magenta(cmyk[1] + kk), cy(cmyk[2] + kk)};
+}
 
 // The third variant's white coverage at an amount: (W2 + W1) / 2.
-inline int ThirdVariantCoverage(int x) { return (CurveAt(kCurveW2, x) + CurveAt(kCurveW1, x)) / 2; }
+template <const PreviewTableSet& T>
+inline int ThirdVariantCoverage(int x) { return (CurveAt(*T.white2, x) + CurveAt(*T.white, x)) / 2; }
+
+template <const PreviewTableSet& T>
+inline const uint8_t* CubeColourOf(const Levels& l) { return CubeColour(*T.cube, l.c, l.m, l.y); }
 
 inline bool IsWhite(const uint8_t* rgb) { return rgb[0] == 255 && rgb[1] == 255 && rgb[2] == 255; }
 

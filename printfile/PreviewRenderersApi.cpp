@@ -1,163 +1,59 @@
-// The printer API library's preview renderers: blue, green, red and an opacity byte that is the
-// white coverage, so that the picture can be laid over any background later.
-#include "PreviewPixels.h"
+// The printer API library's preview renderers over the Vok pro tables.
+#include "PreviewRenderersApi.h"
+
 #include "PreviewRenderers.h"
 
 namespace printfile {
 namespace {
 
 using namespace preview;
-
-void PutWhiteOnly(uint8_t* out, const uint8_t* white, size_t count, uint32_t background) {
-  const Channels b = BackgroundChannels(background);
-  for (size_t n = 0; n < count; ++n, out += 3) {
-    const int a = WhiteCurve(white[n]);
-    out[0] = static_cast<uint8_t>(WhiteOver(b.blue, a));
-    out[1] = static_cast<uint8_t>(WhiteOver(b.green, a));
-    out[2] = static_cast<uint8_t>(WhiteOver(b.red, a));
-  }
-}
-
-void PutPixel(uint8_t* out, int blue, int green, int red, int opacity) {
-  out[0] = static_cast<uint8_t>(blue);
-  out[1] = static_cast<uint8_t>(green);
-  out[2] = static_cast<uint8_t>(red);
-  out[3] = static_cast<uint8_t>(opacity);
-}
-
-// The default renderers: the cube colour taken back from white by the coverage.
-template <DensitySet S>
-void RenderDefault(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count) {
-  const auto& inked = InkedWhiteIndexTable();
-  const auto& nineTenths = NineTenthsTable();
-  for (size_t n = 0; n < count; ++n, out += 4, cmyk += 4) {
-    const Densities d = DensitiesOf<S>(cmyk, nineTenths);
-    if (d.Zero()) {
-      PutPixel(out, 255, 255, 255, WhiteCurve(white[n]));
-      continue;
-    }
-    const int a = kCurveW1[InkedWhiteIndex(inked, white[n])];
-    const Levels l = LevelsOf(d);
-    const uint8_t* v = CubeColour(l.c, l.m, l.y);
-    PutPixel(out, Uncomposite(v[2], a), Uncomposite(v[1], a), Uncomposite(v[0], a), a);
-  }
-}
-
-// The black-background renderers: ink without white under it darkens.
-template <DensitySet S>
-void RenderOnBlack(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count) {
-  const auto& inked = InkedWhiteIndexTable();
-  const auto& nineTenths = NineTenthsTable();
-  for (size_t n = 0; n < count; ++n, out += 4, cmyk += 4) {
-    const Densities d = DensitiesOf<S>(cmyk, nineTenths);
-    if (d.Zero()) {
-      PutPixel(out, 255, 255, 255, WhiteCurve(white[n]));
-      continue;
-    }
-    const int a = kCurveW1[InkedWhiteIndex(inked, white[n])];
-    const Levels l = LevelsOf(UnderWhite(d, a));
-    const uint8_t* v = CubeColour(l.c, l.m, l.y);
-    PutPixel(out, v[2], v[1], v[0], a);
-  }
-}
-
-template <ColourOnlySet S>
-void RenderColourOnly(uint8_t* out, const uint8_t* cmyk, size_t count, int whiteOnly) {
-  if (whiteOnly != 0) {
-    std::fill(out, out + count * 4, uint8_t{0});
-    return;
-  }
-  for (size_t n = 0; n < count; ++n, out += 4, cmyk += 4) {
-    const Levels l = ColourOnlyLevels<S>(cmyk);
-    const uint8_t* v = CubeColour(l.c, l.m, l.y);
-    const int opacity = 255 - std::min({v[0], v[1], v[2]});
-    PutPixel(out, Uncomposite(v[2], opacity), Uncomposite(v[1], opacity), Uncomposite(v[0], opacity), opacity);
-  }
-}
-
-// Dispatch shared by the renderers with white: white alone, colour alone, or both.
-template <ColourOnlySet Fallback, typename Body>
-void RenderWithWhite(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count, int whiteOnly,
-                     uint32_t background, Body body) {
-  if (white == nullptr) {
-    RenderColourOnly<Fallback>(out, cmyk, count, whiteOnly);
-  } else if (whiteOnly != 0) {
-    PutWhiteOnly(out, white, count, background);
-  } else {
-    body(out, cmyk, white, count);
-  }
-}
+constexpr const PreviewTableSet& kSet = kVokProTables;
 
 }  // namespace
 
 void RenderPreviewLine1a(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count, int whiteOnly,
                          uint32_t background) {
-  RenderWithWhite<ColourOnlySet::A>(out, cmyk, white, count, whiteOnly, background, RenderDefault<DensitySet::A>);
+  RenderWithWhite<kSet, ColourOnlySet::A>(out, cmyk, white, count, whiteOnly, background,
+                                          RenderDefault<kSet, DensitySet::A>);
 }
 
 void RenderPreviewLine1b(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count, int whiteOnly,
                          uint32_t background) {
-  RenderWithWhite<ColourOnlySet::A>(out, cmyk, white, count, whiteOnly, background, RenderOnBlack<DensitySet::A09>);
+  RenderWithWhite<kSet, ColourOnlySet::A>(out, cmyk, white, count, whiteOnly, background,
+                                          RenderOnBlack<kSet, DensitySet::A09>);
 }
 
 void RenderPreviewLine1c(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count, int whiteOnly,
                          uint32_t background) {
-  RenderWithWhite<ColourOnlySet::A>(out, cmyk, white, count, whiteOnly, background, RenderOnBlack<DensitySet::A>);
+  RenderWithWhite<kSet, ColourOnlySet::A>(out, cmyk, white, count, whiteOnly, background,
+                                          RenderOnBlack<kSet, DensitySet::A>);
 }
 
 void RenderPreviewLine2a(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count, int whiteOnly,
                          uint32_t background) {
-  RenderWithWhite<ColourOnlySet::B>(out, cmyk, white, count, whiteOnly, background, RenderDefault<DensitySet::B>);
+  RenderWithWhite<kSet, ColourOnlySet::B>(out, cmyk, white, count, whiteOnly, background,
+                                          RenderDefault<kSet, DensitySet::B>);
 }
 
 void RenderPreviewLine2b(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count, int whiteOnly,
                          uint32_t background) {
-  RenderWithWhite<ColourOnlySet::B>(out, cmyk, white, count, whiteOnly, background, RenderOnBlack<DensitySet::B>);
+  RenderWithWhite<kSet, ColourOnlySet::B>(out, cmyk, white, count, whiteOnly, background,
+                                          RenderOnBlack<kSet, DensitySet::B>);
 }
 
 void RenderPreviewLine3(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t count, int whiteOnly,
                         uint32_t background) {
-  // Chosen only when white amounts exist; without them it draws as the other set-B renderers do.
-  if (white == nullptr) {
-    RenderColourOnly<ColourOnlySet::B>(out, cmyk, count, whiteOnly);
-    return;
-  }
-  const auto& inked = InkedWhiteIndexTable();
-  const Channels b = BackgroundChannels(background);
-  for (size_t n = 0; n < count; ++n, cmyk += 4) {
-    const int w = white[n];
-    const int whiteCoverage = ThirdVariantCoverage(w);
-    const int gBlue = WhiteOver(b.blue, whiteCoverage);
-    const int gGreen = WhiteOver(b.green, whiteCoverage);
-    const int gRed = WhiteOver(b.red, whiteCoverage);
-    if (whiteOnly != 0) {
-      out[0] = static_cast<uint8_t>(gBlue);
-      out[1] = static_cast<uint8_t>(gGreen);
-      out[2] = static_cast<uint8_t>(gRed);
-      out += 3;
-      continue;
-    }
-    const Levels l = ThirdVariantLevels(cmyk);
-    const uint8_t* v = CubeColour(l.c, l.m, l.y);
-    if (IsWhite(v)) {
-      PutPixel(out, 255, 255, 255, whiteCoverage);
-    } else {
-      const int a = ThirdVariantCoverage(InkedWhiteIndex(inked, w));
-      PutPixel(out, RoundedOf255(Uncomposite(v[2], a) * gBlue), RoundedOf255(Uncomposite(v[1], a) * gGreen),
-               RoundedOf255(Uncomposite(v[0], a) * gRed), a);
-    }
-    out += 4;
-  }
+  RenderThirdVariant<kSet>(out, cmyk, white, count, whiteOnly, background);
 }
 
 void RenderColorLine1(uint8_t* out, const uint8_t* cmyk, const uint8_t* /*white*/, size_t count, int whiteOnly,
                       uint32_t /*background*/) {
-  RenderColourOnly<ColourOnlySet::A>(out, cmyk, count, whiteOnly);
+  RenderColourOnly<kSet, ColourOnlySet::A>(out, cmyk, count, whiteOnly);
 }
 
 void RenderColorLine2(uint8_t* out, const uint8_t* cmyk, const uint8_t* /*white*/, size_t count, int whiteOnly,
                       uint32_t /*background*/) {
-  RenderColourOnly<ColourOnlySet::B>(out, cmyk, count, whiteOnly);
+  RenderColourOnly<kSet, ColourOnlySet::B>(out, cmyk, count, whiteOnly);
 }
 
 const PreviewRendererSet& ApiPreviewRenderers() {

@@ -7,6 +7,7 @@ namespace printfile {
 namespace {
 
 using namespace preview;
+constexpr const PreviewTableSet& kSet = kVokProTables;
 
 void Put(uint8_t* out, int blue, int green, int red) {
   out[0] = static_cast<uint8_t>(blue);
@@ -38,7 +39,7 @@ void RenderColourOnly(uint8_t* out, const uint8_t* cmyk, size_t count, int white
       Put(out, b.blue, b.green, b.red);
       continue;
     }
-    const Levels l = ColourOnlyLevels<S>(cmyk);
+    const Levels l = ColourOnlyLevels<kSet, S>(cmyk);
     const uint8_t* v = CubeColour(l.c, l.m, l.y);
     Put(out, std::max(0, v[2] + b.blue - 255), std::max(0, v[1] + b.green - 255), std::max(0, v[0] + b.red - 255));
   }
@@ -56,9 +57,9 @@ void Render(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, size_t coun
   const auto& inked = InkedWhiteIndexTable();
   const auto& nineTenths = NineTenthsTable();
   for (size_t n = 0; n < count; ++n, out += 3, cmyk += 4) {
-    const Densities d = DensitiesOf<S>(cmyk, nineTenths);
+    const Densities d = DensitiesOf<kSet, S>(cmyk, nineTenths);
     if (whiteOnly != 0 || d.Zero()) {
-      PutWhiteOver(out, b, WhiteCurve(white[n]));
+      PutWhiteOver(out, b, WhiteCurve<kSet>(white[n]));
       continue;
     }
     const int a = kCurveW1[InkedWhiteIndex(inked, white[n])];
@@ -109,14 +110,14 @@ void ViewerRenderLine3(uint8_t* out, const uint8_t* cmyk, const uint8_t* white, 
   const auto& inked = InkedWhiteIndexTable();
   for (size_t n = 0; n < count; ++n, out += 3, cmyk += 4) {
     const int w = white[n];
-    const int whiteCoverage = ThirdVariantCoverage(w);
-    const Levels l = ThirdVariantLevels(cmyk);
+    const int whiteCoverage = ThirdVariantCoverage<kSet>(w);
+    const Levels l = ThirdVariantLevels<kSet>(cmyk);
     const uint8_t* v = CubeColour(l.c, l.m, l.y);
     if (whiteOnly != 0 || IsWhite(v)) {
       PutWhiteOver(out, b, whiteCoverage);
       continue;
     }
-    const int a = ThirdVariantCoverage(InkedWhiteIndex(inked, w));
+    const int a = ThirdVariantCoverage<kSet>(InkedWhiteIndex(inked, w));
     const auto one = [&](int value, int background) {
       const int t = std::max(0, value + WhiteOver(background, a) - 255);
       return RoundedOf255(t * WhiteOver(background, whiteCoverage));

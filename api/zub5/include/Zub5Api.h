@@ -325,6 +325,85 @@ ZUB5_API int32_t Zub5EnumPrinters(Zub5NameCallback callback);
  * each once; a callback answer of 0 stops. */
 ZUB5_API int32_t Zub5EnumFonts(Zub5NameCallback callback);
 
+/* The job-information record of a saved print file: 179 bytes, packed, little-endian, cleared
+ * before it is filled. Texts end in NUL. "Driver byte n" is byte n of the job's driver settings,
+ * "graphics byte n" byte n of its last graphics start. */
+#pragma pack(push, 1)
+typedef struct Zub5JobInfo {
+  uint8_t byWhiteAccumulation;  /* driver byte 22 */
+  char szPrintTime[20];         /* "%m/%d/%Y %H:%M" in local time; empty without driver settings */
+  char szJobComment[31];        /* at most 30 bytes */
+  char szJobName[64];
+  char szPlatenName[8];
+  uint8_t byResolutions;  /* 1 a 600-dpi page, 2 a 1200-dpi page, 3 both */
+  uint8_t byInkSet;       /* 0 colour only, 1 below, 2 above (the job start's ink byte against 16) */
+  uint8_t byDriver8;
+  uint8_t byDriver15;
+  uint8_t byDriver13;
+  uint8_t byDriver14;
+  uint32_t uiDriver23;     /* driver bytes 23 (high) and 24 (low) */
+  int32_t bDriver11;       /* driver byte 11 is not 0 */
+  int32_t bDriver12Zero;   /* driver byte 12 is 0 */
+  int32_t bGraphics10;     /* graphics byte 10 is above 1 */
+  int32_t bDriverColour;   /* driver byte 16 is not 0 */
+  uint32_t uiDriverColour; /* driver bytes 17, 18, 19 as 0x00BBGGRR */
+  uint8_t byDriver20;
+  uint8_t byDriver21;
+  int32_t bGraphics11; /* graphics byte 11 is not 0 */
+  uint8_t byDriver6;
+  uint8_t byDriver25;
+  uint8_t byDriver7;
+  int32_t bDriver10; /* driver byte 10 is not 0 */
+  uint32_t uiDotTotal2;
+  uint32_t uiDotTotal1;
+  uint32_t uiPrintCount;
+} Zub5JobInfo;
+#pragma pack(pop)
+
+ZUB5_STATIC_ASSERT(sizeof(Zub5JobInfo) == 179, "job information size");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byWhiteAccumulation) == 0, "byWhiteAccumulation");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, szPrintTime) == 1, "szPrintTime");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, szJobComment) == 21, "szJobComment");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, szJobName) == 52, "szJobName");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, szPlatenName) == 116, "szPlatenName");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byResolutions) == 124, "byResolutions");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byInkSet) == 125, "byInkSet");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byDriver8) == 126, "byDriver8");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byDriver15) == 127, "byDriver15");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byDriver13) == 128, "byDriver13");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byDriver14) == 129, "byDriver14");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, uiDriver23) == 130, "uiDriver23");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, bDriver11) == 134, "bDriver11");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, bDriver12Zero) == 138, "bDriver12Zero");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, bGraphics10) == 142, "bGraphics10");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, bDriverColour) == 146, "bDriverColour");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, uiDriverColour) == 150, "uiDriverColour");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byDriver20) == 154, "byDriver20");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byDriver21) == 155, "byDriver21");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, bGraphics11) == 156, "bGraphics11");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byDriver6) == 160, "byDriver6");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byDriver25) == 161, "byDriver25");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, byDriver7) == 162, "byDriver7");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, bDriver10) == 163, "bDriver10");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, uiDotTotal2) == 167, "uiDotTotal2");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, uiDotTotal1) == 171, "uiDotTotal1");
+ZUB5_STATIC_ASSERT(offsetof(Zub5JobInfo, uiPrintCount) == 175, "uiPrintCount");
+
+/* Zub5ExtractData: the print file cannot be read (an empty or too long path, a missing file, a
+ * parse error, or a null record or bitmap pointer); the job has no picture to render; the
+ * preview bitmap cannot be made. */
+#define ZUB5_E_EXTRACT_UNREADABLE (-2201)
+#define ZUB5_E_EXTRACT_NO_PICTURE (-2202)
+#define ZUB5_E_EXTRACT_NO_BITMAP (-2203)
+
+/* Reads a saved print file: fills *info and sets *bitmap to a 32-bit bottom-up preview of the
+ * whole job (blue, green, red and an opacity byte a cell, 150 cells an inch), which the caller
+ * releases with Zub5FreeBitmap. */
+ZUB5_API int32_t Zub5ExtractData(const char16_t* path, Zub5JobInfo* info, DuviduBitmap** bitmap);
+
+/* Releases a bitmap of Zub5ExtractData; null is accepted. Returns 0. */
+ZUB5_API int32_t Zub5FreeBitmap(DuviduBitmap* bitmap);
+
 #ifdef __cplusplus
 }
 #endif

@@ -116,6 +116,7 @@ int CZk5File::ReadJobStart(ReadBuffer& file, Cursor& cursor, ErrorText& error) {
   }
   cursor.started = true;
   state_.planeMode = payload[7] == 16 ? 1 : 2;
+  state_.inkSetByte = payload[7];
   // The counts only size the tables up front; they grow with the file.
   try {
     planes_.EnsureSlots(payload[8] + 1u);

@@ -18,6 +18,7 @@ namespace zub5 {
 // What the job's commands set.
 struct Zk5JobState {
   int planeMode = 0;            // 1 colour only, 2 with white (from the job start's ink byte)
+  uint8_t inkSetByte = 0;       // the job start's ink byte itself
   int selectedWhiteChannel = 0;  // white rasters of this channel (and of all four) are counted
   int inkType = 0;              // of the current page: 0 no white, 1 and 3 halved, 2 capped at 64
   int xResolution = 600;
@@ -57,6 +58,11 @@ class CZk5File {
   // appended to the page list. 0 or -62.
   int ComposePages(printfile::ErrorText& error);
   void Reset();
+  // Draws page slot `page` into the preview buffer (stride x rows cells) with the kernel its
+  // resolution, planes, the plane mode, the white-shade flag and driver byte 12 choose; `garment`
+  // (0x00BBGGRR) is the background of the tinting kernel. False when the page has no colour plane
+  // or there is no preview buffer.
+  bool RenderPreview(int page, uint32_t garment, bool whiteShade);
 
   // Test and fuzzing seam: the byte budget of the planes and the preview buffer.
   void SetPlaneBudget(uint64_t bytes) { planes_.SetPlaneBudget(bytes); }

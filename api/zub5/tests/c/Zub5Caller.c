@@ -20,6 +20,8 @@
  *                                     record with these copies and the job name "dlopen", with no
  *                                     owner; the dialog is answered through the dialog layer's
  *                                     environment test hooks
+ *   extract <path>                    "Zub5ExtractData <code> <width> <height> <job name>" (0 0 and
+ *                                     no name on failure), then "Zub5FreeBitmap <code>"
  * Names and paths are ASCII.
  * Usage: zub5api-dlopen-caller <library> <command> [arguments]...; several commands may follow
  * each other. Exits 0 when the library loaded and every export was found, 1 otherwise. */
@@ -45,6 +47,8 @@ typedef int32_t (*print_data_function)(const char16_t*, const char16_t*);
 typedef int32_t (*print_bitmap_function)(const char16_t*, Zub5PrintOption, Zub5Placement, const DuviduBitmap*);
 typedef int32_t (*print_file_function)(const char16_t*, Zub5PrintOption, Zub5Placement, const char16_t*, int32_t);
 typedef int32_t (*config_option_function)(void*, Zub5PrintOption*);
+typedef int32_t (*extract_function)(const char16_t*, Zub5JobInfo*, DuviduBitmap**);
+typedef int32_t (*free_bitmap_function)(DuviduBitmap*);
 
 /* A colour-only record as an application fills it. */
 static Zub5PrintOption colour_option(uint32_t copies, uint8_t platen) {
@@ -183,6 +187,19 @@ int main(int argc, char** argv) {
       Zub5PrintOption option = colour_option((uint32_t)strtoul(argv[++i], NULL, 10), 0);
       int32_t code = ((config_option_function)entry_of(library, "Zub5ConfigOption"))(NULL, &option);
       printf("Zub5ConfigOption %d copies %u job %s\n", (int)code, (unsigned)option.uiCopies, option.szJobName);
+    } else if (strcmp(argv[i], "extract") == 0 && i + 1 < argc) {
+      char16_t* path = widen(argv[++i]);
+      Zub5JobInfo info;
+      DuviduBitmap* bitmap = NULL;
+      int32_t code = ((extract_function)entry_of(library, "Zub5ExtractData"))(path, &info, &bitmap);
+      if (code == 0) {
+        printf("Zub5ExtractData %d %d %d %s\n", (int)code, (int)bitmap->header.biWidth, (int)bitmap->header.biHeight,
+               info.szJobName);
+      } else {
+        printf("Zub5ExtractData %d 0 0\n", (int)code);
+      }
+      printf("Zub5FreeBitmap %d\n", (int)((free_bitmap_function)entry_of(library, "Zub5FreeBitmap"))(bitmap));
+      free(path);
     } else {
       return 1;
     }
