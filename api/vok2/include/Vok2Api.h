@@ -243,6 +243,26 @@ VOK2_API int32_t Vok2GetNumber(const char16_t* printer, const char16_t* codePath
  * -2502 (output not opened), -2503 (transfer failed; the file keeps what arrived). */
 VOK2_API int32_t Vok2GetLog(const char16_t* printer, const char16_t* outputPath);
 
+/* Editing of saved Vok2 print files. Every output ends with 2,048 to 4,095 zero bytes, on a
+ * multiple of 2,048 bytes; a failing call deletes its outputs. Files are opened in argument order:
+ * the first that cannot be opened gives the export's code ending in 01, the second 02, the third 03.
+ * Vok2MergeData: input 1's last (white) page and input 2's colour page as one page: 0, -2800 ...
+ * -2810. Vok2StackData and Vok2StackData_MMB: input 1's pages, then input 2's, with `value` as
+ * the pause before input 2's first page (and the page settings of `level`): 0, -2800 ... -2809.
+ * Vok2SeparateData: a colour-and-white job into a white job (out1) and a colour job (out2): 0,
+ * -2900 ... -2905. Vok2ModifyDivide2: the division values of a two-page job: 0, -3000 ... -3005.
+ * Vok2PolyEData: the polyester form of level 0-4: 0, -3100 ... -3105. Vok2ReversalData: the
+ * colour pages before the white pages, the pause 0, 25, 45, 70 or 0 for value 0-4 (0 for any
+ * other), for jobs of ink set 20 only: 0, -3400 ... -3405. */
+VOK2_API int32_t Vok2MergeData(const char16_t* in1, const char16_t* in2, const char16_t* out);
+VOK2_API int32_t Vok2StackData(const char16_t* in1, const char16_t* in2, int32_t value, const char16_t* out);
+VOK2_API int32_t Vok2StackData_MMB(const char16_t* in1, const char16_t* in2, int32_t value, int32_t level,
+                                   const char16_t* out);
+VOK2_API int32_t Vok2SeparateData(const char16_t* in, const char16_t* out1, const char16_t* out2);
+VOK2_API int32_t Vok2ReversalData(const char16_t* in, const char16_t* out, int32_t value);
+VOK2_API int32_t Vok2ModifyDivide2(const char16_t* in, const char16_t* out, int32_t first, int32_t second);
+VOK2_API int32_t Vok2PolyEData(const char16_t* in, const char16_t* out, int32_t level);
+
 #ifdef __cplusplus
 }
 #endif
