@@ -263,6 +263,29 @@ VOK2_API int32_t Vok2ReversalData(const char16_t* in, const char16_t* out, int32
 VOK2_API int32_t Vok2ModifyDivide2(const char16_t* in, const char16_t* out, int32_t first, int32_t second);
 VOK2_API int32_t Vok2PolyEData(const char16_t* in, const char16_t* out, int32_t level);
 
+/* Whole jobs in one call. Vok2PrintBitmap stretches the bitmap over the placement (600-dpi page
+ * pixels, both ends included) and feeds it in bands of 600 lines from max(top, 0) up to the lower
+ * of the bottom and the job height; a picture whose bands could not all be fed is not delivered.
+ * Vok2PrintFile prints a PNG file (".png" in any letter case, PNG signature): without alpha in one
+ * pass, with alpha its alpha into a temporary transfer file, then its colours with it (the
+ * temporary file is always removed); replaceWhite turns pure white into 254, 254, 254. Results: 0,
+ * the codes of Vok2OpenPrinter, the band calls and Vok2ClosePrinter, -1901 (not a bitmap), -1903,
+ * -2001 (not a PNG file), -2002 (unreadable), -2003 (not split), -2004 (white not replaced).
+ * Vok2PrintData sends a saved print file unchanged as the document `documentName` (null or empty:
+ * the file's path). Vok2PrintData_AJD sends an adjustment file as the document named by its path,
+ * with the file-name record (and for mode 1 or 2 the mode record) inserted behind its first record
+ * 0x22, and zeros up to whole units of 2048 bytes. The file is opened before the printer. Results:
+ * 0, -1801 (the file cannot be opened), -1803 ... -1805 (the printer, document or page could not
+ * be started), -1805 (the file could not be read), -1811, -1812 (writing failed or was short),
+ * -1809 ... -1816 (the job could not be ended or sent). A failed job is cancelled: nothing of it
+ * reaches the printer. */
+VOK2_API int32_t Vok2PrintBitmap(const char16_t* printer, PrintOption option, Vok2Placement placement,
+                                 const DuviduBitmap* bitmap);
+VOK2_API int32_t Vok2PrintFile(const char16_t* printer, PrintOption option, Vok2Placement placement,
+                               const char16_t* png, int32_t replaceWhite);
+VOK2_API int32_t Vok2PrintData(const char16_t* printer, const char16_t* file, const char16_t* documentName);
+VOK2_API int32_t Vok2PrintData_AJD(const char16_t* printer, const char16_t* file, uint8_t mode);
+
 #ifdef __cplusplus
 }
 #endif
