@@ -9,6 +9,7 @@
 #include "DuviduPrintOption.h"
 #include "access/ModelMask.h"
 #include "frame/ImgProcModule.h"
+#include "job/TransferPass.h"
 #include "options/FixedText.h"
 #include "options/ImageParams.h"
 #include "options/PrintOptions.h"
@@ -47,26 +48,6 @@ ZkImgProcessHandle OpenContext(const void* option, const apijob::JobFacts& facts
   return CallOpenZkImgProcessParam(descriptor, params.get(), PageWidthOf(Record(option)), userData, callback, error);
 }
 
-template <size_t N>
-bool SetField(char (&field)[N], const std::string& text) {
-  if (text.size() >= N) return false;
-  std::fill(std::begin(field), std::end(field), '\0');
-  std::copy(text.begin(), text.end(), field);
-  return true;
-}
-
-bool SetTransferPass(void* option, uint8_t layer, const std::string* fileName, const std::string* transFile) {
-  PrintOption& record = *static_cast<PrintOption*>(option);
-  if ((fileName != nullptr && fileName->size() >= sizeof record.szFileName) ||
-      (transFile != nullptr && transFile->size() >= sizeof record.szTransFile)) {
-    return false;
-  }
-  record.byTransLayer = layer;
-  if (fileName != nullptr) SetField(record.szFileName, *fileName);
-  if (transFile != nullptr) SetField(record.szTransFile, *transFile);
-  return true;
-}
-
 void* LoadedModule() { return ImgProcModule(); }
 
 }  // namespace
@@ -79,7 +60,7 @@ const apijob::JobProfile& VokProJobProfile() {
       DescribeJob,
       3,
       sizeof(PrintOption),
-      SetTransferPass,
+      apijob::SetRecordTransferPass<PrintOption>,
   };
   return profile;
 }
