@@ -181,6 +181,48 @@ TEST(Vok2Editor, EveryOutputOfEveryBodyEndsOnAMultipleOf2048) {
   }
 }
 
+// A core result injected through the end padding, which every body runs last.
+int injectedResult = 0;
+int InjectResult(JobStreamFile&) { return injectedResult; }
+
+TEST(Vok2Editor, CoreResultsMapToEachBodysCodesAndRemoveTheOutputs) {
+  EditorRules rules = Vok2EditorRules();
+  rules.endPadding = &InjectResult;
+  // Core result, then the result of merge, stack (and stack with mode), separation, division
+  // rewrite, polyester rewrite and reversal.
+  const struct {
+    int core;
+    int merge, stack, separate, divide, polyE, reverse;
+  } rows[] = {
+      {-101, -2801, -2801, -2901, -3001, -3101, -3401}, {-102, -2802, -2802, -2902, -3002, -3102, -3402},
+      {-103, -2803, -2803, -2903, -3003, -3103, -3403}, {-230, -2804, -2804, -2904, -3004, -3104, -3404},
+      {-280, -2805, -2805, -2904, -3004, -3104, -3404}, {-330, -2806, -2806, -2905, -3005, -3105, -3405},
+      {-380, -2807, -2807, -2905, -3005, -3105, -3405}, {-401, -2800, -2808, -2900, -3000, -3100, -3400},
+      {-402, -2809, -2809, -2900, -3000, -3100, -3400}, {-403, -2810, -2800, -2900, -3000, -3100, -3400},
+      {-999, -2800, -2800, -2900, -3000, -3100, -3400},
+  };
+  std::vector<BodyCase> all = SameCores();
+  for (BodyCase& c : Vok2OnlyCores()) all.push_back(std::move(c));
+  for (const auto& row : rows) {
+    injectedResult = row.core;
+    for (const BodyCase& c : all) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(row.core));
+      const std::string name = c.name;
+      const int expected = name == "Merge"                           ? row.merge
+                           : name == "Stack" || name == "StackMmb"   ? row.stack
+                           : name == "Separate"                      ? row.separate
+                           : name == "ModifyDivide2"                 ? row.divide
+                           : name == "PolyE"                         ? row.polyE
+                                                                     : row.reverse;
+      MemoryFileSystem files;
+      PutInputs(files);
+      EXPECT_EQ(c.run(files, rules), expected);
+      for (const std::u16string& output : c.outputs) EXPECT_FALSE(files.Exists(output));
+    }
+  }
+  injectedResult = 0;
+}
+
 TEST(Vok2Editor, ReversalChecksTheInkSetAndReadsItsPauseTable) {
   struct Case {
     const char* name;
