@@ -55,7 +55,7 @@ int ReversalDataImpl(const std::u16string& input, const std::u16string& output, 
                      const EditorRules& rules) {
   const auto byte = static_cast<uint8_t>(value);
   // A value without a pause span is refused before any file is opened.
-  if (JobEditor::ReversalPauseSpan(byte) < 0) return -3400;
+  if (rules.reversalSpan(byte) < 0) return -3400;
   JobStreamSet2 set;
   return RunEditorBody(
       EditorExport::ReversalData, set, {{input, false}, {output, true}},

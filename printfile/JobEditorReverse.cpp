@@ -16,7 +16,7 @@ constexpr size_t kEntrySize = 32;
 
 // The job header up to the head move mode command, or up to a thumbnail when start byte 10 is 1
 // (the thumbnail is part of the header then). Returns the page count.
-int CopyReversalHeader(JobStreamFile& input, JobStreamFile& output) {
+int CopyReversalHeader(JobStreamFile& input, JobStreamFile& output, uint8_t requiredInkSet) {
   int pages = -1;
   bool thumbnailEnds = false;
   for (;;) {
@@ -25,6 +25,7 @@ int CopyReversalHeader(JobStreamFile& input, JobStreamFile& output) {
     if (input.IsStart()) {
       if (input.payload.GetU8(0) != 12) return -302;
       if (input.payload.GetU8(1) != 'P') return -303;
+      if (requiredInkSet != 0 && input.payload.GetU8(7) != requiredInkSet) return -401;
       pages = input.payload.GetU8(8);
       thumbnailEnds = input.payload.GetU8(10) == 1;
     } else if (input.IsSharp(kDriverSettings2)) {
@@ -109,9 +110,9 @@ int ReversalPauseSpan(uint8_t value) {
 }
 
 int Reverse(JobStreamFile& input, JobStreamFile& output, uint8_t value, const EditorRules& rules) {
-  const int span = ReversalPauseSpan(value);
+  const int span = rules.reversalSpan(value);
   if (span < 0) return -409;
-  const int pages = CopyReversalHeader(input, output);
+  const int pages = CopyReversalHeader(input, output, rules.reversalStartInkSet);
   if (pages < 0) return pages;
 
   const uint64_t pagesStart = input.Tell();

@@ -19,6 +19,7 @@ struct Survey {
   uint32_t both = 0;       // pages with both flags
   uint32_t colourOnly = 0;
   uint8_t settings2Byte14 = 0;  // S
+  SeparationForm form = SeparationForm::kCounted;
 };
 
 int SurveyJob(JobStreamFile& input, Survey& survey) {
@@ -65,6 +66,7 @@ void RewritePage(uint8_t* p, bool white, bool first, const Survey& survey) {
     p[13] &= 0xF8;
     p[14] &= 0xFE;
     if (first) p[11] = p[12] = 0;
+    if (survey.form == SeparationForm::kFixed) return;  // byte 10 kept
     if (both) p[10] = 0;
     else if (survey.settings2Byte14 != 0) p[10] = survey.multiPass;
   } else {
@@ -100,6 +102,9 @@ int CopySeparatedHeader(JobStreamFile& input, Side& white, Side& colour, const S
         w.SetU8(8, static_cast<uint8_t>(p.GetU8(8) - 1));
         w.SetU8(9, static_cast<uint8_t>(p.GetU8(9) - 1));
       }
+    } else if (input.IsSharp(kEditorDriverSettings) && survey.form == SeparationForm::kFixed) {
+      c.SetU8(14, 4);
+      c.SetBE16(23, 0);
     } else if (input.IsSharp(kEditorDriverSettings)) {
       const uint32_t k = survey.multiPass != 0 ? 8 : 4;
       c.SetU8(14, static_cast<uint8_t>((survey.both + survey.colourOnly) * k));
@@ -107,10 +112,14 @@ int CopySeparatedHeader(JobStreamFile& input, Side& white, Side& colour, const S
       uint32_t base = input.payload.GetU8(14) - k * survey.colourOnly;
       if (survey.multiPass != 0) base = survey.settings2Byte14 != 0 ? base * 2 : base - 4 * survey.both;
       w.SetU8(14, static_cast<uint8_t>(base));
-    } else if (input.IsSharp(kFastMode)) {
+    } else if (input.IsSharp(kFastMode) && survey.form == SeparationForm::kCounted) {
       w.SetU8(0, 1);
     }
-    if ((result = white.stream.WriteCommand()) < 0 || (result = colour.stream.WriteCommand()) < 0) return result;
+    if (survey.form == SeparationForm::kFixed) {
+      if ((result = colour.stream.WriteCommand()) < 0 || (result = white.stream.WriteCommand()) < 0) return result;
+    } else if ((result = white.stream.WriteCommand()) < 0 || (result = colour.stream.WriteCommand()) < 0) {
+      return result;
+    }
     if (input.IsSharp(kEditorHeadMoveMode)) return pages < 0 ? -301 : pages;
   }
 }
@@ -246,9 +255,12 @@ int SplitClosing(JobStreamFile& input, Side& white, Side& colour, const Survey& 
 int Separate(JobStreamFile& input, JobStreamFile& whiteOutput, JobStreamFile& colourOutput,
              const EditorRules& rules) {
   Survey survey;
-  int result = SurveyJob(input, survey);
-  if (result < 0) return result;
-  input.Rewind();
+  survey.form = rules.separation;
+  int result = 0;
+  if (survey.form == SeparationForm::kCounted) {
+    if ((result = SurveyJob(input, survey)) < 0) return result;
+    input.Rewind();
+  }
   Side white{whiteOutput, true}, colour{colourOutput, false};
   const int pages = CopySeparatedHeader(input, white, colour, survey);
   if (pages < 0) return pages;

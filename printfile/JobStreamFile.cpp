@@ -126,9 +126,19 @@ int JobStreamFile::WriteCmd56(uint16_t band) {
 int JobStreamFile::PadToBlock() {
   if (file_ == nullptr) return kEditorWriteFailed;
   const uint64_t size = file_->Size();
-  if (!file_->Seek(size)) return kEditorWriteFailed;
   const uint64_t remainder = (size + 2048) % 10240;
-  uint64_t padding = remainder != 0 ? 12288 - remainder : 2048;
+  return PadEnd(remainder != 0 ? 12288 - remainder : 2048);
+}
+
+int JobStreamFile::PadToUnitOf2048() {
+  if (file_ == nullptr) return kEditorWriteFailed;
+  const uint64_t remainder = file_->Size() % 2048;
+  // Never more than the header buffer holds (at most 4,095 bytes here).
+  return PadEnd(std::min<uint64_t>(remainder != 0 ? 4096 - remainder : 2048, ByteBuffer::kCapacity));
+}
+
+int JobStreamFile::PadEnd(uint64_t padding) {
+  if (!file_->Seek(file_->Size())) return kEditorWriteFailed;
   static constexpr std::array<uint8_t, 4096> kZeros{};
   while (padding > 0) {
     const uint64_t chunk = std::min<uint64_t>(padding, kZeros.size());

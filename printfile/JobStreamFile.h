@@ -43,7 +43,10 @@ class JobStreamFile {
   int WriteBuffer(const ByteBuffer& buffer);
   int WriteCmd0B(uint8_t mode);
   int WriteCmd56(uint16_t band);
+  // Zero bytes after the job end: up to a multiple of 10,240 bytes with at least 2,048 of them
+  // (PadToBlock), or up to a multiple of 2,048 bytes with 2,048 to 4,095 of them (PadToUnitOf2048).
   int PadToBlock();
+  int PadToUnitOf2048();
   int PadJob() { return PadToBlock(); }
   uint64_t Tell() const;
   void Rewind();
@@ -68,6 +71,7 @@ class JobStreamFile {
   // Reads until `buffer` holds `size` bytes; false when the file ended first.
   bool Grow(ByteBuffer& buffer, uint64_t size);
   int Write(const uint8_t* data, uint64_t size);
+  int PadEnd(uint64_t padding);
 
   std::unique_ptr<File> file_;
 };

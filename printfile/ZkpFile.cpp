@@ -128,7 +128,7 @@ void CZkpFile::ResetJobSettings() {
   std::memset(jobComment, 0, sizeof jobComment);
   setting45Byte22 = 0;
   std::memset(platenName, 0, sizeof platenName);
-  cutSheetKind = rollKind = rollMode = inkSet = blackBackground = resolutionCode = 0;
+  cutSheetKind = rollKind = rollMode = inkSet = blackBackground = resolutionCode = xResolutionIs1200 = 0;
   mask = highlight = printTimeBase = whiteness = whiteBoost = ecoMode = 0;
   printQualityCode = whiteInkVersion = fastWhitePrintMode = densityIndex = 0;
   qualityMode = profile_->qualityModeAtReset;

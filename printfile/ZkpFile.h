@@ -120,6 +120,8 @@ class CZkpFile : public JobInfoSource {
   int previewHeight = 0;
   int xResolution = 1200;
   int yResolution = 1200;
+  // Set by a graphics start of 1200 dpi across: picks the preview renderers and is reported.
+  int xResolutionIs1200 = 0;
   float pageWidth = 14.0f;
   float pageHeight = 16.0f;
   float platenValueB = 0;

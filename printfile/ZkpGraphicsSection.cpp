@@ -68,6 +68,7 @@ int CZkpFile::ReadGraphicsStartCommand(ReadBuffer& file, uint32_t length, ParseS
   const int kind = (p[0] != 0 ? 1 : 0) + (p[1] != 0 ? 2 : 0);
   for (int i = 0; i < p[3]; ++i) AddImage(pageCount, kind);
   xResolution = LoadBe16(p + 6);
+  xResolutionIs1200 = xResolution == 1200 ? 1 : 0;
   yResolution = LoadBe16(p + 8);
   if (profile_->resolutionCodeFromResolution) {
     resolutionCode = xResolution == 600 ? 0 : qualityMode == 0 ? 4 : qualityMode == 2 ? 5 : 1;

@@ -157,7 +157,7 @@ SendResult StreamPrintFileWithFrames(std::FILE* file, const FrameList& frames, c
     }
   }
   // Frames whose place lies beyond the file's end (or that found none) are carried into the tail.
-  const bool placed = insertion.has_value();
+  const bool placed = form.carriedTail == CarriedTail::WhenInserted ? inserted : insertion.has_value();
   if (!inserted) carried.insert(carried.end(), frames.begin(), frames.end());
   const uint64_t pad = (unit - position % unit) % unit;
   const bool carriesData = std::any_of(carried.begin(), carried.end(), [](uint8_t b) { return b != 0; });

@@ -8,6 +8,7 @@
 #include "ImageRecords.h"
 #include "ModelLibrary.h"
 #include "OptionCheck.h"
+#include "job/RecordTransferPass.h"
 #include "options/FixedText.h"
 #include "platform/TextConversion.h"
 
@@ -72,6 +73,7 @@ const apijob::JobProfile& Vok2JobProfile() {
     p.describeJob = DescribeJob;
     p.tempStreamCount = 3;
     p.optionSize = sizeof(Vok2PrintOption);
+    p.setTransferPass = apijob::SetRecordTransferPass<Vok2PrintOption>;
     p.channelForm = printeraccess::JobChannelForm::HostFirst;
     return p;
   }();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ReaderTestSupport.h"
+#include "Vok2ReaderProfile.h"
 
 namespace printfile::test {
 namespace {
@@ -90,6 +91,24 @@ std::vector<CommandCase> Cases() {
 TEST(ReaderCommands, CodesAndTexts) {
   for (const CommandCase& c : Cases()) {
     const ParseOutcome outcome = Parse(c.bytes);
+    EXPECT_EQ(outcome.result, c.result) << c.name;
+    EXPECT_EQ(outcome.text, c.text) << c.name;
+  }
+}
+
+// The Vok2 reader gives every code and text of the same table but for the roll and fast-mode
+// commands, which it skips as unknown codes: any length is stepped over, a cut one is an
+// incomplete unknown command.
+TEST(ReaderCommands, Vok2CodesAndTexts) {
+  ParseOptions vok2;
+  vok2.profile = &Vok2ReaderProfile();
+  for (CommandCase& c : Cases()) {
+    if (std::string(c.name) == "withRoll" || std::string(c.name) == "fastMode") {
+      const bool illegalLength = c.result == -102 || c.result == -98;
+      c.result = illegalLength ? 0 : -95;
+      c.text = illegalLength ? "" : "incomplete undefine command";
+    }
+    const ParseOutcome outcome = Parse(c.bytes, vok2);
     EXPECT_EQ(outcome.result, c.result) << c.name;
     EXPECT_EQ(outcome.text, c.text) << c.name;
   }

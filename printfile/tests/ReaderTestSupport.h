@@ -16,6 +16,7 @@ struct ParseOptions {
   bool reportTransparentColor = false;
   uint32_t background = 0x123456;
   uint64_t planeBudget = CZkpFile::kDefaultPlaneBudget;
+  const ReaderProfile* profile = &DuviduReaderProfile();
 };
 
 struct ParseOutcome {
@@ -28,7 +29,7 @@ struct ParseOutcome {
 
 inline ParseOutcome Parse(const std::vector<uint8_t>& bytes, const ParseOptions& options = {}) {
   ParseOutcome outcome;
-  outcome.reader = std::make_unique<CZkpFile>(u"test.zkxp");
+  outcome.reader = std::make_unique<CZkpFile>(u"test.zkxp", ApiPreviewRenderers(), *options.profile);
   outcome.reader->SetPlaneBudget(options.planeBudget);
   MemoryFile file(bytes);
   char16_t text[1024] = {};

@@ -18,10 +18,12 @@ using Bytes = std::vector<uint8_t>;
 // block (40960 bytes by default) gives the insertion point; the file with the frames inserted there
 // (or after its end) is sent for the file's length, and what is left over starts the tail of whole
 // units (10240 bytes by default). `twoUnitsOnTie`: a gap equal to the carried length takes two
-// units instead of the gap and one unit.
+// units instead of the gap and one unit. `tailWhenInserted`: a place beyond the file's end counts as
+// no place for the tail.
 inline Bytes Model(const Bytes& file, const printeraccess::FrameList& frames,
                    size_t blockSize = printeraccess::kPrintFileBlockSize,
-                   uint64_t unit = printeraccess::kPrintFileTailUnit, bool twoUnitsOnTie = false) {
+                   uint64_t unit = printeraccess::kPrintFileTailUnit, bool twoUnitsOnTie = false,
+                   bool tailWhenInserted = false) {
   std::optional<size_t> insertion;
   for (size_t start = 0; start < file.size() && !insertion; start += blockSize) {
     const size_t end = std::min(file.size(), start + blockSize);
@@ -42,7 +44,8 @@ inline Bytes Model(const Bytes& file, const printeraccess::FrameList& frames,
   const bool data = std::any_of(carried.begin(), carried.end(), [](uint8_t b) { return b != 0; });
   const bool twoUnits = pad < carried.size() || (twoUnitsOnTie && pad == carried.size());
   uint64_t tail = 0;
-  if (insertion && data) {
+  const bool placed = insertion && (!tailWhenInserted || *insertion <= file.size());
+  if (placed && data) {
     tail = twoUnits ? 2 * unit : pad + unit;
   } else if (pad != 0) {
     tail = pad + unit;

@@ -111,6 +111,45 @@ TEST_F(SenderForms, TheTieRuleDecidesTheTailWhenTheGapEqualsTheCarriedBytes) {
   }
 }
 
+// A record whose payload runs past the file's end places the frames beyond it: with the tail
+// following what is carried once the place is found, a gap up to the frames' length takes two
+// units; with the tail following it only once the frames went in, the frames go into the gap
+// and one unit, and with no gap nothing follows.
+TEST_F(SenderForms, TheCarriedTailRuleDecidesTheTailOfFramesPlacedBeyondTheEnd) {
+  struct Case {
+    const char* name;
+    size_t fileSize;
+    printeraccess::CarriedTail rule;
+    size_t tail;
+  };
+  const Case cases[] = {
+      {"gap 10, once placed", 4096 - 10, printeraccess::CarriedTail::WhenPlaced, 2 * 2048},
+      {"gap 10, once inserted", 4096 - 10, printeraccess::CarriedTail::WhenInserted, 10 + 2048},
+      {"no gap, once placed", 4096, printeraccess::CarriedTail::WhenPlaced, 2 * 2048},
+      {"no gap, once inserted", 4096, printeraccess::CarriedTail::WhenInserted, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes file = Filler(c.fileSize);
+    const uint8_t record[8] = {'#', '#', 0, 0x22, 0, 0, 0, 100};
+    std::copy(std::begin(record), std::end(record), file.begin() + 4040);
+    WriteFile(file_, file);
+    SenderForm form = SmallUnitForm(printeraccess::TailTie::PadNotAboveCarried);
+    form.carriedTail = c.rule;
+    fs::remove(port_);
+    EXPECT_EQ(printeraccess::SendPrintFile(u"File printer", FileName(), 9, form, spooler_), SendResult{});
+    const Bytes sent = ReadFile(port_);
+    ASSERT_EQ(sent.size(), file.size() + c.tail);
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), sent.begin()));
+    if (c.tail > 0) {
+      const FrameList frames = SixteenFrameBytes({}, 9);
+      EXPECT_TRUE(std::equal(frames.begin(), frames.end(), sent.begin() + static_cast<ptrdiff_t>(file.size())));
+    }
+    EXPECT_EQ(sent, printeraccess_test::Model(file, SixteenFrameBytes({}, 9), 2048, 2048, true,
+                                              c.rule == printeraccess::CarriedTail::WhenInserted));
+  }
+}
+
 // A pass-through channel shows the block size: one spooler write per block read, the last one
 // short, and the document named by the file's path.
 TEST_F(SenderForms, PassThroughSpoolingWritesEachBlockAsItIsRead) {

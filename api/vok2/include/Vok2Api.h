@@ -243,6 +243,49 @@ VOK2_API int32_t Vok2GetNumber(const char16_t* printer, const char16_t* codePath
  * -2502 (output not opened), -2503 (transfer failed; the file keeps what arrived). */
 VOK2_API int32_t Vok2GetLog(const char16_t* printer, const char16_t* outputPath);
 
+/* Editing of saved Vok2 print files. Every output ends with 2,048 to 4,095 zero bytes, on a
+ * multiple of 2,048 bytes; a failing call deletes its outputs. Files are opened in argument order:
+ * the first that cannot be opened gives the export's code ending in 01, the second 02, the third 03.
+ * Vok2MergeData: input 1's last (white) page and input 2's colour page as one page: 0, -2800 ...
+ * -2810. Vok2StackData and Vok2StackData_MMB: input 1's pages, then input 2's, with `value` as
+ * the pause before input 2's first page (and the page settings of `level`): 0, -2800 ... -2809.
+ * Vok2SeparateData: a colour-and-white job into a white job (out1) and a colour job (out2): 0,
+ * -2900 ... -2905. Vok2ModifyDivide2: the division values of a two-page job: 0, -3000 ... -3005.
+ * Vok2PolyEData: the polyester form of level 0-4: 0, -3100 ... -3105. Vok2ReversalData: the
+ * colour pages before the white pages, the pause 0, 25, 45, 70 or 0 for value 0-4 (0 for any
+ * other), for jobs of ink set 20 only: 0, -3400 ... -3405. */
+VOK2_API int32_t Vok2MergeData(const char16_t* in1, const char16_t* in2, const char16_t* out);
+VOK2_API int32_t Vok2StackData(const char16_t* in1, const char16_t* in2, int32_t value, const char16_t* out);
+VOK2_API int32_t Vok2StackData_MMB(const char16_t* in1, const char16_t* in2, int32_t value, int32_t level,
+                                   const char16_t* out);
+VOK2_API int32_t Vok2SeparateData(const char16_t* in, const char16_t* out1, const char16_t* out2);
+VOK2_API int32_t Vok2ReversalData(const char16_t* in, const char16_t* out, int32_t value);
+VOK2_API int32_t Vok2ModifyDivide2(const char16_t* in, const char16_t* out, int32_t first, int32_t second);
+VOK2_API int32_t Vok2PolyEData(const char16_t* in, const char16_t* out, int32_t level);
+
+/* Whole jobs in one call. Vok2PrintBitmap stretches the bitmap over the placement (600-dpi page
+ * pixels, both ends included) and feeds it in bands of 600 lines from max(top, 0) up to the lower
+ * of the bottom and the job height; a picture whose bands could not all be fed is not delivered.
+ * Vok2PrintFile prints a PNG file (".png" in any letter case, PNG signature): without alpha in one
+ * pass, with alpha its alpha into a temporary transfer file, then its colours with it (the
+ * temporary file is always removed); replaceWhite turns pure white into 254, 254, 254. Results: 0,
+ * the codes of Vok2OpenPrinter, the band calls and Vok2ClosePrinter, -1901 (not a bitmap), -1903,
+ * -2001 (not a PNG file), -2002 (unreadable), -2003 (not split), -2004 (white not replaced).
+ * Vok2PrintData sends a saved print file unchanged as the document `documentName` (null or empty:
+ * the file's path). Vok2PrintData_AJD sends an adjustment file as the document named by its path,
+ * with the file-name record (and for mode 1 or 2 the mode record) inserted behind its first record
+ * 0x22, and zeros up to whole units of 2048 bytes. The file is opened before the printer. Results:
+ * 0, -1801 (the file cannot be opened), -1803 ... -1805 (the printer, document or page could not
+ * be started), -1805 (the file could not be read), -1811, -1812 (writing failed or was short),
+ * -1809 ... -1816 (the job could not be ended or sent). A failed job is cancelled: nothing of it
+ * reaches the printer. */
+VOK2_API int32_t Vok2PrintBitmap(const char16_t* printer, PrintOption option, Vok2Placement placement,
+                                 const DuviduBitmap* bitmap);
+VOK2_API int32_t Vok2PrintFile(const char16_t* printer, PrintOption option, Vok2Placement placement,
+                               const char16_t* png, int32_t replaceWhite);
+VOK2_API int32_t Vok2PrintData(const char16_t* printer, const char16_t* file, const char16_t* documentName);
+VOK2_API int32_t Vok2PrintData_AJD(const char16_t* printer, const char16_t* file, uint8_t mode);
+
 #ifdef __cplusplus
 }
 #endif

@@ -8,6 +8,7 @@
 
 #include "RecordingSpooler.h"
 #include "JobProfile.h"
+#include "Vok2ReaderProfile.h"
 #include "Vok2JobFixture.h"
 #include "job/ApiJob.h"
 #include "platform/Reachability.h"
@@ -80,6 +81,19 @@ TEST_F(Vok2JobPath, AnOutputFileHoldsTheJobAndThePortGetsNothing) {
   const std::string written = printerquery_test::ReadFile(path);
   EXPECT_EQ(Bytes(written.begin(), written.end()), ReplayOnStandIn(record, kStandInCalls, vok2::OutputKind::kPrinter));
   EXPECT_TRUE(simulator_.Snapshot().rawJobs.empty());
+}
+
+TEST_F(Vok2JobPath, AJobOfTheImageProcessingLibraryReadsBackWithTheVok2Reader) {
+  const std::string path = (folder_ / "job.prn").string();
+  const PrintOption record = Record([&](PrintOption& r) { vok2_test::SetText(r.szFileName, path); });
+  ASSERT_EQ(PrintBands(u"press.invalid", record, kBands), 0);
+  const std::u16string widePath(path.begin(), path.end());
+  printfile::CZkx2File reader(widePath.c_str());
+  char16_t text[256] = {};
+  uint32_t background = 0;
+  const int result = reader.ParseFile(text, 256, 0, &background, 0, 0, 0);
+  EXPECT_GE(result, 0) << std::string(text, text + std::char_traits<char16_t>::length(text));
+  EXPECT_GE(reader.GetImageCount(), 1);
 }
 
 TEST_F(Vok2JobPath, TheDocumentIsNamedByTheJobNameOrNoName) {

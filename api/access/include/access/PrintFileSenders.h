@@ -55,6 +55,16 @@ enum class TailTie {
   PadNotAboveCarried,
 };
 
+// When the tail after a record's frames follows the tie rule with the bytes carried out of the
+// file. Otherwise the tail is the gap to the next unit plus one unit, nothing for no gap.
+enum class CarriedTail {
+  // Once the frames' place is found, also a place beyond the file's end (the frames then carried
+  // whole).
+  WhenPlaced,
+  // Only once the frames went into the file's bytes.
+  WhenInserted,
+};
+
 // Which of the file and the channel a send opens first. File first, a file that cannot be opened
 // starts no job at all.
 enum class OpenOrder { ChannelFirst, FileFirst };
@@ -87,6 +97,7 @@ struct SenderForm {
   // A framed stream is padded to whole units of this many bytes (not 0).
   uint64_t tailUnit = kPrintFileTailUnit;
   TailTie tie = TailTie::PadBelowCarried;
+  CarriedTail carriedTail = CarriedTail::WhenPlaced;
   JobChannelForm channel = JobChannelForm::Standard;
   FrameBuilder frames = StandardFrames;  // null: no frames
   // The document names of SpoolFile without a name and of SendPrintFile.
