@@ -22,7 +22,17 @@ const PrintOption& Record(const void* option) { return *static_cast<const PrintO
 
 int32_t CheckOption(const void* option) { return printoptions::CheckOptionRecord(Record(option), 0); }
 
-int32_t PageWidthOf(const PrintOption& record) { return printoptions::kPlatenTable[record.byPlatenSize].width * 6; }
+// The record's platen; none for an index past the table, whose page is then empty. Whole-picture
+// printing asks for the page before the option check refuses such a record.
+const PlatenEntry* PlatenOf(const PrintOption& record) {
+  return record.byPlatenSize < std::size(printoptions::kPlatenTable) ? &printoptions::kPlatenTable[record.byPlatenSize]
+                                                                     : nullptr;
+}
+
+int32_t PageWidthOf(const PrintOption& record) {
+  const PlatenEntry* platen = PlatenOf(record);
+  return platen != nullptr ? platen->width * 6 : 0;
+}
 
 void DescribeJob(const void* option, apijob::JobSetup& setup) {
   const PrintOption& record = Record(option);
@@ -33,7 +43,8 @@ void DescribeJob(const void* option, apijob::JobSetup& setup) {
   setup.platenSize = record.byPlatenSize;
   setup.transferHeaderByte1 = 1;
   setup.pageWidth = PageWidthOf(record);
-  setup.pageHeight = printoptions::kPlatenTable[record.byPlatenSize].height * 6;
+  const PlatenEntry* platen = PlatenOf(record);
+  setup.pageHeight = platen != nullptr ? platen->height * 6 : 0;
 }
 
 // The two records of a checked record, the output kind from the printer's port class.

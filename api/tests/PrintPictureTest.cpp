@@ -276,6 +276,12 @@ TEST_F(PrintPicture, AnRgbaPngPrintsItsWhiteOnlyWhereItIsOpaqueAndLeavesNoTempor
   platform::ResetReachabilityForTesting();
   EXPECT_TRUE(NoTemporaryFilesIn(temporary.Path()));
 
+  // A platen past the table: the two-pass path asks for the page before the check refuses it.
+  PrintOption bad = Option(output_);
+  bad.byPlatenSize = 200;
+  EXPECT_EQ(DuviduPrintFile(u"", bad, wholeWidth, U16(png.string()).c_str(), 0), DuviduCheckOption(bad));
+  EXPECT_TRUE(NoTemporaryFilesIn(folder_.Path()));
+
   // A temporary name that does not fit the record's file name is a folder that cannot be used.
   // A folder of 252 bytes: "/a" fits the 260-byte field, "/QVA" and six characters do not.
   const size_t base = folder_.Path().string().size() + 1;
