@@ -6,6 +6,8 @@
 #include "PrinterQueries.h"
 #include "Vok2Api.h"
 #include "frame/ExportFrame.h"
+#include "printerlog/LogFile.h"
+#include "printerlog/LogProfile.h"
 #include "printerquery/PrinterQueries.h"
 
 namespace {
@@ -42,6 +44,13 @@ VOK2_API int32_t Vok2GetNumber(const char16_t* printer, const char16_t* codePath
 
 VOK2_API int32_t Vok2GetLog(const char16_t* printer, const char16_t* outputPath) {
   return apiframe::RunExport([&] { return printerquery::GetLogImpl(Name(printer), outputPath); });
+}
+
+VOK2_API int32_t Vok2PickLog(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                             const char16_t* maintenanceCsv, int64_t from, int64_t to) {
+  return apiframe::RunExport([&] {
+    return printerlog::PickLogImpl(printerlog::Vok2LogProfile(), log, historyCsv, eventCsv, maintenanceCsv, from, to);
+  });
 }
 
 }  // extern "C"

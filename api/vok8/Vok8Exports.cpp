@@ -21,6 +21,7 @@ struct Vok8Traits {
   static const vok8family::Build& Profile() { return vok8family::Vok8Build(); }
   static apiframe::ModelLibrary& Library() { return apiframe::HeldModelLibrary(); }
   static const printerquery::StatusQueryProfile& StatusQuery() { return vok8family::Vok8StatusQueryProfile(); }
+  static constexpr vok8log::Vok8LogBuild kLogBuild = vok8log::Vok8LogBuild::Vok8;
 };
 
 using Bodies = vok8family::ExportBodies<Vok8Traits>;
@@ -86,6 +87,11 @@ VOK8_API int32_t Vok8PrintData_AJD(const char16_t* printer, const char16_t* file
 
 VOK8_API int32_t Vok8GetLog(const char16_t* printer, const char16_t* outputPath) {
   return vok8api::Bodies::GetLog(printer, outputPath);
+}
+
+VOK8_API int32_t Vok8PickLog(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                             const char16_t* maintenanceCsv, int64_t from, int64_t to) {
+  return vok8api::Bodies::PickLog(log, historyCsv, eventCsv, maintenanceCsv, from, to);
 }
 
 VOK8_API int32_t Vok8GetStatus(const char16_t* printer, const char16_t* status, const char16_t* settings,

@@ -243,6 +243,13 @@ VOK2_API int32_t Vok2GetNumber(const char16_t* printer, const char16_t* codePath
  * -2502 (output not opened), -2503 (transfer failed; the file keeps what arrived). */
 VOK2_API int32_t Vok2GetLog(const char16_t* printer, const char16_t* outputPath);
 
+/* Reads a log saved by Vok2GetLog and writes the print history, the event log and the maintenance
+ * log of the records with from <= time <= to as CSV files (times in seconds since 2000-01-01; to =
+ * 0 takes everything). A null or empty CSV path is skipped. 0, -2601 (log not opened), -2602 (no
+ * record in it), -2603, -2604, -2605 (a CSV could not be written). */
+VOK2_API int32_t Vok2PickLog(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                             const char16_t* maintenanceCsv, int64_t from, int64_t to);
+
 /* Editing of saved Vok2 print files. Every output ends with 2,048 to 4,095 zero bytes, on a
  * multiple of 2,048 bytes; a failing call deletes its outputs. Files are opened in argument order:
  * the first that cannot be opened gives the export's code ending in 01, the second 02, the third 03.

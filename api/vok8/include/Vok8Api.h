@@ -264,6 +264,13 @@ VOK8_API int32_t Vok8PrintData_AJD(const char16_t* printer, const char16_t* file
 /* The printer's log into a file: 0, -2501 (printer not opened), -2502 (file not created), -2503. */
 VOK8_API int32_t Vok8GetLog(const char16_t* printer, const char16_t* outputPath);
 
+/* Reads a log saved by Vok8GetLog and writes the print history, the event log and the maintenance
+ * log of the records with from <= time <= to as CSV files (times in seconds since 2000-01-01; to =
+ * 0 takes everything). A null or empty CSV path is skipped. 0, -2601 (log not opened), -2602 (no
+ * record in it), -2603, -2604, -2605 (a CSV could not be written; the files before it stay). */
+VOK8_API int32_t Vok8PickLog(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                             const char16_t* maintenanceCsv, int64_t from, int64_t to);
+
 /* The printer's status record as three texts of named values, one line each: the status, the
  * settings and the information file (the ink versions appended to the last). A null path skips
  * that text, an empty one is the standard output. 0; -2701 no connection, -2702 the request

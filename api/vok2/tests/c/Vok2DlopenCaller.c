@@ -9,6 +9,8 @@
  *                          "Vok2ClosePrinter <code>"; when the open fails the band and close calls
  *                          get a null handle
  *   mapped <text>          "mapped yes|no": whether a mapping of this process names <text>
+ *   get-log <printer> <path>                        "Vok2GetLog <code>"
+ *   pick-log <log> <history> <event> <maintenance>  "Vok2PickLog <code>" over the whole log
  * Usage: vok2api-dlopen-caller <library> <command> [arguments] ...
  * Exits 0 when the library loaded and every export was found, 1 otherwise. */
 #include <dlfcn.h>
@@ -29,6 +31,9 @@ typedef int32_t (*image_function)(ApiJobHandle*, Vok2BandSize, uint8_t*, int32_t
 typedef int32_t (*rgba_function)(ApiJobHandle*, Vok2BandSize, uint8_t*, int32_t, int32_t);
 typedef int32_t (*bitmap_function)(ApiJobHandle*, const DuviduBitmap*, int32_t);
 typedef int32_t (*close_function)(ApiJobHandle*);
+typedef int32_t (*get_log_function)(const char16_t*, const char16_t*);
+typedef int32_t (*pick_log_function)(const char16_t*, const char16_t*, const char16_t*, const char16_t*, int64_t,
+                                     int64_t);
 
 /* Colour and white at 1200 dpi on the 7 x 8 platen: a page 8400 pixels wide. */
 enum { kPageWidth = 8400 };
@@ -124,6 +129,21 @@ int main(int argc, char** argv) {
     } else if (strcmp(argv[i], "mapped") == 0 && i + 1 < argc) {
       ++i;
       printf("mapped %s\n", is_mapped(argv[i]) ? "yes" : "no");
+    } else if (strcmp(argv[i], "get-log") == 0 && i + 2 < argc) {
+      char16_t* printer = widen(argv[i + 1]);
+      char16_t* path = widen(argv[i + 2]);
+      i += 2;
+      printf("Vok2GetLog %d\n", (int)((get_log_function)entry(library, "Vok2GetLog"))(printer, path));
+      free(printer);
+      free(path);
+    } else if (strcmp(argv[i], "pick-log") == 0 && i + 4 < argc) {
+      char16_t* texts[4];
+      int t;
+      for (t = 0; t < 4; ++t) texts[t] = widen(argv[i + 1 + t]);
+      i += 4;
+      printf("Vok2PickLog %d\n",
+             (int)((pick_log_function)entry(library, "Vok2PickLog"))(texts[0], texts[1], texts[2], texts[3], 0, 0));
+      for (t = 0; t < 4; ++t) free(texts[t]);
     } else {
       fprintf(stderr, "unknown command %s\n", argv[i]);
       return 1;

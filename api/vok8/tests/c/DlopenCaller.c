@@ -12,6 +12,10 @@
  *                           fails instead of ending the process)
  *   get-status <printer> <status> <settings> <information>
  *                           "<prefix>GetStatus <code>"; "-" for a null path, "" for standard output
+ *   get-log <printer> <path>
+ *                           "<prefix>GetLog <code>"
+ *   pick-log <log> <history> <event> <maintenance>
+ *                           "<prefix>PickLog <code>" over the whole log; "-" for a null path
  *   job <output file>       the Default record into the file, one white band of 16 lines:
  *                           "<prefix>OpenPrinter <code>", "<prefix>ProcessImage <code>",
  *                           "<prefix>ClosePrinter <code>"
@@ -35,6 +39,9 @@ typedef int32_t (*open_function)(ApiJobHandle**, const char16_t*, Vok8PrintOptio
 typedef int32_t (*close_function)(ApiJobHandle*);
 typedef int32_t (*process_image_function)(ApiJobHandle*, Vok8BandSize, uint8_t*, int32_t);
 typedef int32_t (*get_status_function)(const char16_t*, const char16_t*, const char16_t*, const char16_t*);
+typedef int32_t (*get_log_function)(const char16_t*, const char16_t*);
+typedef int32_t (*pick_log_function)(const char16_t*, const char16_t*, const char16_t*, const char16_t*, int64_t,
+                                     int64_t);
 typedef int32_t (*process_bitmap_function)(ApiJobHandle*, const DuviduBitmap*, int32_t);
 
 static char prefix[64] = "Vok8";
@@ -107,6 +114,27 @@ static void get_status(char** arguments) {
   int32_t code;
   for (k = 0; k < 4; ++k) texts[k] = widen_ascii(arguments[k]);
   code = ((get_status_function)entry("GetStatus", name, sizeof name))(texts[0], texts[1], texts[2], texts[3]);
+  printf("%s %d\n", name, (int)code);
+  for (k = 0; k < 4; ++k) free(texts[k]);
+}
+
+static void get_log(char** arguments) {
+  char name[96];
+  char16_t* printer = widen_ascii(arguments[0]);
+  char16_t* path = widen_ascii(arguments[1]);
+  int32_t code = ((get_log_function)entry("GetLog", name, sizeof name))(printer, path);
+  printf("%s %d\n", name, (int)code);
+  free(printer);
+  free(path);
+}
+
+static void pick_log(char** arguments) {
+  char name[96];
+  char16_t* texts[4];
+  int k;
+  int32_t code;
+  for (k = 0; k < 4; ++k) texts[k] = widen_ascii(arguments[k]);
+  code = ((pick_log_function)entry("PickLog", name, sizeof name))(texts[0], texts[1], texts[2], texts[3], 0, 0);
   printf("%s %d\n", name, (int)code);
   for (k = 0; k < 4; ++k) free(texts[k]);
 }
@@ -188,6 +216,12 @@ int main(int argc, char** argv) {
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 1;
     } else if (strcmp(argv[i], "get-status") == 0 && i + 4 < argc) {
       get_status(argv + i + 1);
+      i += 4;
+    } else if (strcmp(argv[i], "get-log") == 0 && i + 2 < argc) {
+      get_log(argv + i + 1);
+      i += 2;
+    } else if (strcmp(argv[i], "pick-log") == 0 && i + 4 < argc) {
+      pick_log(argv + i + 1);
       i += 4;
     } else if (strcmp(argv[i], "job") == 0 && i + 1 < argc) {
       job(argv[++i]);

@@ -16,6 +16,7 @@
 #include "printerquery/ControlCommand.h"
 #include "printerquery/PrinterQueries.h"
 #include "vok8family/FamilyJobProfile.h"
+#include "vok8log/Vok8LogFile.h"
 
 namespace vok8family {
 
@@ -104,6 +105,14 @@ struct ExportBodies {
 
   static int32_t GetLog(const char16_t* printer, const char16_t* outputPath) {
     return apiframe::RunExport([&] { return printerquery::GetLogImpl(TextOf(printer), outputPath); });
+  }
+
+  // A log saved by GetLog into the CSV files of the build's log variant.
+  static int32_t PickLog(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                         const char16_t* maintenanceCsv, int64_t from, int64_t to) {
+    return apiframe::RunExport([&] {
+      return vok8log::Vok8FamilyPickLogImpl(Traits::kLogBuild, log, historyCsv, eventCsv, maintenanceCsv, from, to);
+    });
   }
 
   // The status query of the build's profile.
