@@ -50,7 +50,8 @@ class LocalSpoolerAdmin : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
-  std::unique_ptr<platform::SpoolerPrinter> Open(std::string_view name, SpoolerAccess access = SpoolerAccess::Use) {
+  std::unique_ptr<platform::SpoolerPrinter> Open(std::string_view name,
+                                                 SpoolerAccess access = SpoolerAccess::Use) {
     auto opened = spooler_.OpenPrinter(name, access);
     return opened ? std::move(*opened.value) : nullptr;
   }
@@ -114,7 +115,9 @@ TEST_F(LocalSpoolerAdmin, DenyRefusesAllOpensOrOnlyAdministration) {
 }
 
 TEST_F(LocalSpoolerAdmin, WrittenDataReadsBackInAnotherProcessAndKeepsTheRestOfTheFile) {
-  Configure("# the press room\n[Press]\nport = /dev/usb/lp0\ndata.QvPuxCheck = t3-AQ==\n\n[Other]\ndata.QvPuxCheck = x\n");
+  Configure(
+      "# the press room\n[Press]\nport = /dev/usb/lp0\ndata.QvPuxCheck = t3-AQ==\n\n[Other]\ndata.QvPuxCheck "
+      "= x\n");
   const PrinterDataValue devMode{3, Bytes(2512, 0x5A)};
   pid_t writer = Spawn([&] {
     auto printer = Open("press", SpoolerAccess::Administer);
@@ -144,7 +147,8 @@ TEST_F(LocalSpoolerAdmin, AddsPrintersWithInstalledDriversOnly) {
   Configure("[Existing]\nport = LPT1:\n");
   auto drivers = spooler_.Drivers();
   ASSERT_TRUE(drivers);
-  EXPECT_EQ(*drivers.value, (std::vector<std::string>{"Quorvel VOK Pro", "Quorvel Vok pro", "Quorvel Zub-5"}));
+  EXPECT_EQ(*drivers.value, (std::vector<std::string>{"Quorvel Vok-2", "Quorvel VOK Pro", "Quorvel Vok pro",
+                                                      "Quorvel Zub-5"}));
 
   EXPECT_TRUE(spooler_.AddPrinter({"Vok File", "/tmp/vok.prn", "Quorvel Vok pro"}));
   EXPECT_TRUE(spooler_.AddPrinter({" padded name ", "LPT1:", ""}).code == platform::kErrorInvalidParameter);
@@ -190,7 +194,9 @@ TEST_F(LocalSpoolerAdmin, TwoProcessesAddingAtOnceBothFindTheirPrinters) {
 }
 
 TEST_F(LocalSpoolerAdmin, MovingAPrinterToAnotherPortReplacesItsPorts) {
-  Configure("[Pool]\nport = socket://192.0.2.1\nmonitor = Other Monitor\nport = /dev/usb/lp1\ndriver = D\n[Next]\nport = LPT1:\n");
+  Configure(
+      "[Pool]\nport = socket://192.0.2.1\nmonitor = Other Monitor\nport = /dev/usb/lp1\ndriver = "
+      "D\n[Next]\nport = LPT1:\n");
   EXPECT_EQ(Open("Pool")->SetPort("LPT1:").error, SpoolerError::AccessDenied);
   auto admin = Open("Pool", SpoolerAccess::Administer);
   ASSERT_TRUE(admin->SetPort("DuviduFPort"));
@@ -207,7 +213,8 @@ TEST_F(LocalSpoolerAdmin, MovingAPrinterToAnotherPortReplacesItsPorts) {
 
 TEST_F(LocalSpoolerAdmin, DocumentsAreDeliveredWhenTheyEndAndAbortedOnesNever) {
   auto out = config_.Path() / "out.prn";
-  Configure("[File]\nport = " + out.string() + "\n[Nowhere]\nport = " + (config_.Path() / "no" / "x").string() + "\n");
+  Configure("[File]\nport = " + out.string() +
+            "\n[Nowhere]\nport = " + (config_.Path() / "no" / "x").string() + "\n");
   auto printer = Open("File");
   const uint32_t delivered = printer->StartDocument("doc");
   ASSERT_NE(delivered, 0u);
