@@ -382,10 +382,11 @@ TEST_F(Vok2Extract, RendererChoiceDrawsWithTheNamedRenderer) {
     const uint32_t background = vok2::Vok2Background(reader);
     ASSERT_TRUE(reader.DrawJobPage(reader.JobImageCount(), background, &ChooseVok2Renderer)) << c.name;
     const PreviewView chosen = reader.JobPreview();
-    const std::vector<uint8_t> drawn(chosen.pixels, chosen.pixels + 16);
+    const size_t bytes = static_cast<size_t>(chosen.width) * static_cast<size_t>(chosen.height) * 4;
+    const std::vector<uint8_t> drawn(chosen.pixels, chosen.pixels + bytes);
     const int page = reader.imagePage[static_cast<size_t>(reader.JobImageCount())];
     ASSERT_EQ(reader.RenderPage(page, 0, background, reader.blackBackground == 0 ? 1 : 0, c.expected), 0);
-    EXPECT_EQ(drawn, std::vector<uint8_t>(chosen.pixels, chosen.pixels + 16)) << c.name;
+    EXPECT_TRUE(drawn == std::vector<uint8_t>(chosen.pixels, chosen.pixels + bytes)) << c.name;
   }
 }
 
