@@ -371,6 +371,7 @@ TEST_F(Vok2Extract, RendererChoiceDrawsWithTheNamedRenderer) {
   for (const Case& c : cases) {
     JobShape shape;
     shape.white = c.white;
+    shape.inkSet = c.white ? 20 : 16;  // a colour-only job has no white data
     shape.settings11 = c.whiteFlag ? 0 : 1;
     shape.settings12 = c.variant;
     shape.xResolution = c.xResolution;
