@@ -11,11 +11,6 @@
 namespace vok2 {
 namespace {
 
-// The reader's messages are at most this many characters; one more unit holds the NUL.
-constexpr size_t kMessageLength = 47;
-// Paths as long as the reader's path buffer or longer cannot be opened.
-constexpr size_t kPathLength = printfile::CZkpFile::kPathLength;
-
 // Packed fields are written through byte offsets, little-endian whatever the host.
 void Put32(Vok2JobInfoRecord& record, size_t offset, int64_t value) {
   const auto bits = static_cast<uint32_t>(value);
@@ -32,12 +27,6 @@ int JobKind(uint8_t startByte7, uint8_t settings12) {
   if (startByte7 < 16) return 1;
   if (startByte7 > 16) return 2;
   return (settings12 & 2) != 0 ? 3 : 0;
-}
-
-size_t Length(const char16_t* text, size_t limit) {
-  size_t n = 0;
-  while (n < limit && text[n] != u'\0') ++n;
-  return n;
 }
 
 }  // namespace
@@ -96,9 +85,8 @@ void FillVok2JobInfo(const printfile::CZkpFile& reader, Vok2JobInfoRecord& recor
 }
 
 int ExtractData(char16_t* path, Vok2JobInfoRecord* record, const char16_t* png, uint64_t size) {
-  if (path == nullptr || record == nullptr) return printfile::kExtractUnreadable;
-  const size_t pathLength = Length(path, kPathLength);
-  if (pathLength == 0) return printfile::kExtractUnreadable;
+  const size_t messageLength = printfile::PathMessageLength(path);
+  if (messageLength == 0 || record == nullptr) return printfile::kExtractUnreadable;
   printfile::CZkx2File reader(path);
   printfile::JobInfoBuild build;
   build.recordSize = sizeof(Vok2JobInfoRecord);
@@ -106,8 +94,7 @@ int ExtractData(char16_t* path, Vok2JobInfoRecord* record, const char16_t* png, 
   build.background = [&reader](uint32_t) { return Vok2Background(reader); };
   build.choose = &printfile::ChooseVok2Renderer;
   // The message goes no further than the caller's own string: its characters and its NUL.
-  const size_t messageUnits = (pathLength < kMessageLength ? pathLength : kMessageLength) + 1;
-  return printfile::ExtractJobInfo(reader, record, build, png, size, path, messageUnits);
+  return printfile::ExtractJobInfo(reader, record, build, png, size, path, messageLength);
 }
 
 }  // namespace vok2
