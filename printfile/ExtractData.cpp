@@ -5,9 +5,7 @@
 
 namespace printfile {
 
-int ExtractDataImpl(const char16_t* printFile, JobInfoRecord* record, const char16_t* pngName, uint64_t sizeRequest,
-                    char16_t* errorText, size_t errorTextLength) {
-  CZkpFile reader(printFile);
+JobInfoBuild CanonicalJobInfoBuild(CZkpFile& reader) {
   JobInfoBuild build;
   build.recordSize = sizeof(JobInfoRecord);
   build.fillRecord = [&reader](void* out) { FillJobInfoRecord(reader, *static_cast<JobInfoRecord*>(out)); };
@@ -16,7 +14,14 @@ int ExtractDataImpl(const char16_t* printFile, JobInfoRecord* record, const char
   build.background = [&reader](uint32_t parsed) {
     return (reader.inkSet & 0x0F) != 0 && reader.transColorOn != 0 ? reader.transColor : parsed;
   };
-  return ExtractJobInfo(reader, record, build, pngName, sizeRequest, errorText, errorTextLength);
+  return build;
+}
+
+int ExtractDataImpl(const char16_t* printFile, JobInfoRecord* record, const char16_t* pngName, uint64_t sizeRequest,
+                    char16_t* errorText, size_t errorTextLength) {
+  CZkpFile reader(printFile);
+  return ExtractJobInfo(reader, record, CanonicalJobInfoBuild(reader), pngName, sizeRequest, errorText,
+                        errorTextLength);
 }
 
 }  // namespace printfile

@@ -10,6 +10,12 @@
 
 namespace printfile {
 
+class CZkpFile;
+
+// The flow as DuviduApi runs it over `reader`: its background rule and renderer choice, its
+// record. A model build with another record replaces recordSize and fillRecord.
+JobInfoBuild CanonicalJobInfoBuild(CZkpFile& reader);
+
 // Reads `printFile`, fills `record` (cleared first) and, when `pngName` is given, writes the job
 // picture at the size `sizeRequest` asks for (low 32 bits width, high 32 bits height, 0 for the
 // picture's own). A parse failure's text goes to `errorText` (of `errorTextLength` characters)

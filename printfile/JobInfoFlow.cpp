@@ -17,7 +17,17 @@ void CopyText(const char16_t* text, char16_t* out, size_t outLength) {
   out[n] = u'\0';
 }
 
+// The reader's longest message.
+constexpr size_t kLongestMessage = 47;
+
 }  // namespace
+
+size_t PathMessageLength(const char16_t* path) {
+  if (path == nullptr) return 0;
+  size_t n = 0;
+  while (n < kLongestMessage && path[n] != u'\0') ++n;
+  return n == 0 ? 0 : n + 1;
+}
 
 int ExtractJobInfo(JobInfoSource& source, void* record, const JobInfoBuild& build, const char16_t* pngName,
                    uint64_t sizeRequest, char16_t* errorText, size_t errorTextLength) {

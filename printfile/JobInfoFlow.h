@@ -22,6 +22,11 @@ struct JobInfoBuild {
   RendererChooser choose = &ChooseApiRenderer;
 };
 
+// The error-text length for an export that writes a parse failure's message into the caller's
+// path string: the string's characters and its NUL, and no more than the longest message (47
+// characters) with its NUL. 0 for a null or empty path.
+size_t PathMessageLength(const char16_t* path);
+
 // Runs the flow; a null record gives -2201 before the file is opened. A parse failure's text is
 // copied to `errorText` when the caller gives one, cut to `errorTextLength` characters with its
 // terminator (an export writing into the caller's path passes the path's length + 1). Returns 0,

@@ -66,6 +66,7 @@ struct ReaderProfile {
   uint32_t whiteModes = (1u << 2) | (1u << 3);
   // Values Reset starts a parse with.
   int qualityModeAtReset = 1;
+  int resolutionCodeAtReset = 0;  // what the resolution code reads until a graphics start
   // The file-name mark: the extension (with its '.') compared without regard to ASCII case; null
   // marks no file.
   const char16_t* markExtension = u".zkx2";

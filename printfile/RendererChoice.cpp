@@ -12,4 +12,14 @@ PreviewLineRenderer ChooseApiRenderer(const PreviewRendererSet& set, const Rende
   return firstSet ? set.line1a : set.line2a;
 }
 
+PreviewLineRenderer ChooseVok2Renderer(const PreviewRendererSet& set, const RenderRequest& request) {
+  const bool secondSet = request.across1200;
+  if (!request.withWhite) return secondSet ? set.colorLine2 : set.colorLine1;
+  if (request.onBlack) {
+    if (secondSet) return request.previewVariant != 0 ? set.line3 : set.line2b;
+    return request.previewVariant != 0 ? set.line1b : set.line1c;
+  }
+  return secondSet ? set.line2a : set.line1a;
+}
+
 }  // namespace printfile

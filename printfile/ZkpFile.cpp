@@ -132,6 +132,7 @@ void CZkpFile::ResetJobSettings() {
   mask = highlight = printTimeBase = whiteness = whiteBoost = ecoMode = 0;
   printQualityCode = whiteInkVersion = fastWhitePrintMode = densityIndex = 0;
   qualityMode = profile_->qualityModeAtReset;
+  resolutionCode = profile_->resolutionCodeAtReset;
   whiteLayerCopies = 0;
   kept = KeptCommands{};
 

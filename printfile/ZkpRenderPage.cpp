@@ -42,6 +42,7 @@ int CZkpFile::RenderPage(int page, int whiteOnly, uint32_t backgroundColor, int 
   request.withWhite = white != nullptr;
   request.onBlack = withWhite && blackBackgroundFlag != 0 && white != nullptr;
   request.previewVariant = previewVariant;
+  request.across1200 = xResolutionIs1200 != 0;
   const PreviewLineRenderer render = choose(*renderers_, request);
   render(previewImage.get(), cmyk.get(), white.get(), count, whiteOnly, backgroundColor);
   return 0;

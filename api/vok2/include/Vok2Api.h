@@ -293,6 +293,94 @@ VOK2_API int32_t Vok2PrintFile(const char16_t* printer, PrintOption option, Vok2
 VOK2_API int32_t Vok2PrintData(const char16_t* printer, const char16_t* file, const char16_t* documentName);
 VOK2_API int32_t Vok2PrintData_AJD(const char16_t* printer, const char16_t* file, uint8_t mode);
 
+/* What a saved print file holds, read without printing it: 237 bytes, packed, little-endian.
+ * Settings byte n is byte n of the file's last driver-settings record; flags are 1 or 0. */
+#pragma pack(push, 1)
+typedef struct Vok2JobInfoRecord {
+  uint8_t bySettings22;
+  char szJobName[128];          /* NUL-terminated when shorter */
+  char szJobTime[20];           /* "%d/%m/%Y %H:%M" local time; empty without driver settings */
+  char szPlatenName[8];         /* the first 8 bytes, NUL-filled when shorter, no terminator */
+  uint8_t byJobKind;            /* 1 colour, 0 with white (3 with settings byte 12 bit 1), 2 white */
+  uint8_t byWhiteInkVer;        /* settings2 byte 21, 254 read as 0 */
+  int32_t bSettings30Bit1;
+  uint8_t bAcross1200;          /* the last graphics start was 1200 dpi across */
+  uint8_t bySettings15;
+  uint8_t bySettings13;
+  uint8_t bySettings8;
+  uint8_t byLevel;              /* 1..4 from the graphics start, 0 when never set */
+  uint8_t bySettings14;
+  int32_t iSettings23;          /* settings bytes 23 and 24, big-endian */
+  int32_t bSecondPair;
+  uint8_t bySecondPairValue;
+  int32_t bFirstPair;
+  uint8_t byFirstPairValue;
+  int32_t bSettings11Zero;
+  int32_t bMultiPass;           /* the graphics start's byte 10 is above 1 */
+  int32_t bSettingsColour;      /* settings byte 16 is non-zero */
+  uint32_t colorSettings;       /* settings bytes 17-19, 0x00BBGGRR */
+  uint8_t bySettings20;
+  uint8_t bySettings29;
+  uint8_t bySettings21;
+  uint8_t bySettings6;
+  uint8_t bySettings28;
+  uint8_t bySettings7;
+  int32_t iSettings25;          /* signed bytes, widened */
+  int32_t iSettings26;
+  int32_t iSettings27;
+  int32_t iSettings31;
+  int32_t bSettings10;
+  int32_t iColorInk;            /* inks 4 to 7 of the dot count */
+  int32_t iWhiteInk;            /* inks 0 to 3 of the dot count */
+  int32_t iPrintCount;
+} Vok2JobInfoRecord;
+#pragma pack(pop)
+typedef Vok2JobInfoRecord JobInfoRecord;
+VOK2_STATIC_ASSERT(sizeof(Vok2JobInfoRecord) == 237, "Vok2JobInfoRecord is 237 bytes");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, szJobName) == 1, "szJobName at 1");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, szJobTime) == 129, "szJobTime at 129");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, szPlatenName) == 149, "szPlatenName at 149");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, byJobKind) == 157, "byJobKind at 157");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, byWhiteInkVer) == 158, "byWhiteInkVer at 158");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bSettings30Bit1) == 159, "bSettings30Bit1 at 159");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bAcross1200) == 163, "bAcross1200 at 163");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySettings15) == 164, "bySettings15 at 164");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySettings13) == 165, "bySettings13 at 165");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySettings8) == 166, "bySettings8 at 166");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, byLevel) == 167, "byLevel at 167");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySettings14) == 168, "bySettings14 at 168");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iSettings23) == 169, "iSettings23 at 169");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bSecondPair) == 173, "bSecondPair at 173");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySecondPairValue) == 177, "bySecondPairValue at 177");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bFirstPair) == 178, "bFirstPair at 178");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, byFirstPairValue) == 182, "byFirstPairValue at 182");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bSettings11Zero) == 183, "bSettings11Zero at 183");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bMultiPass) == 187, "bMultiPass at 187");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bSettingsColour) == 191, "bSettingsColour at 191");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, colorSettings) == 195, "colorSettings at 195");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySettings20) == 199, "bySettings20 at 199");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySettings29) == 200, "bySettings29 at 200");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySettings21) == 201, "bySettings21 at 201");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySettings6) == 202, "bySettings6 at 202");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySettings28) == 203, "bySettings28 at 203");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bySettings7) == 204, "bySettings7 at 204");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iSettings25) == 205, "iSettings25 at 205");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iSettings26) == 209, "iSettings26 at 209");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iSettings27) == 213, "iSettings27 at 213");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iSettings31) == 217, "iSettings31 at 217");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, bSettings10) == 221, "bSettings10 at 221");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iColorInk) == 225, "iColorInk at 225");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iWhiteInk) == 229, "iWhiteInk at 229");
+VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iPrintCount) == 233, "iPrintCount at 233");
+
+/* The job information of a saved print file in `path`, and with `png` a PNG picture of the whole
+ * job no larger than `size` (low 32 bits width, high 32 bits height; 0 keeps the picture's own).
+ * Returns 0; -2201 the file cannot be read (the reader's message then replaces the text of
+ * `path`, cut to the path's own length); -2202 the file holds no picture; -2303 the picture
+ * cannot be scaled; -2304 the PNG file cannot be written; -2305 `png` does not end in ".png".
+ * With the last three the record has been filled. */
+VOK2_API int32_t Vok2ExtractData(char16_t* path, JobInfoRecord* info, const char16_t* png, uint64_t size);
+
 #ifdef __cplusplus
 }
 #endif

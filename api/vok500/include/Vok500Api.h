@@ -355,6 +355,103 @@ VOK500_API int32_t Vok500PlatenAdjust2(const char16_t* printer, int32_t a, int32
 VOK500_API int32_t Vok500ResetWhiteColorAdjust(const char16_t* printer);                     /* -5513, -5514 */
 VOK500_API int32_t Vok500WhiteColorAdjust(const char16_t* printer, int32_t a, int32_t b);   /* -5515, -5516 */
 
+/* What a saved print file holds, read without printing it: 250 bytes, packed, little-endian.
+ * Settings bytes are those of the file's last driver-settings records; flags are 1 or 0. */
+#pragma pack(push, 1)
+typedef struct Vok500JobInfoRecord {
+  char szJobName[128];              /* NUL-terminated, cut to 127 bytes */
+  char szJobTime[20];               /* "%d/%m/%Y %H:%M" local time; empty without driver settings */
+  uint8_t byPrintingMethod;         /* 2 cut sheet, 1 roll, 0 platen */
+  char szPlatenName[8];             /* NUL-terminated, cut to 7 bytes */
+  uint8_t byInkSelection;           /* 1 white only, 2 colour and white, 3 black only, 0 colour only */
+  int32_t bEcoMode;                 /* settings byte 30 bit 1 */
+  uint8_t byPrintQuality;           /* settings2 byte 17: 2 gives 2, 0 gives 1, others 0 */
+  uint8_t byResolutionKind;         /* 1 before a graphics start; 0 at 600 dpi across, else 4, 5 or 1 */
+  uint8_t byInkVolume;
+  uint8_t byDoublePrint;            /* 1..4 from the graphics start, 0 when never set */
+  uint8_t byHighlight;
+  uint8_t byMask;
+  uint8_t bySettings2A;             /* settings2 byte 20, 0xFE read as 0 */
+  uint8_t bySettings2B;             /* settings2 byte 19, 0xFE read as 0 */
+  int32_t iPrintTimeFactor;         /* hundredths */
+  int32_t iWhiteness;
+  int32_t bFastWhitePrint;
+  int32_t bTwoLayerWhite;
+  uint8_t byTwoLayerWhiteInterval;
+  int32_t bWhiteColorPause;
+  uint8_t byWhiteColorPauseInterval;
+  int32_t bMaterialBlack;
+  int32_t bMultiple;
+  int32_t bTransColor;
+  uint32_t colorTrans;              /* 0x00BBGGRR */
+  uint8_t byTolerance;
+  uint8_t byMinWhite;
+  uint8_t byChoke;
+  int32_t bSettings2C;              /* settings2 byte 23 is set (0xFE read as 0) */
+  uint8_t bySaturation;
+  uint8_t byBrightness;
+  uint8_t byContrast;
+  int32_t iCyanBalance;
+  int32_t iMagentaBalance;
+  int32_t iYellowBalance;
+  int32_t iBlackBalance;
+  int32_t bUniDirection;
+  int32_t iColorInk;                /* hundredths of a cubic centimetre */
+  int32_t iWhiteInk;                /* hundredths of a cubic centimetre */
+  int32_t iPrintCount;
+} Vok500JobInfoRecord;
+#pragma pack(pop)
+typedef Vok500JobInfoRecord JobInfoRecord;
+VOK500_STATIC_ASSERT(sizeof(Vok500JobInfoRecord) == 250, "Vok500JobInfoRecord is 250 bytes");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, szJobName) == 0, "szJobName at 0");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, szJobTime) == 128, "szJobTime at 128");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byPrintingMethod) == 148, "byPrintingMethod at 148");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, szPlatenName) == 149, "szPlatenName at 149");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byInkSelection) == 157, "byInkSelection at 157");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bEcoMode) == 158, "bEcoMode at 158");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byPrintQuality) == 162, "byPrintQuality at 162");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byResolutionKind) == 163, "byResolutionKind at 163");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byInkVolume) == 164, "byInkVolume at 164");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byDoublePrint) == 165, "byDoublePrint at 165");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byHighlight) == 166, "byHighlight at 166");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byMask) == 167, "byMask at 167");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bySettings2A) == 168, "bySettings2A at 168");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bySettings2B) == 169, "bySettings2B at 169");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, iPrintTimeFactor) == 170, "iPrintTimeFactor at 170");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, iWhiteness) == 174, "iWhiteness at 174");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bFastWhitePrint) == 178, "bFastWhitePrint at 178");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bTwoLayerWhite) == 182, "bTwoLayerWhite at 182");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byTwoLayerWhiteInterval) == 186, "byTwoLayerWhiteInterval at 186");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bWhiteColorPause) == 187, "bWhiteColorPause at 187");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byWhiteColorPauseInterval) == 191, "byWhiteColorPauseInterval at 191");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bMaterialBlack) == 192, "bMaterialBlack at 192");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bMultiple) == 196, "bMultiple at 196");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bTransColor) == 200, "bTransColor at 200");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, colorTrans) == 204, "colorTrans at 204");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byTolerance) == 208, "byTolerance at 208");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byMinWhite) == 209, "byMinWhite at 209");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byChoke) == 210, "byChoke at 210");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bSettings2C) == 211, "bSettings2C at 211");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bySaturation) == 215, "bySaturation at 215");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byBrightness) == 216, "byBrightness at 216");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, byContrast) == 217, "byContrast at 217");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, iCyanBalance) == 218, "iCyanBalance at 218");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, iMagentaBalance) == 222, "iMagentaBalance at 222");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, iYellowBalance) == 226, "iYellowBalance at 226");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, iBlackBalance) == 230, "iBlackBalance at 230");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, bUniDirection) == 234, "bUniDirection at 234");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, iColorInk) == 238, "iColorInk at 238");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, iWhiteInk) == 242, "iWhiteInk at 242");
+VOK500_STATIC_ASSERT(offsetof(Vok500JobInfoRecord, iPrintCount) == 246, "iPrintCount at 246");
+
+/* The job information of a saved print file in `path`, and with `png` a PNG picture of the whole
+ * job no larger than `size` (low 32 bits width, high 32 bits height; 0 keeps the picture's own).
+ * Returns 0; -2201 the file cannot be read (the reader's message then replaces the text of
+ * `path`, cut to the path's own length); -2202 the file holds no picture; -2303 the picture
+ * cannot be scaled; -2304 the PNG file cannot be written; -2305 `png` does not end in ".png".
+ * With the last three the record has been filled. */
+VOK500_API int32_t Vok500ExtractData(char16_t* path, JobInfoRecord* info, const char16_t* png, uint64_t size);
+
 #ifdef __cplusplus
 }
 #endif

@@ -2,7 +2,9 @@
 // of a bitmap over the platen page, the platen pages against their sizes in inches, and PNG files
 // in one or two passes.
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +24,8 @@
 #include "platform/LocalSpooler.h"
 #include "platform/PngWriter.h"
 #include "platform/TestConfigDirectory.h"
+#include "platform/TextConversion.h"
+#include "Vok500Api.h"
 
 namespace vok500 {
 namespace {
@@ -188,6 +192,65 @@ TEST_F(Vok500JobPicture, PngFailuresAndTheWhiteReplacement) {
   ASSERT_TRUE(plain.back().contains("rowsHash"));
   EXPECT_NE(plain.back()["rowsHash"], replaced.back()["rowsHash"]);
   EXPECT_TRUE(std::filesystem::is_empty(temp_.Path()));
+}
+
+}  // namespace
+}  // namespace vok500
+
+namespace vok500 {
+namespace {
+
+// A PNG printed into an output file reads back with Vok500ExtractData: ink where the picture
+// lies, none beyond it.
+TEST_F(Vok500JobPicture, APrintedPngReadsBackWithExtractData) {
+  // 64 x 64: a black left half over white.
+  std::vector<uint8_t> pixels(64 * 64 * 3, 0xFF);
+  for (size_t row = 0; row < 64; ++row) std::fill_n(&pixels[row * 64 * 3], 32 * 3, 0);
+  platform::PngPicture picture;
+  picture.width = 64, picture.height = 64, picture.channels = 3;
+  picture.top = pixels.data(), picture.stride = 64 * 3;
+  const std::filesystem::path png = files_.Path() / "half.png";
+  ASSERT_TRUE(platform::WritePng(png, picture));
+  const std::filesystem::path job = files_.Path() / "job.prn";
+  PrintOption record = Record([](PrintOption& r) {
+    r.byPlatenSize = 4;
+    r.byInk = 0;
+  });
+  testing::SetText(record.szFileName, job.string());
+  const std::string text = png.string();
+  ASSERT_EQ(apijob::PrintFileImpl(RecordJobProfile(), u"Hall.invalid", &record, {0, 0, 2399, 2399},
+                                  std::u16string(text.begin(), text.end()), 0, spooler_),
+            0);
+
+  std::u16string path = platform::Utf8ToUtf16Lossy(job.string());
+  const std::u16string preview = platform::Utf8ToUtf16Lossy((files_.Path() / "preview.png").string());
+  Vok500JobInfoRecord info;
+  ASSERT_EQ(Vok500ExtractData(path.data(), &info, preview.c_str(), 0), 0);
+  const int32_t printCount = info.iPrintCount;
+  EXPECT_EQ(printCount, 1);
+
+  png_image read{};
+  read.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&read, (files_.Path() / "preview.png").c_str()), 0);
+  read.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(read));
+  ASSERT_NE(png_image_finish_read(&read, nullptr, rgba.data(), 0, nullptr), 0);
+  // The preview covers the 7-inch platen; the picture its left 2 inches.
+  const auto darkness = [&](double fromInch, double toInch) {
+    const auto first = static_cast<uint32_t>(read.width * fromInch / 7);
+    const auto end = static_cast<uint32_t>(read.width * toInch / 7);
+    double sum = 0;
+    for (uint32_t y = 0; y < read.height; ++y) {
+      for (uint32_t x = first; x < end; ++x) {
+        const uint8_t* p = &rgba[(size_t{y} * read.width + x) * 4];
+        sum += p[3] / 255.0 * (255.0 - (p[0] + p[1] + p[2]) / 3.0);
+      }
+    }
+    return sum / (static_cast<double>(end - first) * read.height);
+  };
+  // Ink lies inside the picture's placement and nowhere beyond it.
+  EXPECT_GT(darkness(0.1, 1.9), 100.0);
+  EXPECT_LT(darkness(2.1, 6.9), 10.0);
 }
 
 }  // namespace
