@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DerivedTexts.h"
+#include "DialogControls.h"
 #include "NumberEditText.h"
 #include "toolsregistry/ToolsRegistry.h"
 #include "ui/CommonDialogs.h"
@@ -75,30 +76,17 @@ SettingsDialog::SettingsDialog(const SettingsDialogProfile& profile, SettingsDia
 // Controls.
 
 std::u16string SettingsDialog::Text(int stringId) const {
-  std::array<char16_t, 600> text{};
-  if (optiondialog::LoadResourceString(static_cast<uint32_t>(stringId), text.data(), static_cast<int>(text.size()),
-                                       state_.language, profile_.resources) != 0) {
-    return {};
-  }
-  return std::u16string(text.data());
+  return optiondialog::ResourceText(static_cast<uint32_t>(stringId), state_.language, profile_.resources);
 }
 
-bool SettingsDialog::Checked(int id) const {
-  const auto* button = ItemAs<ui::Button>(id);
-  return button != nullptr && button->GetCheck() == ui::BST_CHECKED;
-}
-
-void SettingsDialog::Check(int id, bool checked) {
-  if (auto* button = ItemAs<ui::Button>(id)) button->SetCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
-}
+bool SettingsDialog::Checked(int id) const { return optiondialog::IsChecked(*this, id); }
+void SettingsDialog::Check(int id, bool checked) { optiondialog::SetChecked(*this, id, checked); }
 
 void SettingsDialog::CheckResolution(int offset) {
   for (int radio = 0; radio < kResolutionRadioCount; ++radio) Check(kResolutionPq + radio, radio == offset);
 }
 
-void SettingsDialog::Enable(int id, bool enabled) {
-  if (Window* control = Item(id)) control->Enable(enabled);
-}
+void SettingsDialog::Enable(int id, bool enabled) { optiondialog::EnableControl(*this, id, enabled); }
 
 void SettingsDialog::EnableRange(int first, int last, bool enabled) {
   for (int id = first; id <= last; ++id) Enable(id, enabled);
@@ -108,21 +96,11 @@ void SettingsDialog::Show(int id, bool shown) {
   if (Window* control = Item(id)) control->Show(shown);
 }
 
-int SettingsDialog::Position(int trackbarId) const {
-  const auto* trackbar = ItemAs<ui::Trackbar>(trackbarId);
-  return trackbar != nullptr ? trackbar->GetPos() : 0;
-}
-
+int SettingsDialog::Position(int trackbarId) const { return optiondialog::TrackbarPosition(*this, trackbarId); }
 void SettingsDialog::SetPosition(int trackbarId, int position) {
-  if (auto* trackbar = ItemAs<ui::Trackbar>(trackbarId)) trackbar->SetPos(position);
+  optiondialog::SetTrackbarPosition(*this, trackbarId, position);
 }
-
-void SettingsDialog::ShowNumber(int boxId, int value) {
-  if (Window* box = Item(boxId)) {
-    const std::string text = std::to_string(value);
-    box->SetText(std::u16string(text.begin(), text.end()));
-  }
-}
+void SettingsDialog::ShowNumber(int boxId, int value) { optiondialog::ShowNumber(*this, boxId, value); }
 
 int SettingsDialog::Selection(int listId) const {
   const auto* list = ItemAs<ui::ComboBox>(listId);
