@@ -121,6 +121,11 @@ Made MakeStatic(Dialog& dialog, const ControlTemplate& control, QWidget& parent)
     const Qt::Alignment across = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(across | Qt::AlignTop);
     label->setProperty("duvidu.noprefix", (control.style & SS_NOPREFIX) != 0);
+    if ((control.style & SS_SUNKEN) != 0) {
+      label->setFrameShape(QFrame::Panel);
+      label->setFrameShadow(QFrame::Sunken);
+      label->setLineWidth(1);
+    }
     made.widget = label;
   }
   return made;

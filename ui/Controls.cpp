@@ -217,6 +217,16 @@ void ComboBox::ResetContent() {
   }
 }
 
+int ComboBox::DeleteString(int index) {
+  auto* combo = As<QComboBox>(*this);
+  if (combo == nullptr || index < 0 || index >= combo->count()) return CB_ERR;
+  const QSignalBlocker quiet(combo);
+  const bool removesSelection = combo->currentIndex() == index;
+  combo->removeItem(index);
+  if (removesSelection) combo->setCurrentIndex(-1);
+  return combo->count();
+}
+
 int ComboBox::FindString(int startAfter, std::u16string_view prefix) const {
   const auto* combo = As<QComboBox>(*this);
   if (combo == nullptr || combo->count() == 0) return CB_ERR;

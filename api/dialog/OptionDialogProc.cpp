@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DerivedTexts.h"
+#include "DialogControls.h"
 #include "NumberEditText.h"
 #include "OptionDialogIds.h"
 #include "ResourceStrings.h"
@@ -106,21 +107,11 @@ bool OptionDialogProc::OnInitDialog() {
 }
 
 std::u16string OptionDialogProc::Text(int stringId) const {
-  std::array<char16_t, 600> text{};
-  if (LoadResourceString(static_cast<uint32_t>(stringId), text.data(), static_cast<int>(text.size()), state_.language) != 0) {
-    return {};
-  }
-  return std::u16string(text.data());
+  return ResourceText(static_cast<uint32_t>(stringId), state_.language, DuviduResourceContext());
 }
 
-bool OptionDialogProc::Checked(int id) const {
-  const auto* button = ItemAs<ui::Button>(id);
-  return button != nullptr && button->GetCheck() == ui::BST_CHECKED;
-}
-
-void OptionDialogProc::Check(int id, bool checked) {
-  if (auto* button = ItemAs<ui::Button>(id)) button->SetCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
-}
+bool OptionDialogProc::Checked(int id) const { return IsChecked(*this, id); }
+void OptionDialogProc::Check(int id, bool checked) { SetChecked(*this, id, checked); }
 
 void OptionDialogProc::CheckRadio(int first, int last, int checked) {
   for (int id = first; id <= last; ++id) Check(id, id == checked);

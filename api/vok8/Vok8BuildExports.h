@@ -1,6 +1,7 @@
 // What the family's export sources need to know of the Vok8 build: its public header, its C
-// prefix and its traits (record, image-processing records, profile, model library, status query
-// and log variant). The family's export sources are compiled into libVok8Api.so with this header.
+// prefix and its traits (record, image-processing records, profile, dialog profile, model
+// library, status query and log variant). The family's export sources are compiled into
+// libVok8Api.so with this header.
 #pragma once
 
 #include "Vok8Api.h"
@@ -9,6 +10,7 @@
 #include "access/ModelMask.h"
 #include "vok8family/Vok8Options.h"
 #include "vok8family/Vok8StatusQuery.h"
+#include "vok8dialog/Vok8SettingsDialog.h"
 #include "vok8log/Vok8LogFile.h"
 
 // The C name of a family export or public type in this build: VOK8FAMILY_NAME(CheckOption) is
@@ -24,6 +26,7 @@ struct ThisBuild {
   using Params = Vok8ImgParams;
   using OpenEntry = Vok8OpenZkImgProcessParamEntry;
   static const Build& Profile() { return Vok8Build(); }
+  static const vok8dialog::SettingsDialogProfile& Dialog() { return vok8dialog::Vok8SettingsDialog(); }
   static apiframe::ModelLibrary& Library() { return apiframe::HeldModelLibrary(); }
   static const printerquery::StatusQueryProfile& StatusQuery() { return Vok8StatusQueryProfile(); }
   static constexpr vok8log::Vok8LogBuild kLogBuild = vok8log::Vok8LogBuild::Vok8;

@@ -77,6 +77,23 @@ TEST_F(ControlsTest, ComboSelectsTheFirstItemBeginningWithAText) {
   });
 }
 
+TEST_F(ControlsTest, DeletingComboItemsKeepsOrDropsTheSelection) {
+  Drive([&](Driver& d) {
+    auto& combo = Get<ui::ComboBox>(kSortedCombo);
+    for (auto text : {u"a", u"b", u"c", u"d"}) combo.AddString(text);
+    combo.SetCurSel(2);
+    EXPECT_EQ(combo.DeleteString(0), 3);  // an item before the selection moves it up
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_EQ(combo.GetLBText(1), u"c");
+    EXPECT_EQ(combo.DeleteString(1), 2);  // the selected item: nothing stays selected
+    EXPECT_EQ(combo.GetCurSel(), ui::CB_ERR);
+    EXPECT_EQ(d.Items(kSortedCombo), (std::vector<std::u16string>{u"b", u"d"}));
+    EXPECT_EQ(combo.DeleteString(2), ui::CB_ERR);
+    EXPECT_EQ(combo.DeleteString(-1), ui::CB_ERR);
+    EXPECT_TRUE(dialog.commands.empty());
+  });
+}
+
 TEST_F(ControlsTest, UserSelectionsNotify) {
   Drive([&](Driver& d) {
     auto& combo = Get<ui::ComboBox>(kSortedCombo);

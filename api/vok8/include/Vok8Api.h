@@ -236,6 +236,25 @@ VOK8_API int32_t Vok8EnumPrinters(Vok8EnumPrintersCallback callback);
 /* The "SetupMode" value of the Vok-8 tools key, 0 when it is missing; the argument is not used. */
 VOK8_API int32_t Vok8GetCustom(int32_t ignored);
 
+/* The two figures the print-settings dialog shows: the print time in hundredths (125: 1.25 times
+ * as long) and the whiteness in percent. The record's first VOK8_E_OPTION_ code when it fails the
+ * option check, with nothing written; else 0, with the figures written into the outputs that are
+ * not null. */
+VOK8_API int32_t Vok8CalcOption(Vok8PrintOption option, int32_t* printTime, int32_t* whiteness);
+
+/* The print-settings dialog: shows the record in a modal dialog owned by `owner` (null, or a
+ * window handle the library's dialog layer gave out in this process) and writes the edited values
+ * into it when the user presses OK; the file name, job name, transfer file and reserved words are
+ * never changed. Returns 1 after OK and 0 after Cancel; the record's first VOK8_E_OPTION_ code
+ * when it fails the option check; VOK8_E_CONFIG_NOT_WINDOW for any other owner;
+ * VOK8_E_CONFIG_FAILED for a null record, a call from a thread other than the one that started
+ * the library's windows, a process with no display, a call while another of its dialogs is open,
+ * or a failure while the dialog ran. No window is shown in those cases. With bit 18 of
+ * uiReserved1 set the method is fixed to DTG: byPrintMethod becomes 0 also after Cancel. */
+#define VOK8_E_CONFIG_NOT_WINDOW (-1201)
+#define VOK8_E_CONFIG_FAILED (-1202)
+VOK8_API int32_t Vok8ConfigOption(void* owner, Vok8PrintOption* option);
+
 /* A job band by band: open it on a printer (or into szFileName), feed its page top to bottom in
  * bands of RGB rows, RGBA rows or bitmaps, and close it, which delivers the job and frees the
  * handle. On failure *job is left as it was. */

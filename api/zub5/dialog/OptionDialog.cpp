@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "DialogControls.h"
 #include "DialogIds.h"
 #include "DialogLanguage.h"
 #include "ImgRecords.h"
@@ -80,42 +81,17 @@ OptionDialog::OptionDialog(DialogState& state, ui::Window* owner)
     : Dialog(Zub5ApiModule(), kTemplateId, owner), state_(state) {}
 
 std::u16string OptionDialog::Text(int stringId) const {
-  std::array<char16_t, 600> text{};
-  if (optiondialog::LoadResourceString(static_cast<uint32_t>(stringId), text.data(), static_cast<int>(text.size()),
-                                       state_.language, Zub5ResourceContext()) != 0) {
-    return {};
-  }
-  return std::u16string(text.data());
+  return optiondialog::ResourceText(static_cast<uint32_t>(stringId), state_.language, Zub5ResourceContext());
 }
 
-bool OptionDialog::Checked(int id) const {
-  const auto* button = ItemAs<ui::Button>(id);
-  return button != nullptr && button->GetCheck() == ui::BST_CHECKED;
-}
-
-void OptionDialog::Check(int id, bool checked) {
-  if (auto* button = ItemAs<ui::Button>(id)) button->SetCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
-}
-
-void OptionDialog::Enable(int id, bool enabled) {
-  if (Window* control = Item(id)) control->Enable(enabled);
-}
-
-int OptionDialog::Position(int trackbarId) const {
-  const auto* trackbar = ItemAs<ui::Trackbar>(trackbarId);
-  return trackbar != nullptr ? trackbar->GetPos() : 0;
-}
-
+bool OptionDialog::Checked(int id) const { return optiondialog::IsChecked(*this, id); }
+void OptionDialog::Check(int id, bool checked) { optiondialog::SetChecked(*this, id, checked); }
+void OptionDialog::Enable(int id, bool enabled) { optiondialog::EnableControl(*this, id, enabled); }
+int OptionDialog::Position(int trackbarId) const { return optiondialog::TrackbarPosition(*this, trackbarId); }
 void OptionDialog::SetPosition(int trackbarId, int position) {
-  if (auto* trackbar = ItemAs<ui::Trackbar>(trackbarId)) trackbar->SetPos(position);
+  optiondialog::SetTrackbarPosition(*this, trackbarId, position);
 }
-
-void OptionDialog::ShowNumber(int labelId, int value) {
-  if (Window* label = Item(labelId)) {
-    const std::string text = std::to_string(value);
-    label->SetText(std::u16string(text.begin(), text.end()));
-  }
-}
+void OptionDialog::ShowNumber(int labelId, int value) { optiondialog::ShowNumber(*this, labelId, value); }
 
 int OptionDialog::Machine() const {
   const auto* list = ItemAs<ui::ComboBox>(kMachineList);

@@ -63,6 +63,9 @@ class ComboBox : public Window {
   int SetItemData(int index, uintptr_t data);
   uintptr_t GetItemData(int index) const;
   void ResetContent();
+  // Removes the item; the count left, or CB_ERR for an index out of range. A removed selected
+  // item leaves nothing selected.
+  int DeleteString(int index);
   // Selects the first item after `startAfter` (-1: from the top) whose text begins with
   // `prefix`, ignoring case; its index or CB_ERR.
   int SelectString(int startAfter, std::u16string_view prefix);

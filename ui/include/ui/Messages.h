@@ -123,6 +123,8 @@ inline constexpr uint32_t SS_BITMAP = 0xE;
 inline constexpr uint32_t SS_ETCHEDHORZ = 0x10;
 inline constexpr uint32_t SS_TYPEMASK = 0x1F;
 inline constexpr uint32_t SS_NOPREFIX = 0x80;
+// A sunken edge around a text static, as value boxes and colour swatches have.
+inline constexpr uint32_t SS_SUNKEN = 0x1000;
 
 // Buttons.
 inline constexpr uint32_t BS_PUSHBUTTON = 0x0;

@@ -4,6 +4,9 @@
  *   check-status            "<prefix>CheckStatus <code>"
  *   get-custom <n>          "<prefix>GetCustom <value>"
  *   check-option <copies>   "<prefix>CheckOption <code>" for the Default record with these copies
+ *   config-option <copies>  "<prefix>ConfigOption <code> copies <n> job <name>" for the Default
+ *                           record with these copies and the job name "dlopen", with no owner; the
+ *                           dialog is answered through the dialog layer's environment test hooks
  *   mapped <text>           "mapped yes|no": whether a mapping of this process names <text>
  *   without-job             the job exports with no job: "<prefix>OpenPrinter <code>" (and
  *                           "handleUnchanged yes|no"), "<prefix>ClosePrinter <code>",
@@ -35,6 +38,7 @@
 typedef int32_t (*void_function)(void);
 typedef int32_t (*int_function)(int32_t);
 typedef int32_t (*check_option_function)(Vok8PrintOption);
+typedef int32_t (*config_option_function)(void*, Vok8PrintOption*);
 typedef int32_t (*open_function)(ApiJobHandle**, const char16_t*, Vok8PrintOption);
 typedef int32_t (*close_function)(ApiJobHandle*);
 typedef int32_t (*process_image_function)(ApiJobHandle*, Vok8BandSize, uint8_t*, int32_t);
@@ -204,6 +208,13 @@ int main(int argc, char** argv) {
     } else if (strcmp(argv[i], "check-option") == 0 && i + 1 < argc) {
       check_option_function f = (check_option_function)entry("CheckOption", name, sizeof name);
       printf("%s %d\n", name, (int)f(default_option((uint32_t)strtoul(argv[++i], NULL, 10))));
+    } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
+      config_option_function f = (config_option_function)entry("ConfigOption", name, sizeof name);
+      Vok8PrintOption option = default_option((uint32_t)strtoul(argv[++i], NULL, 10));
+      int32_t code;
+      strcpy(option.szJobName, "dlopen");
+      code = f(NULL, &option);
+      printf("%s %d copies %u job %s\n", name, (int)code, (unsigned)option.uiCopies, option.szJobName);
     } else if (strcmp(argv[i], "mapped") == 0 && i + 1 < argc) {
       ++i;
       printf("mapped %s\n", is_mapped(argv[i]) ? "yes" : "no");

@@ -1,0 +1,45 @@
+#include "DialogControls.h"
+
+#include <array>
+
+#include "ui/Controls.h"
+#include "ui/Messages.h"
+
+namespace optiondialog {
+
+bool IsChecked(const ui::Dialog& dialog, int id) {
+  const auto* button = dialog.ItemAs<ui::Button>(id);
+  return button != nullptr && button->GetCheck() == ui::BST_CHECKED;
+}
+
+void SetChecked(ui::Dialog& dialog, int id, bool checked) {
+  if (auto* button = dialog.ItemAs<ui::Button>(id)) button->SetCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+}
+
+void EnableControl(ui::Dialog& dialog, int id, bool enabled) {
+  if (ui::Window* control = dialog.Item(id)) control->Enable(enabled);
+}
+
+int TrackbarPosition(const ui::Dialog& dialog, int id) {
+  const auto* trackbar = dialog.ItemAs<ui::Trackbar>(id);
+  return trackbar != nullptr ? trackbar->GetPos() : 0;
+}
+
+void SetTrackbarPosition(ui::Dialog& dialog, int id, int position) {
+  if (auto* trackbar = dialog.ItemAs<ui::Trackbar>(id)) trackbar->SetPos(position);
+}
+
+void ShowNumber(ui::Dialog& dialog, int id, int value) {
+  if (ui::Window* control = dialog.Item(id)) {
+    const std::string text = std::to_string(value);
+    control->SetText(std::u16string(text.begin(), text.end()));
+  }
+}
+
+std::u16string ResourceText(uint32_t id, uint16_t language, const ResourceContext& context) {
+  std::array<char16_t, 600> text{};
+  if (LoadResourceString(id, text.data(), static_cast<int>(text.size()), language, context) != 0) return {};
+  return std::u16string(text.data());
+}
+
+}  // namespace optiondialog
