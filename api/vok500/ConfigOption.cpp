@@ -4,7 +4,7 @@
 
 #include "ConfigOptionFrame.h"
 #include "DialogState.h"
-#include "OptionDialog.h"
+#include "OptionDialogProc.h"
 #include "OptionJson.h"
 #include "OptionRecord.h"
 #include "OptionRules.h"
@@ -21,7 +21,7 @@ uint32_t SetupMode() { return toolsregistry::GetSetupModeOfModel(kModelBit); }
 int RunOptionDialog(ui::Window* owner, PrintOption& record) {
   vok500dialog::DialogState& state = vok500dialog::ProcessDialogState();
   const optiondialog::RecordInState<vok500dialog::DialogState, PrintOption> inState(state, &record);
-  vok500dialog::OptionDialog dialog(state, DialogOptionRules(), owner);
+  vok500dialog::OptionDialogProc dialog(state, DialogOptionRules(), owner);
   return dialog.DoModal();
 }
 

@@ -223,7 +223,7 @@ uint8_t OptionDialogModel::Ink() const { return InkCodeOfEntry(Control(kInkList)
 
 bool OptionDialogModel::PlatenListIsDtf() const { return Control(kPlatenList).items.size() == kDtfPlatenEntries; }
 
-void OptionDialogModel::Init(const PrintOption& record) {
+void OptionDialogModel::InitOptionDialog(const PrintOption& record) {
   PrintOption working = record;
   methodHidden_ = (record.uiReserved1 & kDtgOnlyBit) != 0;
   if (methodHidden_) {
@@ -236,11 +236,11 @@ void OptionDialogModel::Init(const PrintOption& record) {
   for (const Trackbar& trackbar : kTrackbars) SetRange(trackbar.id, trackbar.low, trackbar.high);
   SetRange(kCopies, 1, 999);
   arrangedMethod_.reset();
-  SetControls(working);
-  Update(0);
+  SetOptionDialogControls(working);
+  UpdateOptionDialog(0);
 }
 
-void OptionDialogModel::SetControls(const PrintOption& record) {
+void OptionDialogModel::SetOptionDialogControls(const PrintOption& record) {
   SetPos(kCopies, static_cast<int>(std::min<uint32_t>(record.uiCopies, 999)));
   copiesValid_ = true;
   CheckRadio(kMethodDtg, kMethodCutSheet, kMethodDtg + std::min<int>(record.byPrintMethod, kCutSheet));
@@ -397,7 +397,7 @@ void OptionDialogModel::ShowEstimates() {
   SetText(kPrintTimeText, optiondialog::PrintTimeText(rules_.printTime(record)));
 }
 
-bool OptionDialogModel::UpdateValues(int item) {
+bool OptionDialogModel::UpdateOptionDialogValues(int item) {
   const uint8_t method = Method();
   const bool dtf = method != kDtg;
   const bool dtg = method == kDtg;
@@ -451,7 +451,7 @@ bool OptionDialogModel::UpdateValues(int item) {
   return true;
 }
 
-void OptionDialogModel::UpdateStates(int item) {
+void OptionDialogModel::UpdateOptionDialogStates(int item) {
   const uint8_t method = Method();
   const bool dtf = method != kDtg;
   const bool dtg = method == kDtg;
@@ -518,11 +518,11 @@ void OptionDialogModel::UpdateStates(int item) {
   }
 }
 
-void OptionDialogModel::Update(int item) {
-  if (UpdateValues(item)) UpdateStates(item);
+void OptionDialogModel::UpdateOptionDialog(int item) {
+  if (UpdateOptionDialogValues(item)) UpdateOptionDialogStates(item);
 }
 
-CommandOutcome OptionDialogModel::Command(int id, int notification) {
+CommandOutcome OptionDialogModel::OnOptionDialogCommand(int id, int notification) {
   switch (id) {
     case ui::IDOK:
     case kOk: {
@@ -534,11 +534,11 @@ CommandOutcome OptionDialogModel::Command(int id, int notification) {
       return CommandOutcome::kEndCancel;
     case kDefault:
       // The caller's record stays as it is until OK.
-      SetControls(rules_.defaults());
-      Update(0);
+      SetOptionDialogControls(rules_.defaults());
+      UpdateOptionDialog(0);
       return CommandOutcome::kNone;
     case kInkList:
-      if (notification == ui::CBN_SELCHANGE) Update(kInkList);
+      if (notification == ui::CBN_SELCHANGE) UpdateOptionDialog(kInkList);
       return CommandOutcome::kNone;
     default:
       break;
@@ -546,21 +546,21 @@ CommandOutcome OptionDialogModel::Command(int id, int notification) {
   if (notification != ui::BN_CLICKED) return CommandOutcome::kNone;
   if (id == kChooseColour) return CommandOutcome::kChooseColour;
   if (id >= kResolutionPq && id <= kResolutionPlain) {
-    Update(kResolutionGroup);
+    UpdateOptionDialog(kResolutionGroup);
   } else if (id >= kMethodDtg && id <= kMethodCutSheet) {
-    Update(kMethodGroup);
+    UpdateOptionDialog(kMethodGroup);
   } else if (id >= kQualityFirst && id <= kQualityLast) {
-    Update(kQualityGroup);
+    UpdateOptionDialog(kQualityGroup);
   } else if (id == kMinWhiteNormal || id == kMinWhiteSpecial) {
-    Update(kMinWhiteGroup);
+    UpdateOptionDialog(kMinWhiteGroup);
   } else if (Among(id, {kMaterialBlack, kMultiple, kTransColor, kPause, kDivide, kUniDirection, kFastMode})) {
-    Update(id);
+    UpdateOptionDialog(id);
   }
   return CommandOutcome::kNone;
 }
 
 void OptionDialogModel::Scroll(int id) {
-  if (FindTrackbar(id) != nullptr) Update(id);
+  if (FindTrackbar(id) != nullptr) UpdateOptionDialog(id);
 }
 
 CommandOutcome OptionDialogModel::Click(int id) {
@@ -571,14 +571,14 @@ CommandOutcome OptionDialogModel::Click(int id) {
   } else if (std::find(kCheckBoxes.begin(), kCheckBoxes.end(), id) != kCheckBoxes.end()) {
     SetChecked(id, !state.checked);
   }
-  return Command(id, ui::BN_CLICKED);
+  return OnOptionDialogCommand(id, ui::BN_CLICKED);
 }
 
 void OptionDialogModel::Select(int id, int index) {
   const ControlState& state = Control(id);
   if (!state.shown || !state.enabled || index < 0 || index >= static_cast<int>(state.items.size())) return;
   SetSelection(id, index);
-  Command(id, ui::CBN_SELCHANGE);
+  OnOptionDialogCommand(id, ui::CBN_SELCHANGE);
 }
 
 void OptionDialogModel::Drag(int id, int position) {

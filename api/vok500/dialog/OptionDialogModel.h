@@ -1,7 +1,7 @@
 // The Vok500 print-settings dialog without its windows: the state of every control of template
 // 1001 (shown, enabled, checked, position and range, list entries, texts, place), set from a
 // record and read back into one, and the rules that keep the controls consistent while the user
-// edits. The ui binding (OptionDialog) mirrors this state in the dialog's windows; tests drive the
+// edits. The ui binding (OptionDialogProc) mirrors this state in the dialog's windows; tests drive the
 // model directly.
 #pragma once
 
@@ -65,16 +65,16 @@ class OptionDialogModel {
   // Lists, ranges, the DTG-only bit, the controls from the record, and everything updated. The
   // record is the dialog's working copy: with the DTG-only bit its method becomes DTG, and the
   // print-method controls are hidden.
-  void Init(const PrintOption& record);
-  void SetControls(const PrintOption& record);
+  void InitOptionDialog(const PrintOption& record);
+  void SetOptionDialogControls(const PrintOption& record);
   // Writes the fields the dialog shows; the file, job and transfer-file names, bConvICC and the
   // reserved words stay as they are.
   void Read(PrintOption& record) const;
   // 0 updates everything; any other id what depends on that control.
-  void Update(int item);
+  void UpdateOptionDialog(int item);
 
   // A command of a control (click: notification 0; list selection change: 1).
-  CommandOutcome Command(int id, int notification);
+  CommandOutcome OnOptionDialogCommand(int id, int notification);
   // A trackbar moved by the user.
   void Scroll(int id);
   void SetColour(uint32_t colour);
@@ -123,8 +123,8 @@ class OptionDialogModel {
   int WhiteEnhanceLimit() const;
   void ShowValueLabels();
   void ShowEstimates();
-  bool UpdateValues(int item);
-  void UpdateStates(int item);
+  bool UpdateOptionDialogValues(int item);
+  void UpdateOptionDialogStates(int item);
 
   OptionRules rules_;
   std::function<std::u16string(int)> texts_;

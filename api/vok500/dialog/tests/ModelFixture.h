@@ -48,7 +48,7 @@ class Vok500DialogModelTest : public testing::Test {
 
   static OptionDialogModel Open(const PrintOption& record) {
     OptionDialogModel model(*Vok500ApiModule().FindTemplate(kTemplateId), vok500::DialogOptionRules(), EnglishText);
-    model.Init(record);
+    model.InitOptionDialog(record);
     return model;
   }
 

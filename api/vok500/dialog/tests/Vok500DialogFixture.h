@@ -13,7 +13,7 @@
 #include "DialogIds.h"
 #include "DialogTexts.h"
 #include "ModelFixture.h"
-#include "OptionDialog.h"
+#include "OptionDialogProc.h"
 #include "Vok500Api.h"
 #include "platform/Registry.h"
 #include "platform/TestConfigDirectory.h"
@@ -53,7 +53,7 @@ class Vok500DialogTest : public testing::Test {
   }
 
   // The model of the running dialog.
-  static const OptionDialogModel& ModelOf(Driver& d) { return dynamic_cast<OptionDialog&>(d.Current()).Model(); }
+  static const OptionDialogModel& ModelOf(Driver& d) { return dynamic_cast<OptionDialogProc&>(d.Current()).Model(); }
 };
 
 }  // namespace vok500dialog::test

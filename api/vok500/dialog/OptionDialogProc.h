@@ -13,9 +13,9 @@
 
 namespace vok500dialog {
 
-class OptionDialog : public ui::Dialog {
+class OptionDialogProc : public ui::Dialog {
  public:
-  OptionDialog(DialogState& state, const OptionRules& rules, ui::Window* owner);
+  OptionDialogProc(DialogState& state, const OptionRules& rules, ui::Window* owner);
 
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;

@@ -1,4 +1,4 @@
-#include "OptionDialog.h"
+#include "OptionDialogProc.h"
 
 #include <algorithm>
 #include <array>
@@ -39,10 +39,10 @@ bool SameItems(const ui::ComboBox& list, const std::vector<std::u16string>& item
 
 }  // namespace
 
-OptionDialog::OptionDialog(DialogState& state, const OptionRules& rules, ui::Window* owner)
+OptionDialogProc::OptionDialogProc(DialogState& state, const OptionRules& rules, ui::Window* owner)
     : Dialog(Vok500ApiModule(), kTemplateId, owner), state_(state), rules_(rules) {}
 
-bool OptionDialog::OnInitDialog() {
+bool OptionDialogProc::OnInitDialog() {
   state_.language = optiondialog::ReadSetupLanguage(Vok500ResourceContext());
   SetTexts();
   const uint16_t language = state_.language;
@@ -55,12 +55,12 @@ bool OptionDialog::OnInitDialog() {
     return std::u16string(text.data());
   });
   if (auto* copies = ItemAs<ui::NumberEdit>(kCopies)) copies->SetRange(1, 999);
-  model_->Init(*state_.record);
+  model_->InitOptionDialog(*state_.record);
   ShowChanges();
   return true;
 }
 
-void OptionDialog::SetTexts() {
+void OptionDialogProc::SetTexts() {
   const optiondialog::ResourceContext& context = Vok500ResourceContext();
   optiondialog::SetResourceWindowText(Handle(), kStringCaption, state_.language, context);
   for (const auto& [controlId, stringId] : kControlTexts) {
@@ -70,7 +70,7 @@ void OptionDialog::SetTexts() {
   }
 }
 
-void OptionDialog::ReadWindows() {
+void OptionDialogProc::ReadWindows() {
   for (const auto& [id, state] : model_->Controls()) {
     if (const auto* button = ItemAs<ui::Button>(id)) {
       model_->SetChecked(id, button->GetCheck() == ui::BST_CHECKED);
@@ -86,7 +86,7 @@ void OptionDialog::ReadWindows() {
   }
 }
 
-void OptionDialog::ShowChanges() {
+void OptionDialogProc::ShowChanges() {
   for (const int id : model_->TakeChanged()) {
     Window* control = Item(id);
     if (control == nullptr) continue;
@@ -116,7 +116,7 @@ void OptionDialog::ShowChanges() {
   }
 }
 
-void OptionDialog::Carry(CommandOutcome outcome) {
+void OptionDialogProc::Carry(CommandOutcome outcome) {
   switch (outcome) {
     case CommandOutcome::kEndOk:
       model_->Read(*state_.record);
@@ -142,24 +142,24 @@ void OptionDialog::Carry(CommandOutcome outcome) {
   }
 }
 
-void OptionDialog::OnCommand(int id, int code) {
+void OptionDialogProc::OnCommand(int id, int code) {
   ReadWindows();
-  Carry(model_->Command(id, code));
+  Carry(model_->OnOptionDialogCommand(id, code));
   if (!HasEnded()) ShowChanges();
 }
 
 // Enter and the plain OK command run the OK button's check; Escape and the close box cancel.
-void OptionDialog::OnOK() { OnCommand(ui::IDOK, ui::BN_CLICKED); }
-void OptionDialog::OnCancel() { OnCommand(ui::IDCANCEL, ui::BN_CLICKED); }
+void OptionDialogProc::OnOK() { OnCommand(ui::IDOK, ui::BN_CLICKED); }
+void OptionDialogProc::OnCancel() { OnCommand(ui::IDCANCEL, ui::BN_CLICKED); }
 
-void OptionDialog::OnHScroll(int, int, ui::Window* bar) {
+void OptionDialogProc::OnHScroll(int, int, ui::Window* bar) {
   if (bar == nullptr) return;
   ReadWindows();
   model_->Scroll(bar->GetDlgCtrlID());
   ShowChanges();
 }
 
-bool OptionDialog::OnCtlColorStatic(ui::Window& control, ui::StaticColours& colours) {
+bool OptionDialogProc::OnCtlColorStatic(ui::Window& control, ui::StaticColours& colours) {
   if (control.GetDlgCtrlID() != kSwatch || !control.IsEnabled() || !model_) return false;
   colours.background = model_->Colour();
   return true;
