@@ -228,7 +228,7 @@ void OptionDialogModel::InitOptionDialog(const PrintOption& record) {
   methodHidden_ = (record.uiReserved1 & kDtgOnlyBit) != 0;
   if (methodHidden_) {
     working.byPrintMethod = kDtg;
-    for (int id = kMethodGroup; id <= kMethodCutSheet; ++id) Show(id, false);
+    for (int id = kMethodLabel; id <= kMethodCutSheet; ++id) Show(id, false);
   }
   // Kept for the record's transfer-layer field; never shown.
   Show(kTransLayer, false);
@@ -403,15 +403,15 @@ bool OptionDialogModel::UpdateOptionDialogValues(int item) {
   const bool dtg = method == kDtg;
 
   // 1. The lists follow the method.
-  if (item == 0 || item == kMethodGroup) {
-    if (item == kMethodGroup && arrangedMethod_ == method) return false;
+  if (item == 0 || item == kMethodLabel) {
+    if (item == kMethodLabel && arrangedMethod_ == method) return false;
     arrangedMethod_ = method;
     ArrangeLists(dtf);
   }
   // 2. The minimum whiteness's range and scale.
-  if (Among(item, {0, kInkList, kMethodGroup, kMinWhiteGroup})) SetMinWhiteRange(dtf);
+  if (Among(item, {0, kInkList, kMethodLabel, kMinWhiteGroup})) SetMinWhiteRange(dtf);
   // 3. What a change of method resets.
-  if (item == kMethodGroup) {
+  if (item == kMethodLabel) {
     if (method != kCutSheet) CheckRadio(kResolutionPq, kResolutionPlain, kResolutionPlain);
     if (dtf) {
       for (int id : {kFastMode, kDivide, kPause, kMaterialBlack}) Check(id, false);
@@ -426,13 +426,13 @@ bool OptionDialogModel::UpdateOptionDialogValues(int item) {
     }
   }
   // 4. The highlight's limit: 13 with two layers of white on DTG, else 9.
-  if (Among(item, {0, kHighlight, kMethodGroup, kDivide})) {
+  if (Among(item, {0, kHighlight, kMethodLabel, kDivide})) {
     const int limit = Checked(kDivide) && dtg ? 13 : 9;
     if (Position(kHighlight) > limit) SetPos(kHighlight, limit);
     SetText(kHighlightValue, Number(Position(kHighlight)));
   }
   // 5. The white enhancement's limit, and the border's (at most the enhancement, at most 3).
-  if (Among(item, {0, kResolutionGroup, kHighlight, kMethodGroup, kDivide, kWhiteEnhance, kNonBleed})) {
+  if (Among(item, {0, kResolutionGroup, kHighlight, kMethodLabel, kDivide, kWhiteEnhance, kNonBleed})) {
     const int limit = WhiteEnhanceLimit();
     if (dtg && Position(kWhiteEnhance) > limit) SetPos(kWhiteEnhance, std::max(limit, 0));
     SetText(kWhiteEnhanceValue, HalfStepText(Position(kWhiteEnhance)));
@@ -444,7 +444,7 @@ bool OptionDialogModel::UpdateOptionDialogValues(int item) {
   // 6. Every value label shows its trackbar, also where a rule above moved the trackbar.
   ShowValueLabels();
   // 7. The print time and whiteness of the settings as they would print.
-  if (Among(item, {0, kResolutionGroup, kHighlight, kMultiple, kInkList, kMethodGroup, kQualityGroup, kPause, kDivide,
+  if (Among(item, {0, kResolutionGroup, kHighlight, kMultiple, kInkList, kMethodLabel, kQualityGroup, kPause, kDivide,
                    kUniDirection, kFastMode, kWhiteEnhance})) {
     ShowEstimates();
   }
@@ -460,39 +460,39 @@ void OptionDialogModel::UpdateOptionDialogStates(int item) {
   const bool white = UsesWhite(ink);
   const bool whiteOnly = ink == 1;
 
-  if (Among(item, {0, kInkList, kMethodGroup})) {
+  if (Among(item, {0, kInkList, kMethodLabel})) {
     SetText(kMultiple, texts_(dtf && whiteOnly ? kStringWhiteMultiple : kStringColourMultiple));
     for (const optiondialog::VisibilityRow& row : ControlVisibilityTable()) {
       const bool shown = optiondialog::IsShown(row.rule, ink, method);
       for (int id = row.first; id <= row.last; ++id) Show(id, shown);
     }
   }
-  if (Among(item, {0, kMethodGroup})) {
+  if (Among(item, {0, kMethodLabel})) {
     EnableRange(kResolutionGroup, kResolutionPlain, cutSheet);
     Enable(kMaterialBlack, !cutSheet);
     Enable(kFastMode, dtg);
     Enable(kBleedReduce, dtf);
   }
-  if (Among(item, {0, kInkList, kMethodGroup})) {
+  if (Among(item, {0, kInkList, kMethodLabel})) {
     const bool inkVolume = !white || dtf;
     for (int id : {1095, 1018, 1038, 1096}) Enable(id, inkVolume);
     EnableRange(1027, 1036, inkVolume);
     for (int id : {1097, 1101, 1098}) Enable(id, !white);
     EnableRange(1056, 1059, !white);
   }
-  if (Among(item, {0, kMethodGroup, kDivide})) {
+  if (Among(item, {0, kMethodLabel, kDivide})) {
     Enable(kDivide, dtg);
     const bool interval = Checked(kDivide) && dtg;
     for (int id : {kDivideSpan, kDivideSpanValue, 1054}) Enable(id, interval);
     EnableRange(1194, 1200, interval);
   }
-  if (Among(item, {0, kMethodGroup, kPause})) {
+  if (Among(item, {0, kMethodLabel, kPause})) {
     Enable(kPause, dtg);
     const bool interval = Checked(kPause) && dtg;
     for (int id : {kPauseSpan, kPauseSpanValue, 1052}) Enable(id, interval);
     EnableRange(1187, 1193, interval);
   }
-  if (Among(item, {0, kMaterialBlack, kMethodGroup})) {
+  if (Among(item, {0, kMaterialBlack, kMethodLabel})) {
     const bool plainGarment = !Checked(kMaterialBlack);
     for (int id : {kMinWhiteGroup, kMinWhite, kMinWhiteValue}) Enable(id, plainGarment || dtf);
     EnableRange(kMinWhiteTickFirst, kMinWhiteTickLast, plainGarment || dtf);
@@ -502,13 +502,13 @@ void OptionDialogModel::UpdateOptionDialogStates(int item) {
     EnableRange(kSwatch, kToleranceValue, Checked(kTransColor));
     changed_.insert(kSwatch);
   }
-  if (Among(item, {0, kInkList, kMethodGroup})) Enable(kMultiple, cutSheet || (dtg && !whiteOnly));
-  if (Among(item, {0, kMethodGroup, kDivide})) {
+  if (Among(item, {0, kInkList, kMethodLabel})) Enable(kMultiple, cutSheet || (dtg && !whiteOnly));
+  if (Among(item, {0, kMethodLabel, kDivide})) {
     const bool high = Checked(kDivide) && dtg;
     Enable(kHighlightTick11, high);
     Enable(kHighlightTick13, high);
   }
-  if (Among(item, {0, kHighlight, kMethodGroup, kDivide, kWhiteEnhance})) {
+  if (Among(item, {0, kHighlight, kMethodLabel, kDivide, kWhiteEnhance})) {
     const int limit = WhiteEnhanceLimit();
     for (int step = 1; step <= 6; ++step) Enable(kWhiteEnhanceTickFirst + step, limit > 4 * (step - 1));
     for (int id : {1262, kWhiteEnhance, kWhiteEnhanceValue, kWhiteEnhanceTickFirst}) Enable(id, dtg);
@@ -548,7 +548,7 @@ CommandOutcome OptionDialogModel::OnOptionDialogCommand(int id, int notification
   if (id >= kResolutionPq && id <= kResolutionPlain) {
     UpdateOptionDialog(kResolutionGroup);
   } else if (id >= kMethodDtg && id <= kMethodCutSheet) {
-    UpdateOptionDialog(kMethodGroup);
+    UpdateOptionDialog(kMethodLabel);
   } else if (id >= kQualityFirst && id <= kQualityLast) {
     UpdateOptionDialog(kQualityGroup);
   } else if (id == kMinWhiteNormal || id == kMinWhiteSpecial) {

@@ -85,7 +85,7 @@ TEST_F(Vok500DialogTest, DtgOnlyBitShowsDtgAndCancelLeavesTheRecordAsItWas) {
   const PrintOption before = record;
   EXPECT_EQ(Run(record,
                 [](Driver& d) {
-                  for (int id = kMethodGroup; id <= kMethodCutSheet; ++id) EXPECT_FALSE(d.Visible(id)) << id;
+                  for (int id = kMethodLabel; id <= kMethodCutSheet; ++id) EXPECT_FALSE(d.Visible(id)) << id;
                   EXPECT_TRUE(d.Checked(kMethodDtg));
                   EXPECT_EQ(d.Items(kPlatenList).size(), 6u);
                   EXPECT_EQ(d.Items(kInkList).size(), 4u);

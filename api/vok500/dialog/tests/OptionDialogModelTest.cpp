@@ -369,7 +369,7 @@ TEST_F(Vok500DialogModelTest, DtgOnlyBitHidesTheMethodAndShowsADtfRecordAsDtg) {
   PrintOption record = Record(kInkWhite, kCutSheet);
   record.uiReserved1 = VOK500_DTG_ONLY_BIT;
   const OptionDialogModel model = Open(record);
-  for (int id = kMethodGroup; id <= kMethodCutSheet; ++id) EXPECT_FALSE(model.Control(id).shown) << id;
+  for (int id = kMethodLabel; id <= kMethodCutSheet; ++id) EXPECT_FALSE(model.Control(id).shown) << id;
   EXPECT_TRUE(model.Control(kMethodDtg).checked);
   EXPECT_EQ(model.Control(kPlatenList).items, kDtgPlatens);
   EXPECT_EQ(model.Control(kInkList).items, kDtgInks);
@@ -378,7 +378,7 @@ TEST_F(Vok500DialogModelTest, DtgOnlyBitHidesTheMethodAndShowsADtfRecordAsDtg) {
   // Without the bit the same record opens on the cut sheet.
   record.uiReserved1 = 0;
   EXPECT_TRUE(Open(record).Control(kMethodCutSheet).checked);
-  EXPECT_TRUE(Open(record).Control(kMethodGroup).shown);
+  EXPECT_TRUE(Open(record).Control(kMethodLabel).shown);
 }
 
 TEST_F(Vok500DialogModelTest, EstimatesAreThoseOfTheNormalisedSettings) {
