@@ -34,7 +34,8 @@ const vok500dialog::OptionRules& DialogOptionRules() {
 }
 
 int32_t ConfigOptionImpl(void* owner, PrintOption* record) {
-  static const optiondialog::ConfigOptionDialog<PrintOption> kDialog{CheckOptionRecord, RunOptionDialog, &dialogOpen};
+  static const optiondialog::ConfigOptionDialog<PrintOption> kDialog{CheckOptionRecord, RunOptionDialog,
+                                                                     &dialogOpen};
   return optiondialog::RunConfigOption(owner, record, kDialog);
 }
 

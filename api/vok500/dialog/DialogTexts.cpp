@@ -6,7 +6,8 @@
 namespace vok500dialog {
 
 const optiondialog::ResourceContext& Vok500ResourceContext() {
-  static const optiondialog::ResourceContext context{Vok500ApiModule(), kVok500ToolsKey, ui::ReadSetupLangId, u"Vok500"};
+  static const optiondialog::ResourceContext context{Vok500ApiModule(), kVok500ToolsKey, ui::ReadSetupLangId,
+                                                     u"Vok500"};
   return context;
 }
 

@@ -25,7 +25,8 @@ constexpr uint32_t kDtgOnlyBit = VOK500_DTG_ONLY_BIT;
 constexpr uint32_t kRelaxedMinimumBit = 2;
 
 // The platen lists: names and the codes they stand for.
-constexpr std::array<const char16_t*, 6> kDtgPlatens = {u"16x21", u"16x18", u"14x16.5", u"14x16", u"10x12", u"7x8"};
+constexpr std::array<const char16_t*, 6> kDtgPlatens = {u"16x21", u"16x18", u"14x16.5",
+                                                        u"14x16", u"10x12", u"7x8"};
 constexpr std::array<uint8_t, 6> kDtgPlatenCodes = {0, 1, 7, 2, 3, 4};
 constexpr std::array<uint8_t, 2> kDtfPlatenCodes = {0, 7};
 constexpr int kDtfPlatenEntries = 2;
@@ -35,7 +36,8 @@ constexpr int kDtfPlatenOther = 1;  // "14x16.5" in the DTF list
 constexpr int kDtgPlatenOther = 2;  // "14x16.5" in the DTG list
 
 // The ink lists: strings and codes; the DTF list is the first two entries.
-constexpr std::array<int, 4> kInkStrings = {kStringColourAndWhite, kStringWhiteOnly, kStringColourOnly, kStringBlackOnly};
+constexpr std::array<int, 4> kInkStrings = {kStringColourAndWhite, kStringWhiteOnly, kStringColourOnly,
+                                            kStringBlackOnly};
 constexpr std::array<uint8_t, 4> kInkCodes = {2, 1, 0, 3};
 constexpr int kDtfInkEntries = 2;
 
@@ -46,15 +48,24 @@ struct Trackbar {
 };
 // Ranges set at start; the minimum whiteness gets its range from the value rules.
 constexpr std::array<Trackbar, 18> kTrackbars = {{
-    {kHighlight, kHighlightValue, 1, 13},      {kMask, kMaskValue, 1, 5},
-    {kInkVolume, kInkVolumeValue, 1, 10},      {kDoublePrint, kDoublePrintValue, 0, 3},
-    {kDivideSpan, kDivideSpanValue, 0, 60},    {kPauseSpan, kPauseSpanValue, 0, 60},
-    {kTolerance, kToleranceValue, 0, 50},      {kChoke, kChokeValue, 0, 10},
-    {kSaturation, kSaturationValue, 0, 40},    {kBrightness, kBrightnessValue, 0, 40},
-    {kContrast, kContrastValue, 0, 40},        {kCyanBalance, kCyanBalanceValue, -5, 5},
-    {kMagentaBalance, kMagentaBalanceValue, -5, 5}, {kYellowBalance, kYellowBalanceValue, -5, 5},
-    {kBlackBalance, kBlackBalanceValue, -5, 5}, {kNonBleed, kNonBleedValue, 0, 3},
-    {kWhiteEnhance, kWhiteEnhanceValue, 0, 24}, {kMinWhite, kMinWhiteValue, 0, 6},
+    {kHighlight, kHighlightValue, 1, 13},
+    {kMask, kMaskValue, 1, 5},
+    {kInkVolume, kInkVolumeValue, 1, 10},
+    {kDoublePrint, kDoublePrintValue, 0, 3},
+    {kDivideSpan, kDivideSpanValue, 0, 60},
+    {kPauseSpan, kPauseSpanValue, 0, 60},
+    {kTolerance, kToleranceValue, 0, 50},
+    {kChoke, kChokeValue, 0, 10},
+    {kSaturation, kSaturationValue, 0, 40},
+    {kBrightness, kBrightnessValue, 0, 40},
+    {kContrast, kContrastValue, 0, 40},
+    {kCyanBalance, kCyanBalanceValue, -5, 5},
+    {kMagentaBalance, kMagentaBalanceValue, -5, 5},
+    {kYellowBalance, kYellowBalanceValue, -5, 5},
+    {kBlackBalance, kBlackBalanceValue, -5, 5},
+    {kNonBleed, kNonBleedValue, 0, 3},
+    {kWhiteEnhance, kWhiteEnhanceValue, 0, 24},
+    {kMinWhite, kMinWhiteValue, 0, 6},
 }};
 
 const Trackbar* FindTrackbar(int id) {
@@ -73,8 +84,9 @@ constexpr std::array<RadioGroup, 5> kRadioGroups = {{{kMethodDtg, kMethodCutShee
                                                      {kEcoNormal, kEcoMode},
                                                      {kQualityFirst, kQualityLast},
                                                      {kMinWhiteNormal, kMinWhiteSpecial}}};
-constexpr std::array<int, 9> kCheckBoxes = {kFastMode, kDivide,       kPause,         kMaterialBlack, kMultiple,
-                                            kTransColor, kBleedReduce, kUniDirection, kTransLayer};
+constexpr std::array<int, 9> kCheckBoxes = {kFastMode,      kDivide,       kPause,
+                                            kMaterialBlack, kMultiple,     kTransColor,
+                                            kBleedReduce,   kUniDirection, kTransLayer};
 
 const RadioGroup* FindRadioGroup(int id) {
   for (const RadioGroup& group : kRadioGroups) {
@@ -96,11 +108,16 @@ bool UsesWhite(uint8_t ink) { return ink == 1 || ink == 2; }
 
 }  // namespace
 
-int PlatenEntryOfCode(uint8_t code) { return code < kPlatenEntryOfCode.size() ? kPlatenEntryOfCode[code] : 0; }
+int PlatenEntryOfCode(uint8_t code) {
+  return code < kPlatenEntryOfCode.size() ? kPlatenEntryOfCode[code] : 0;
+}
 
 uint8_t PlatenCodeOfEntry(bool dtfList, int entry) {
-  if (dtfList) return entry >= 0 && entry < kDtfPlatenEntries ? kDtfPlatenCodes[static_cast<size_t>(entry)] : 0;
-  return entry >= 0 && entry < static_cast<int>(kDtgPlatenCodes.size()) ? kDtgPlatenCodes[static_cast<size_t>(entry)] : 0;
+  if (dtfList)
+    return entry >= 0 && entry < kDtfPlatenEntries ? kDtfPlatenCodes[static_cast<size_t>(entry)] : 0;
+  return entry >= 0 && entry < static_cast<int>(kDtgPlatenCodes.size())
+             ? kDtgPlatenCodes[static_cast<size_t>(entry)]
+             : 0;
 }
 
 int InkEntryOfCode(uint8_t code) {
@@ -111,7 +128,8 @@ int InkEntryOfCode(uint8_t code) {
 }
 
 uint8_t InkCodeOfEntry(int entry) {
-  return entry >= 0 && entry < static_cast<int>(kInkCodes.size()) ? kInkCodes[static_cast<size_t>(entry)] : kInkCodes[0];
+  return entry >= 0 && entry < static_cast<int>(kInkCodes.size()) ? kInkCodes[static_cast<size_t>(entry)]
+                                                                  : kInkCodes[0];
 }
 
 std::u16string HalfStepText(int value) {
@@ -135,7 +153,8 @@ OptionDialogModel::OptionDialogModel(const ui::DialogTemplate& dialogTemplate, c
 
 const ControlState& OptionDialogModel::Control(int id) const {
   const auto found = controls_.find(id);
-  if (found == controls_.end()) throw std::out_of_range("no control " + std::to_string(id) + " in the dialog");
+  if (found == controls_.end())
+    throw std::out_of_range("no control " + std::to_string(id) + " in the dialog");
   return found->second;
 }
 
@@ -221,7 +240,9 @@ uint8_t OptionDialogModel::Method() const {
 
 uint8_t OptionDialogModel::Ink() const { return InkCodeOfEntry(Control(kInkList).selection); }
 
-bool OptionDialogModel::PlatenListIsDtf() const { return Control(kPlatenList).items.size() == kDtfPlatenEntries; }
+bool OptionDialogModel::PlatenListIsDtf() const {
+  return Control(kPlatenList).items.size() == kDtfPlatenEntries;
+}
 
 void OptionDialogModel::InitOptionDialog(const PrintOption& record) {
   PrintOption working = record;
@@ -250,10 +271,13 @@ void OptionDialogModel::SetOptionDialogControls(const PrintOption& record) {
   SetSel(kPlatenList, PlatenEntryOfCode(record.byPlatenSize));
   SetSel(kInkList, InkEntryOfCode(record.byInk));
 
-  const int resolution = record.byResolution == 5 ? kResolutionPq : record.byResolution == 4 ? kResolutionHq : kResolutionPlain;
+  const int resolution = record.byResolution == 5   ? kResolutionPq
+                         : record.byResolution == 4 ? kResolutionHq
+                                                    : kResolutionPlain;
   CheckRadio(kResolutionPq, kResolutionPlain, resolution);
   CheckRadio(kEcoNormal, kEcoMode, record.bEcoMode != 0 ? kEcoMode : kEcoNormal);
-  CheckRadio(kQualityFirst, kQualityLast, kQualityFirst + std::min<int>(record.byQuality, kQualityLast - kQualityFirst));
+  CheckRadio(kQualityFirst, kQualityLast,
+             kQualityFirst + std::min<int>(record.byQuality, kQualityLast - kQualityFirst));
 
   SetPos(kHighlight, record.byHighlight);
   SetPos(kMask, record.byMask);
@@ -339,13 +363,16 @@ void OptionDialogModel::ArrangeLists(bool dtf) {
   if (platen.items.empty() || platenDtf != dtf) {
     std::vector<std::u16string> names;
     const size_t count = dtf ? kDtfPlatenEntries : kDtgPlatens.size();
-    for (size_t entry = 0; entry < count; ++entry) names.emplace_back(dtf ? kDtgPlatens[entry == 0 ? 0 : kDtgPlatenOther] : kDtgPlatens[entry]);
+    for (size_t entry = 0; entry < count; ++entry)
+      names.emplace_back(dtf ? kDtgPlatens[entry == 0 ? 0 : kDtgPlatenOther] : kDtgPlatens[entry]);
     // The same platen stays selected where the other list has it; in the DTF list every platen
     // but "16x21" becomes "14x16.5".
     int selection = platen.selection < 0 ? 0 : platen.selection;
     if (!platen.items.empty()) {
-      if (dtf) selection = selection == 0 ? 0 : kDtfPlatenOther;
-      else selection = selection == 0 ? 0 : kDtgPlatenOther;
+      if (dtf)
+        selection = selection == 0 ? 0 : kDtfPlatenOther;
+      else
+        selection = selection == 0 ? 0 : kDtgPlatenOther;
     }
     SetItems(kPlatenList, std::move(names), selection);
   }
@@ -354,7 +381,8 @@ void OptionDialogModel::ArrangeLists(bool dtf) {
   if (ink.items.size() != inkCount) {
     std::vector<std::u16string> names;
     for (size_t entry = 0; entry < inkCount; ++entry) names.push_back(texts_(kInkStrings[entry]));
-    const int selection = ink.selection >= 0 && ink.selection < static_cast<int>(inkCount) ? ink.selection : 0;
+    const int selection =
+        ink.selection >= 0 && ink.selection < static_cast<int>(inkCount) ? ink.selection : 0;
     SetItems(kInkList, std::move(names), selection);
   }
 }
@@ -385,7 +413,8 @@ int OptionDialogModel::WhiteEnhanceLimit() const {
 
 void OptionDialogModel::ShowValueLabels() {
   for (const Trackbar& trackbar : kTrackbars) {
-    if (trackbar.valueLabel != kWhiteEnhanceValue) SetText(trackbar.valueLabel, Number(Position(trackbar.id)));
+    if (trackbar.valueLabel != kWhiteEnhanceValue)
+      SetText(trackbar.valueLabel, Number(Position(trackbar.id)));
   }
 }
 
@@ -393,7 +422,8 @@ void OptionDialogModel::ShowEstimates() {
   PrintOption record{};
   Read(record);
   rules_.normalize(record);
-  SetText(kWhitenessText, optiondialog::WhitenessText(texts_(kStringWhitenessFormat), rules_.whiteness(record)));
+  SetText(kWhitenessText,
+          optiondialog::WhitenessText(texts_(kStringWhitenessFormat), rules_.whiteness(record)));
   SetText(kPrintTimeText, optiondialog::PrintTimeText(rules_.printTime(record)));
 }
 
@@ -444,8 +474,8 @@ bool OptionDialogModel::UpdateOptionDialogValues(int item) {
   // 6. Every value label shows its trackbar, also where a rule above moved the trackbar.
   ShowValueLabels();
   // 7. The print time and whiteness of the settings as they would print.
-  if (Among(item, {0, kResolutionGroup, kHighlight, kMultiple, kInkList, kMethodLabel, kQualityGroup, kPause, kDivide,
-                   kUniDirection, kFastMode, kWhiteEnhance})) {
+  if (Among(item, {0, kResolutionGroup, kHighlight, kMultiple, kInkList, kMethodLabel, kQualityGroup, kPause,
+                   kDivide, kUniDirection, kFastMode, kWhiteEnhance})) {
     ShowEstimates();
   }
   return true;
@@ -513,7 +543,8 @@ void OptionDialogModel::UpdateOptionDialogStates(int item) {
     for (int step = 1; step <= 6; ++step) Enable(kWhiteEnhanceTickFirst + step, limit > 4 * (step - 1));
     for (int id : {1262, kWhiteEnhance, kWhiteEnhanceValue, kWhiteEnhanceTickFirst}) Enable(id, dtg);
     const int enhancement = Position(kWhiteEnhance);
-    for (int step = 0; step < 4; ++step) Enable(kNonBleedTickFirst + step, dtg && enhancement > std::max(step - 1, 0));
+    for (int step = 0; step < 4; ++step)
+      Enable(kNonBleedTickFirst + step, dtg && enhancement > std::max(step - 1, 0));
     for (int id : {1275, kNonBleed, kNonBleedValue}) Enable(id, dtg && enhancement > 0);
   }
 }
@@ -527,7 +558,8 @@ CommandOutcome OptionDialogModel::OnOptionDialogCommand(int id, int notification
     case ui::IDOK:
     case kOk: {
       const int copies = Position(kCopies);
-      return copiesValid_ && copies >= 1 && copies <= 999 ? CommandOutcome::kEndOk : CommandOutcome::kCopiesRefused;
+      return copiesValid_ && copies >= 1 && copies <= 999 ? CommandOutcome::kEndOk
+                                                          : CommandOutcome::kCopiesRefused;
     }
     case ui::IDCANCEL:
     case kCancel:

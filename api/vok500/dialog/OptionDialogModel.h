@@ -50,8 +50,8 @@ struct ControlState {
 // What a command asks of the dialog's window.
 enum class CommandOutcome {
   kNone,
-  kEndOk,        // the caller's record is to be read from the controls, then the dialog ends with 1
-  kEndCancel,    // the dialog ends with 0
+  kEndOk,          // the caller's record is to be read from the controls, then the dialog ends with 1
+  kEndCancel,      // the dialog ends with 0
   kCopiesRefused,  // the number of prints is outside 1..999: message 1242, focus on the number
   kChooseColour,   // the colour chooser, starting at Colour()
 };
@@ -93,7 +93,6 @@ class OptionDialogModel {
   void Select(int id, int index);
   void Drag(int id, int position);
 
-  bool Has(int id) const { return controls_.count(id) != 0; }
   const ControlState& Control(int id) const;
   const std::map<int, ControlState>& Controls() const { return controls_; }
   uint8_t Method() const;

@@ -20,13 +20,14 @@ namespace {
 // Control texts set at start: control id, string id. A text the language lacks leaves the
 // template's text.
 constexpr std::pair<int, int> kControlTexts[] = {
-    {1002, 1202}, {1003, 1203}, {1004, 1204}, {1179, 1241}, {1007, 1207}, {1073, 1254}, {1074, 1255}, {1075, 1256},
-    {1076, 1257}, {1009, 1208}, {1070, 1243}, {1071, 1244}, {1072, 1245}, {1077, 1258}, {1078, 1259}, {1079, 1260},
-    {1080, 1261}, {1013, 1212}, {1014, 1273}, {1015, 1213}, {1016, 1214}, {1095, 1216}, {1018, 1218}, {1097, 1222},
-    {1087, 1215}, {1088, 1217}, {1040, 1219}, {1048, 1220}, {1050, 1221}, {1182, 1252}, {1139, 1249}, {1054, 1250},
-    {1138, 1231}, {1052, 1251}, {1053, 1223}, {1102, 1226}, {1104, 1227}, {1105, 1228}, {1124, 1230}, {1060, 1284},
-    {1121, 1229}, {1093, 1246}, {1094, 1247}, {1145, 1232}, {1148, 1233}, {1151, 1234}, {1165, 1235}, {1168, 1236},
-    {1171, 1237}, {1174, 1238}, {1275, 1278}, {1177, 1239}, {1178, 1240}, {1262, 1272},
+    {1002, 1202}, {1003, 1203}, {1004, 1204}, {1179, 1241}, {1007, 1207}, {1073, 1254}, {1074, 1255},
+    {1075, 1256}, {1076, 1257}, {1009, 1208}, {1070, 1243}, {1071, 1244}, {1072, 1245}, {1077, 1258},
+    {1078, 1259}, {1079, 1260}, {1080, 1261}, {1013, 1212}, {1014, 1273}, {1015, 1213}, {1016, 1214},
+    {1095, 1216}, {1018, 1218}, {1097, 1222}, {1087, 1215}, {1088, 1217}, {1040, 1219}, {1048, 1220},
+    {1050, 1221}, {1182, 1252}, {1139, 1249}, {1054, 1250}, {1138, 1231}, {1052, 1251}, {1053, 1223},
+    {1102, 1226}, {1104, 1227}, {1105, 1228}, {1124, 1230}, {1060, 1284}, {1121, 1229}, {1093, 1246},
+    {1094, 1247}, {1145, 1232}, {1148, 1233}, {1151, 1234}, {1165, 1235}, {1168, 1236}, {1171, 1237},
+    {1174, 1238}, {1275, 1278}, {1177, 1239}, {1178, 1240}, {1262, 1272},
 };
 
 bool SameItems(const ui::ComboBox& list, const std::vector<std::u16string>& items) {
@@ -48,8 +49,9 @@ bool OptionDialogProc::OnInitDialog() {
   const uint16_t language = state_.language;
   model_.emplace(*Template(), rules_, [language](int stringId) {
     std::array<char16_t, 600> text{};
-    if (optiondialog::LoadResourceString(static_cast<uint32_t>(stringId), text.data(), static_cast<int>(text.size()),
-                                         language, Vok500ResourceContext()) != 0) {
+    if (optiondialog::LoadResourceString(static_cast<uint32_t>(stringId), text.data(),
+                                         static_cast<int>(text.size()), language,
+                                         Vok500ResourceContext()) != 0) {
       return std::u16string();
     }
     return std::u16string(text.data());
@@ -65,7 +67,8 @@ void OptionDialogProc::SetTexts() {
   optiondialog::SetResourceWindowText(Handle(), kStringCaption, state_.language, context);
   for (const auto& [controlId, stringId] : kControlTexts) {
     if (Window* control = Item(controlId)) {
-      optiondialog::SetResourceWindowText(control->Handle(), static_cast<uint32_t>(stringId), state_.language, context);
+      optiondialog::SetResourceWindowText(control->Handle(), static_cast<uint32_t>(stringId), state_.language,
+                                          context);
     }
   }
 }
@@ -126,7 +129,8 @@ void OptionDialogProc::Carry(CommandOutcome outcome) {
       EndDialog(0);
       return;
     case CommandOutcome::kCopiesRefused:
-      optiondialog::ShowResourceMessage(Handle(), kStringCopiesRange, ui::MB_OK, state_.language, Vok500ResourceContext());
+      optiondialog::ShowResourceMessage(Handle(), kStringCopiesRange, ui::MB_OK, state_.language,
+                                        Vok500ResourceContext());
       if (auto* copies = ItemAs<ui::NumberEdit>(kCopies)) {
         copies->SetFocus();
         optiondialog::SelectWholeText(*copies);

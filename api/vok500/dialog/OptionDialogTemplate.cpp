@@ -39,9 +39,9 @@ constexpr std::array kMoves = {
     Move{1070, 1072, -45}, Move{1077, 1080, -60}, Move{1013, 1016, 20},
     // Left column, below the new sliders: print time and whiteness, then fast mode, two-layer
     // white, pause, black background and multiple pass.
-    Move{1048, 1051, 42}, Move{1182, 1182, 81}, Move{1139, 1139, 81}, Move{1054, 1054, 81}, Move{1183, 1184, 81},
-    Move{1194, 1200, 81}, Move{1138, 1138, 81}, Move{1052, 1052, 81}, Move{1185, 1193, 81}, Move{1053, 1053, 81},
-    Move{1055, 1055, 81},
+    Move{1048, 1051, 42}, Move{1182, 1182, 81}, Move{1139, 1139, 81}, Move{1054, 1054, 81},
+    Move{1183, 1184, 81}, Move{1194, 1200, 81}, Move{1138, 1138, 81}, Move{1052, 1052, 81},
+    Move{1185, 1193, 81}, Move{1053, 1053, 81}, Move{1055, 1055, 81},
     // Right column below the new check box, and the buttons at the bottom.
     Move{1145, 1180, 52}, Move{1002, 1004, 30}};
 
@@ -66,17 +66,18 @@ constexpr std::array kAdded = {
     ControlTemplate{1276, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 91, 369, 125, 16},
     ControlTemplate{1277, ControlKind::Static, SS_CENTER, u"", 220, 369, 29, 17},
     // Bleeding reduction, below the choke width.
-    ControlTemplate{1060, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"DTF Non Bleeding", 264, 144, 238, 12},
+    ControlTemplate{1060, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"DTF Non Bleeding", 264, 144,
+                    238, 12},
 };
 
 constexpr const auto& kBase = optiondialog::kOptionDialogControls;
 
+constexpr bool IsRemoved(const ControlTemplate& control) {
+  return std::find(kRemoved.begin(), kRemoved.end(), control.id) != kRemoved.end();
+}
+
 constexpr size_t kControlCount =
-    kBase.size() -
-    static_cast<size_t>(std::count_if(kBase.begin(), kBase.end(), [](const ControlTemplate& control) {
-      return std::find(kRemoved.begin(), kRemoved.end(), control.id) != kRemoved.end();
-    })) +
-    kAdded.size();
+    kBase.size() - static_cast<size_t>(std::count_if(kBase.begin(), kBase.end(), IsRemoved)) + kAdded.size();
 
 constexpr ControlTemplate Changed(ControlTemplate control) {
   for (const Renumbering& renumbering : kRenumbered) {
@@ -97,7 +98,7 @@ constexpr std::array<ControlTemplate, kControlCount> MakeControls() {
   std::array<ControlTemplate, kControlCount> controls{};
   size_t count = 0;
   for (const ControlTemplate& control : kBase) {
-    if (std::find(kRemoved.begin(), kRemoved.end(), control.id) == kRemoved.end()) controls[count++] = Changed(control);
+    if (!IsRemoved(control)) controls[count++] = Changed(control);
   }
   for (const ControlTemplate& control : kAdded) controls[count++] = control;
   return controls;

@@ -48,11 +48,12 @@ TEST_F(Vok500DialogTest, OkWritesTheEditsAndCancelNothing) {
   EXPECT_EQ(vok500::CheckOptionRecord(record), 0);
 
   const PrintOption before = record;
-  EXPECT_EQ(Run(record, [](Driver& d) {
-              d.Click(kMethodCutSheet);
-              d.Select(kInkList, 1);
-              d.Click(kCancel);
-            }),
+  EXPECT_EQ(Run(record,
+                [](Driver& d) {
+                  d.Click(kMethodCutSheet);
+                  d.Select(kInkList, 1);
+                  d.Click(kCancel);
+                }),
             0);
   EXPECT_TRUE(SameBytes(record, before));
   EXPECT_TRUE(driver.UnexpectedDialogs().empty());
@@ -197,7 +198,8 @@ TEST_F(Vok500DialogTest, ConfigJsonWritesTheRecordBackWhateverTheResult) {
                       d.Click(kOk);
                     }),
             1);
-  const PrintOption edited = vok500::OptionRecordFromJson(platform::Utf16ToUtf8Lossy(std::u16string(json.data())));
+  const PrintOption edited =
+      vok500::OptionRecordFromJson(platform::Utf16ToUtf8Lossy(std::u16string(json.data())));
   EXPECT_EQ(+edited.uiCopies, 7u);
   EXPECT_EQ(edited.byPrintMethod, kDtg);
   EXPECT_STREQ(edited.szJobName, "front");
@@ -206,7 +208,8 @@ TEST_F(Vok500DialogTest, ConfigJsonWritesTheRecordBackWhateverTheResult) {
   std::vector<char16_t> refused(5000, u'\0');
   const std::u16string badPlaten = u"{\"byPrintMethod\":0,\"byPlatenSize\":5}";
   std::copy(badPlaten.begin(), badPlaten.end(), refused.begin());
-  EXPECT_EQ(Vok500ConfigJson(nullptr, refused.data(), static_cast<int32_t>(refused.size())), VOK500_E_OPTION_PLATEN);
+  EXPECT_EQ(Vok500ConfigJson(nullptr, refused.data(), static_cast<int32_t>(refused.size())),
+            VOK500_E_OPTION_PLATEN);
   EXPECT_NE(std::u16string(refused.data()).find(u"\"byPlatenSize\":5"), std::u16string::npos);
   EXPECT_EQ(std::u16string(refused.data()).front(), u'{');
 }

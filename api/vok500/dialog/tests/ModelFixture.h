@@ -47,7 +47,8 @@ class Vok500DialogModelTest : public testing::Test {
   }
 
   static OptionDialogModel Open(const PrintOption& record) {
-    OptionDialogModel model(*Vok500ApiModule().FindTemplate(kTemplateId), vok500::DialogOptionRules(), EnglishText);
+    OptionDialogModel model(*Vok500ApiModule().FindTemplate(kTemplateId), vok500::DialogOptionRules(),
+                            EnglishText);
     model.InitOptionDialog(record);
     return model;
   }

@@ -23,9 +23,12 @@ using vok500::kInkWhite;
 constexpr uint8_t kDtg = vok500::kMethodDtg;
 constexpr uint8_t kCutSheet = vok500::kMethodDtfCutSheet;
 
-std::vector<std::u16string> Names(std::initializer_list<const char16_t*> names) { return {names.begin(), names.end()}; }
+std::vector<std::u16string> Names(std::initializer_list<const char16_t*> names) {
+  return {names.begin(), names.end()};
+}
 
-const std::vector<std::u16string> kDtgPlatens = Names({u"16x21", u"16x18", u"14x16.5", u"14x16", u"10x12", u"7x8"});
+const std::vector<std::u16string> kDtgPlatens =
+    Names({u"16x21", u"16x18", u"14x16.5", u"14x16", u"10x12", u"7x8"});
 const std::vector<std::u16string> kDtfPlatens = Names({u"16x21", u"14x16.5"});
 const std::vector<std::u16string> kDtgInks =
     Names({u"Color+White Ink", u"White Ink Only", u"Color Ink Only", u"Black Ink Only"});
@@ -73,7 +76,8 @@ TEST_F(Vok500DialogModelTest, ListEntriesAndCodesMapBothWays) {
                        Case{kDtg, 7, u"14x16.5", kInkColour, u"Color Ink Only"},
                        Case{kCutSheet, 0, u"16x21", kInkWhite, u"White Ink Only"},
                        Case{kCutSheet, 7, u"14x16.5", kInkColourAndWhite, u"Color+White Ink"}}) {
-    SCOPED_TRACE(testing::Message() << "method " << int{c.method} << " platen " << int{c.platen} << " ink " << int{c.ink});
+    SCOPED_TRACE(testing::Message() << "method " << int{c.method} << " platen " << int{c.platen} << " ink "
+                                    << int{c.ink});
     PrintOption record = Record(c.ink, c.method);
     record.byPlatenSize = c.platen;
     const OptionDialogModel model = Open(record);
@@ -106,7 +110,8 @@ TEST_F(Vok500DialogModelTest, DtgToDtfClearsTheDtgOnlySettingsAndBackSetsChokeTw
   ASSERT_TRUE(model.Control(kMinWhiteSpecial).checked);
 
   model.Click(kMethodCutSheet);
-  for (int id : {kFastMode, kDivide, kPause, kMaterialBlack, kMinWhiteSpecial}) EXPECT_FALSE(model.Control(id).checked) << id;
+  for (int id : {kFastMode, kDivide, kPause, kMaterialBlack, kMinWhiteSpecial})
+    EXPECT_FALSE(model.Control(id).checked) << id;
   EXPECT_TRUE(model.Control(kMinWhiteNormal).checked);
   const PrintOption dtf = Read(model);
   EXPECT_EQ(dtf.byDoublePrint, 0);
@@ -226,25 +231,29 @@ TEST_F(Vok500DialogModelTest, EachInkAndMethodShowsItsControls) {
     std::vector<int> hidden;
   };
   const std::vector<Case> cases = {
-      {"colour and white, DTG", kInkColourAndWhite, kDtg,
-       {1038, 1018, 1101, 1037, 1025, 1046, 1049, 1051, 1102, 1139, 1070, 1182, 1138, 1053, 1122, 1136, 1263, 1271, 1276,
-        1279, 1165, 1174, 1060, 1055},
+      {"colour and white, DTG",
+       kInkColourAndWhite,
+       kDtg,
+       {1038, 1018, 1101, 1037, 1025, 1046, 1049, 1051, 1102, 1139, 1070, 1182,
+        1138, 1053, 1122, 1136, 1263, 1271, 1276, 1279, 1165, 1174, 1060, 1055},
        {1077, 1078, 1080, 1178}},
-      {"white only, DTG", kInkWhite, kDtg,
+      {"white only, DTG",
+       kInkWhite,
+       kDtg,
        {1037, 1046, 1049, 1102, 1113, 1139, 1183, 1060},
        {1038, 1095, 1101, 1070, 1182, 1138, 1053, 1122, 1114, 1136, 1263, 1276, 1165, 1174, 1154}},
-      {"colour only, DTG", kInkColour, kDtg,
+      {"colour only, DTG",
+       kInkColour,
+       kDtg,
        {1038, 1101, 1165, 1172, 1174, 1154},
        {1037, 1046, 1049, 1102, 1139, 1070, 1182, 1122, 1136, 1263}},
-      {"black only, DTG", kInkBlack, kDtg,
-       {1038, 1101, 1174, 1176},
-       {1165, 1168, 1171, 1037, 1102, 1263}},
-      {"colour and white, DTF cut sheet", kInkColourAndWhite, kCutSheet,
+      {"black only, DTG", kInkBlack, kDtg, {1038, 1101, 1174, 1176}, {1165, 1168, 1171, 1037, 1102, 1263}},
+      {"colour and white, DTF cut sheet",
+       kInkColourAndWhite,
+       kCutSheet,
        {1070, 1072, 1038, 1037, 1182, 1263, 1122},
        {1077}},
-      {"white only, DTF cut sheet", kInkWhite, kCutSheet,
-       {1037, 1102},
-       {1038, 1070, 1182, 1263, 1165}},
+      {"white only, DTF cut sheet", kInkWhite, kCutSheet, {1037, 1102}, {1038, 1070, 1182, 1263, 1165}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -288,15 +297,16 @@ TEST_F(Vok500DialogModelTest, EnableRulesOfMethodInkAndChecks) {
     bool inkVolume, doublePrint, multiple;
     int multipleText;
   };
-  for (const InkCase c : {InkCase{kInkColourAndWhite, kDtg, false, false, true, 1225},
-                          InkCase{kInkWhite, kDtg, false, false, false, 1225},
-                          InkCase{kInkColour, kDtg, true, true, true, 1225},
-                          InkCase{kInkBlack, kDtg, true, true, true, 1225},
-                          InkCase{kInkColourAndWhite, kCutSheet, true, false, true, 1225},
-                          InkCase{kInkWhite, kCutSheet, true, false, true, 1283}}) {
+  for (const InkCase c :
+       {InkCase{kInkColourAndWhite, kDtg, false, false, true, 1225},
+        InkCase{kInkWhite, kDtg, false, false, false, 1225},
+        InkCase{kInkColour, kDtg, true, true, true, 1225}, InkCase{kInkBlack, kDtg, true, true, true, 1225},
+        InkCase{kInkColourAndWhite, kCutSheet, true, false, true, 1225},
+        InkCase{kInkWhite, kCutSheet, true, false, true, 1283}}) {
     SCOPED_TRACE(testing::Message() << "ink " << int{c.ink} << " method " << int{c.method});
     const OptionDialogModel model = Open(Record(c.ink, c.method));
-    for (int id : {1095, 1018, 1027, 1036, 1038, 1096}) EXPECT_EQ(model.Control(id).enabled, c.inkVolume) << id;
+    for (int id : {1095, 1018, 1027, 1036, 1038, 1096})
+      EXPECT_EQ(model.Control(id).enabled, c.inkVolume) << id;
     for (int id : {1097, 1056, 1059, 1101, 1098}) EXPECT_EQ(model.Control(id).enabled, c.doublePrint) << id;
     EXPECT_EQ(model.Control(kMultiple).enabled, c.multiple);
     EXPECT_EQ(model.Control(kMultiple).text, EnglishText(c.multipleText));
@@ -305,13 +315,15 @@ TEST_F(Vok500DialogModelTest, EnableRulesOfMethodInkAndChecks) {
   // Checks: the intervals with their boxes, the highlight's "11" and "13" with two layers, the
   // transparent colour's controls with its box, the minimum whiteness without black background.
   OptionDialogModel model = Open(Record(kInkColourAndWhite));
-  for (int id : {1183, 1184, 1194, 1200, 1054, 1185, 1186, 1187, 1193, 1052, 1024, 1025, 1103, 1104, 1106, 1112, 1113}) {
+  for (int id : {1183, 1184, 1194, 1200, 1054, 1185, 1186, 1187, 1193, 1052, 1024, 1025, 1103, 1104, 1106,
+                 1112, 1113}) {
     EXPECT_FALSE(model.Control(id).enabled) << id;
   }
   model.Click(kDivide);
   model.Click(kPause);
   model.Click(kTransColor);
-  for (int id : {1183, 1184, 1194, 1200, 1054, 1185, 1186, 1187, 1193, 1052, 1024, 1025, 1103, 1104, 1106, 1112, 1113}) {
+  for (int id : {1183, 1184, 1194, 1200, 1054, 1185, 1186, 1187, 1193, 1052, 1024, 1025, 1103, 1104, 1106,
+                 1112, 1113}) {
     EXPECT_TRUE(model.Control(id).enabled) << id;
   }
   model.Click(kMaterialBlack);
@@ -338,10 +350,12 @@ TEST_F(Vok500DialogModelTest, EnhancementScaleAndBorderLabelsFollowTheLimits) {
     bool labels[4];
     bool slider;
   };
-  for (const Case c : {Case{0, {false, false, false, false}, false}, Case{1, {true, true, false, false}, true},
-                       Case{2, {true, true, true, false}, true}, Case{3, {true, true, true, true}, true}}) {
+  for (const Case c :
+       {Case{0, {false, false, false, false}, false}, Case{1, {true, true, false, false}, true},
+        Case{2, {true, true, true, false}, true}, Case{3, {true, true, true, true}, true}}) {
     model.Drag(kWhiteEnhance, c.enhancement);
-    for (int step = 0; step < 4; ++step) EXPECT_EQ(model.Control(kNonBleedTickFirst + step).enabled, c.labels[step]) << c.enhancement;
+    for (int step = 0; step < 4; ++step)
+      EXPECT_EQ(model.Control(kNonBleedTickFirst + step).enabled, c.labels[step]) << c.enhancement;
     for (int id : {1275, kNonBleed, kNonBleedValue}) EXPECT_EQ(model.Control(id).enabled, c.slider) << id;
   }
 }
@@ -353,9 +367,10 @@ TEST_F(Vok500DialogModelTest, OkTakesOneToNineHundredNinetyNinePrints) {
     CommandOutcome outcome;
   };
   OptionDialogModel model = Open(Record(kInkColourAndWhite));
-  for (const Case c : {Case{0, true, CommandOutcome::kCopiesRefused}, Case{1, true, CommandOutcome::kEndOk},
-                       Case{999, true, CommandOutcome::kEndOk}, Case{1000, true, CommandOutcome::kCopiesRefused},
-                       Case{5, false, CommandOutcome::kCopiesRefused}}) {
+  for (const Case c :
+       {Case{0, true, CommandOutcome::kCopiesRefused}, Case{1, true, CommandOutcome::kEndOk},
+        Case{999, true, CommandOutcome::kEndOk}, Case{1000, true, CommandOutcome::kCopiesRefused},
+        Case{5, false, CommandOutcome::kCopiesRefused}}) {
     model.SetCopies(c.copies, c.valid);
     EXPECT_EQ(model.Click(kOk), c.outcome) << c.copies << (c.valid ? "" : " (no number)");
   }

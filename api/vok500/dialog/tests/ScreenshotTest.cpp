@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QImage>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -57,7 +56,8 @@ TEST_P(Vok500DialogScreenshot, MatchesTheCommittedPictureAndTheModel) {
     const std::filesystem::path made = Driver::Screenshot(d.Current(), shot.name);
     const std::filesystem::path committed =
         std::filesystem::path(VOK500_DIALOG_SCREENSHOTS) / (std::string(shot.name) + ".png");
-    if (const char* update = std::getenv("DUVIDU_UPDATE_SCREENSHOTS"); update != nullptr && std::string(update) == "1") {
+    if (const char* update = std::getenv("DUVIDU_UPDATE_SCREENSHOTS");
+        update != nullptr && std::string(update) == "1") {
       std::filesystem::copy_file(made, committed, std::filesystem::copy_options::overwrite_existing);
     }
     const QImage now(QString::fromStdString(made.string()));
@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Shot{"vok500-settings-dtg-white-only", vok500::kInkWhite, vok500::kMethodDtg},
                     Shot{"vok500-settings-dtg-colour-only", vok500::kInkColour, vok500::kMethodDtg},
                     Shot{"vok500-settings-dtg-black-only", vok500::kInkBlack, vok500::kMethodDtg},
-                    Shot{"vok500-settings-dtf-colour-white", vok500::kInkColourAndWhite, vok500::kMethodDtfCutSheet},
+                    Shot{"vok500-settings-dtf-colour-white", vok500::kInkColourAndWhite,
+                         vok500::kMethodDtfCutSheet},
                     Shot{"vok500-settings-dtf-white-only", vok500::kInkWhite, vok500::kMethodDtfCutSheet}),
     [](const testing::TestParamInfo<Shot>& info) {
       std::string name = info.param.name;

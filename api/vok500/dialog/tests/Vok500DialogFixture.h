@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <QSpinBox>
-
 #include <functional>
 #include <string_view>
 
@@ -53,7 +52,9 @@ class Vok500DialogTest : public testing::Test {
   }
 
   // The model of the running dialog.
-  static const OptionDialogModel& ModelOf(Driver& d) { return dynamic_cast<OptionDialogProc&>(d.Current()).Model(); }
+  static const OptionDialogModel& ModelOf(Driver& d) {
+    return dynamic_cast<OptionDialogProc&>(d.Current()).Model();
+  }
 };
 
 }  // namespace vok500dialog::test
