@@ -6,17 +6,18 @@
 #include <atomic>
 #include <cstdint>
 
-#include "DuviduApi.h"
 #include "ui/App.h"
 #include "ui/TestHooks.h"
 #include "ui/Window.h"
 
 namespace optiondialog {
 
-// The owner is not a window this process's dialog layer gave out.
-inline constexpr int32_t kOwnerNotWindow = DUVIDU_E_CONFIG_NOT_WINDOW;
+// The owner is not a window this process's dialog layer gave out. Every library that has the
+// dialog uses these two codes; the frame names no library's record header, as each defines its
+// own PrintOption.
+inline constexpr int32_t kOwnerNotWindow = -1201;
 // No record, or the dialog could not run or ended by a failure.
-inline constexpr int32_t kDialogFailed = DUVIDU_E_CONFIG_FAILED;
+inline constexpr int32_t kDialogFailed = -1202;
 
 template <class Record>
 struct ConfigOptionDialog {

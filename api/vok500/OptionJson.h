@@ -15,7 +15,7 @@ namespace vok500 {
 
 inline constexpr int32_t kOptionJsonUnusable = VOK500_E_OPTION_JSON;
 // WriteOptionJson: the text and its terminator do not fit into the caller's buffer.
-inline constexpr int32_t kOptionJsonBufferTooSmall = -1203;
+inline constexpr int32_t kOptionJsonBufferTooSmall = VOK500_E_OPTION_JSON_TOO_LONG;
 // The longest text a record writes, in UTF-16 characters without the terminator: every number at
 // its widest, every flag false and the three text fields full of control characters, which JSON
 // writes as six-character escapes. Without such characters a text stays below 1520 characters.

@@ -195,6 +195,13 @@ VOK500_STATIC_ASSERT(offsetof(PrintOption, uiReserved4) == 744, "uiReserved4");
  * "byPrintMethod", or a known key whose value has the wrong JSON type. (A text that is not JSON
  * at all stands for the default record.) */
 #define VOK500_E_OPTION_JSON (-1150)
+/* The print-settings dialog: the owner is not null and not a window of this process's dialog
+ * layer; the dialog cannot be shown (no record, no display, a thread other than the one that
+ * started the dialog layer, or another of the library's dialogs open) or failed while it ran; the
+ * JSON text of the edited record does not fit into the caller's buffer. */
+#define VOK500_E_CONFIG_NOT_WINDOW (-1201)
+#define VOK500_E_CONFIG_FAILED (-1202)
+#define VOK500_E_OPTION_JSON_TOO_LONG (-1203)
 /* An unexpected failure inside an export that has no code of its own for it. */
 #define VOK500_E_UNEXPECTED (-9000)
 
@@ -216,6 +223,20 @@ VOK500_API int32_t Vok500CheckOptionJson(const char16_t* json);
  * written when the check fails. */
 VOK500_API int32_t Vok500CalcOption(PrintOption option, int32_t* printTime, int32_t* whiteness);
 VOK500_API int32_t Vok500CalcOptionJson(const char16_t* json, int32_t* printTime, int32_t* whiteness);
+
+/* The modal print-settings dialog on the caller's record, over the window `owner` (null: none;
+ * else a window of this process's dialog layer). The record is checked first (the check's code,
+ * no dialog). 1 after OK, with the dialog's values written into the record; 0 after Cancel, the
+ * record unchanged. With VOK500_DTG_ONLY_BIT in uiReserved1 the dialog offers DTG only and shows
+ * the record as a DTG job. The dialog's texts are in the language of "SetupLangID" of the Vok500
+ * tools key. */
+VOK500_API int32_t Vok500ConfigOption(void* owner, PrintOption* option);
+/* The same dialog on the record of the JSON text in `json` (a text that is not JSON stands for the
+ * default record). Whatever the dialog's result, also after a refused owner or record, the record
+ * is then written back into `json` (`size` characters) as JSON text with all 43 keys, the rest of
+ * the buffer zero-filled. Results as Vok500ConfigOption, VOK500_E_OPTION_JSON (the buffer as it
+ * was), VOK500_E_OPTION_JSON_TOO_LONG (the buffer zero-filled). */
+VOK500_API int32_t Vok500ConfigJson(void* owner, char16_t* json, int32_t size);
 
 /* The keys of a JSON option text: -1 when the text is not JSON, else the number of top-level
  * entries that are not a field name (compared case-sensitively): each member of an object with

@@ -8,6 +8,9 @@
  *   get-log <printer> <path>                        "Vok500GetLog <code>"
  *   pick-log <log> <history> <event> <maintenance>  "Vok500PickLog <code>" over the whole log
  *   enum-printers           "printers <name> <name> ..." (ASCII), then "Vok500EnumPrinters <code>"
+ *   config-option <copies>  "Vok500ConfigOption <code> copies <n> job <name>" for a colour-and-white
+ *                           DTG record with these copies and the job name "dlopen", with no owner;
+ *                           the dialog is answered through the dialog layer's environment test hooks
  * Usage: vok500api-dlopen-caller <library> <command> [argument] ...; exits 0 when the library
  * loaded and every export was found, 1 otherwise. */
 #include <dlfcn.h>
@@ -28,6 +31,7 @@ typedef int32_t (*printer_and_path_function)(const char16_t*, const char16_t*);
 typedef int32_t (*pick_log_function)(const char16_t*, const char16_t*, const char16_t*, const char16_t*, int64_t,
                                      int64_t);
 typedef int32_t (*enum_printers_function)(Vok500EnumPrintersCallback);
+typedef int32_t (*config_option_function)(void*, PrintOption*);
 
 static char16_t* widen_ascii(const char* text) {
   size_t length = strlen(text), i;
@@ -82,6 +86,24 @@ int main(int argc, char** argv) {
       *(void**)&f = entry(library, "Vok500ValidateOptionJson");
       printf("Vok500ValidateOptionJson %d\n", (int)f(text));
       free(text);
+    } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
+      config_option_function f;
+      PrintOption option;
+      int32_t code;
+      *(void**)&f = entry(library, "Vok500ConfigOption");
+      memset(&option, 0, sizeof option);
+      option.uiCopies = (uint32_t)strtoul(argv[++i], NULL, 10);
+      strcpy(option.szJobName, "dlopen");
+      option.byPlatenSize = 7;
+      option.byInk = 2;
+      option.byResolution = 1;
+      option.byInkVolume = 10;
+      option.byHighlight = 5;
+      option.byMask = 3;
+      option.byMinWhite = 1;
+      option.byChoke = 2;
+      code = f(NULL, &option);
+      printf("Vok500ConfigOption %d copies %u job %s\n", (int)code, (unsigned)option.uiCopies, option.szJobName);
     } else if (strcmp(argv[i], "get-status") == 0 && i + 4 < argc) {
       printer_and_three_paths_function f;
       char16_t* texts[4];
