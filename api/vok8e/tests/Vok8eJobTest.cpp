@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "../../tests/FileSizeLimitedChild.h"
 #include "CaptureStreams.h"
-#include "FileSizeLimitedChild.h"
 #include "Journal.h"
 #include "Vok8eInProcess.h"
 
