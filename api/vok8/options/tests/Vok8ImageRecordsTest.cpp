@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordBytes.h"
 #include "Vok8OptionTestSupport.h"
 #include "access/HostInformation.h"
 
@@ -33,50 +34,6 @@ class FixedFacts final : public printeraccess::HostFacts {
   uint32_t UiPluginVersion() const override { return 0x66666666; }
   uint32_t UiPluginVersion(uint32_t modelBit) const override { return modelBit == 8 ? kPlugin : 0x55555555; }
 };
-
-// Expected bytes, written at literal offsets.
-class Bytes {
- public:
-  explicit Bytes(size_t size) : bytes_(size, 0) {}
-  Bytes& I32(size_t offset, int32_t value) {
-    std::memcpy(bytes_.data() + offset, &value, 4);
-    return *this;
-  }
-  Bytes& U16(size_t offset, uint16_t value) {
-    std::memcpy(bytes_.data() + offset, &value, 2);
-    return *this;
-  }
-  Bytes& Text(size_t offset, const std::string& text) {
-    std::memcpy(bytes_.data() + offset, text.data(), text.size());
-    return *this;
-  }
-  Bytes& Block(size_t offset, const std::vector<uint8_t>& block) {
-    std::memcpy(bytes_.data() + offset, block.data(), block.size());
-    return *this;
-  }
-  const std::vector<uint8_t>& Get() const { return bytes_; }
-
- private:
-  std::vector<uint8_t> bytes_;
-};
-
-template <class T>
-std::vector<uint8_t> BytesOf(const T& value) {
-  const auto* p = reinterpret_cast<const uint8_t*>(&value);
-  return {p, p + sizeof value};
-}
-
-// The first offset at which two byte strings differ, for a readable failure.
-::testing::AssertionResult SameBytes(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected) {
-  if (actual.size() != expected.size()) return ::testing::AssertionFailure() << "sizes differ";
-  for (size_t i = 0; i < actual.size(); ++i) {
-    if (actual[i] != expected[i]) {
-      return ::testing::AssertionFailure() << "first difference at byte " << i << ": " << int(actual[i])
-                                           << " instead of " << int(expected[i]);
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // The host block: kind at 0, three versions, the operating system, processor and memory.
 std::vector<uint8_t> HostBlock(uint8_t kind, uint32_t v0, uint32_t v1, uint32_t v2) {
