@@ -89,6 +89,8 @@ constexpr DescriptorLayout kDescriptor = {
     .multiple = 368,
     .doublePrint = 372,
     .printMethod = 384,
+    .finishingFlag = 4,
+    .finishingVolume = 376,
 };
 
 constexpr ParamsLayout kParams = {
@@ -118,6 +120,18 @@ constexpr ParamsLayout kParams = {
     .transFile = 1016,
     .zero64 = 1276,
     .hostBlock = 1824,
+    .whiteBlockDtf = 84,
+    .whiteBlockWhiteEnhance = 88,
+};
+
+// The rules where the Vok8e parts from the Vok8: DTF highlights by resolution (1200 x 600 to 7,
+// 1200 x 900 to 11, else 13), a minimum whiteness lowered by "SetupMode" only, and DTF prints
+// that keep the ink volume of white only and take platen height 18.
+constexpr RuleChoices kRules = {
+    .dtfHighestHighlight = {13, 13, 11, 7, 13, 13},
+    .minWhiteZeroBySetupModeOnly = true,
+    .dtfWhiteKeepsInkVolume = true,
+    .dtfPlatenHeight = true,
 };
 
 // The Vok8 defaults with a finishing-fluid volume of 2 and no white ink version.
@@ -149,6 +163,7 @@ Build MakeVok8e() {
     .params = kParams,
     .defaults = DefaultOptions(),
     .tempStreamCount = 4,
+    .rules = kRules,
   };
 }
 
@@ -171,7 +186,9 @@ static_assert(VOK8E_E_OPTION_FILE_IS_FOLDER == kFileIsFolder && VOK8E_E_OPTION_C
               VOK8E_E_OPTION_MAGENTA_BALANCE == kMagentaBalance && VOK8E_E_OPTION_YELLOW_BALANCE == kYellowBalance &&
               VOK8E_E_OPTION_TRANS_LAYER == kTransLayer && VOK8E_E_OPTION_BLACK_BALANCE == kBlackBalance &&
               VOK8E_E_OPTION_PAUSE_SPAN == kPauseSpan && VOK8E_E_OPTION_DIVIDE_SPAN == kDivideSpan &&
-              VOK8E_E_OPTION_PLATEN_HEIGHT == kPlatenHeight && VOK8E_E_OPTION_PRINT_METHOD == kPrintMethod);
+              VOK8E_E_OPTION_PLATEN_HEIGHT == kPlatenHeight && VOK8E_E_OPTION_PRINT_METHOD == kPrintMethod &&
+              VOK8E_E_OPTION_WHITE_ENHANCE == kWhiteEnhance &&
+              VOK8E_E_OPTION_WHITE_ENHANCE_NON_BLEED == kWhiteEnhanceNonBleed && VOK8E_E_OPTION_FF_VOLUME == kFFVolume);
 static_assert(VOK8E_E_OPTION_TRANS_FILE_OPEN == printoptions::kTransferFileCannotOpen &&
               VOK8E_E_OPTION_TRANS_FILE_SHORT == printoptions::kTransferFileShort &&
               VOK8E_E_OPTION_TRANS_FILE_HEADER == printoptions::kTransferFileBadHeader &&
