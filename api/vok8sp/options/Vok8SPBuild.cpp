@@ -130,6 +130,7 @@ Build MakeVok8SP() {
   build.params = kParams;
   // The Default button turns the extra inks on.
   build.defaults.byExtraColor = 1;
+  build.extraInkBands = true;
   return build;
 }
 

@@ -133,6 +133,8 @@ struct Build {
   Options defaults;
   // Temporary streams 1..count a job keeps.
   int tempStreamCount = 3;
+  // The build's image-processing library takes RGBA bands with an extra-ink plane.
+  bool extraInkBands = false;
   RuleChoices rules = {};
 };
 
