@@ -163,6 +163,8 @@ Build MakeVok8e() {
     .params = kParams,
     .defaults = DefaultOptions(),
     .tempStreamCount = 4,
+    // Its image-processing library takes RGBA bands with an extra-ink plane.
+    .extraInkBands = true,
     .rules = kRules,
   };
 }

@@ -1,6 +1,7 @@
 // In-process tests of the Vok8e library: the library attached once to the standard stand-in of
 // libvok8eimgproc.so, whose journal and faults the tests reach, host facts fixed for the records
-// the jobs open with, and a private folder for the jobs' files.
+// the jobs open with, and a private folder for the jobs' files. No printer is simulated: a test
+// may fork while no other thread runs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Vok8InProcess.h"
+#include "FamilyInProcess.h"
 #include "Vok8eApi.h"
 #include "frame/LibraryAttach.h"
 #include "model_imgproc/StandIn.h"
@@ -21,6 +22,7 @@
 namespace vok8eapi_test {
 
 namespace fs = std::filesystem;
+using vok8api_test::AttachOnce;
 using vok8api_test::EntriesNamed;
 using vok8api_test::EntryNames;
 using vok8api_test::MakePrivateFolder;
@@ -32,21 +34,12 @@ inline std::string StandInDirectory(const std::string& variant) {
   return std::string(DUVIDU_MODEL_STANDIN_DIR) + "/" + variant + "/";
 }
 
-// Attaches the library to the standard stand-in the first time it is asked.
-inline void AttachStandardOnce() {
-  static const bool attached = [] {
-    ::setenv("DUVIDU_DRIVER_DIR", StandInDirectory("standard").c_str(), 1);
-    return apiframe::ApiDllMain(apiframe::AttachReason::ProcessAttach);
-  }();
-  (void)attached;
-}
-
 class Vok8eInProcess : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(folder_.empty());
-    AttachStandardOnce();
-    standIn_.emplace(StandInDirectory("standard") + VOK8E_IMGPROC_FILE_NAME);
+    AttachOnce();
+    standIn_.emplace(vok8api_test::kStandardDirectory + VOK8E_IMGPROC_FILE_NAME);
     ASSERT_TRUE(standIn_->Loaded());
     standIn_->Reset();
   }

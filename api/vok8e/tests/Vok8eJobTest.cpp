@@ -1,7 +1,8 @@
 // Vok8e jobs band by band on the standard stand-in, which writes the i-th band of a page into
 // temporary stream min(i, 4): the records the job opens with, the four streams copied into the
 // job at their flush requests, a flush request for a stream the job does not have, a temporary
-// stream that cannot be written, and a record the check refuses before anything is opened.
+// stream that cannot be written, a record the check refuses before anything is opened, and the
+// extra-ink band export's pixel table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +12,10 @@
 
 #include "../../tests/FileSizeLimitedChild.h"
 #include "CaptureStreams.h"
+#include "ExtraInkPixels.h"
 #include "Journal.h"
 #include "Vok8eInProcess.h"
+#include "vok8family/OptionRules.h"
 
 namespace vok8eapi_test {
 namespace {
@@ -130,6 +133,32 @@ TEST_F(Vok8eJob, AFourthStreamThatCannotBeWrittenFailsItsBandAndTheJob) {
   ASSERT_TRUE(results.has_value());
   EXPECT_EQ(*results, (std::array<int32_t, 6>{0, 0, 0, 0, -496, -496}));
   EXPECT_TRUE(fs::is_empty(folder_));
+}
+
+// The family's extra-ink pixel table through this build: each way of sending a line, the row and
+// plane the image-processing library is handed (its journal's hashes), the caller's rows after.
+TEST_F(Vok8eJob, TheExtraInkPixelTable) {
+  constexpr int32_t kPlaten4Width = 4200;
+  for (const auto run : {vok8api_test::kNoWhiteFlag, vok8api_test::kWhiteFlag, vok8api_test::kWhiteNoFlag}) {
+    SCOPED_TRACE(run);
+    StandIn().Reset();
+    Vok8ePrintOption record = Record("pixels.zkp");
+    record.byPlatenSize = 4;
+    record.byInk = run == vok8api_test::kNoWhiteFlag ? vok8family::kInkColour : vok8family::kInkColourAndWhite;
+    ApiJobHandle* job = nullptr;
+    ASSERT_EQ(Vok8eOpenPrinter(&job, u"nowhere.invalid", record), 0);
+    vok8api_test::PixelLine line = vok8api_test::MakePixelLine(kPlaten4Width, run);
+    const std::vector<uint8_t> extraBefore = line.extra;
+    const int32_t flag = run == vok8api_test::kWhiteNoFlag ? 0 : 1;
+    ASSERT_EQ(Vok8eProcessImage_RGBA_SP(job, {kPlaten4Width, 1}, line.colour.data(), line.extra.data(), 0, flag), 0);
+    ASSERT_EQ(Vok8eClosePrinter(job), 0);
+    EXPECT_EQ(line.colour, line.sent);
+    EXPECT_EQ(line.extra, extraBefore);
+    const auto bands = EntriesNamed(StandIn().Journal(), "ZkImgProcess_RGBA_SP");
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0]["rowsHash"], model_imgproc::HashHex(line.sent.data(), line.sent.size()));
+    EXPECT_EQ(bands[0]["extraHash"], model_imgproc::HashHex(line.plane.data(), line.plane.size()));
+  }
 }
 
 }  // namespace

@@ -23,7 +23,20 @@ test_support::ChildRun RunCaller(const std::vector<std::string>& commands, const
   return test_support::RunCaller(VOK8FAMILY_DLOPEN_CALLER, VOK8EAPI_SHARED_LIBRARY, prefixed, driverDirectory);
 }
 
-TEST(Vok8eAttach, KeepsTheVersion4LibraryAndRefusesVersion5) {
+// The caller runs with the test's configuration directory: its printers are the local spooler's.
+class Vok8eAttach : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  fs::path folder_ = MakePrivateFolder("vok8ecaller");
+  platform::TestConfigDirectory config_;
+};
+
+// The version-4 library is kept; a version-5 one is not, and the job exports answer their codes
+// while the option check still runs on this build's record (copies 0 last).
+TEST_F(Vok8eAttach, KeepsTheVersion4LibraryAndRefusesVersion5) {
   const struct {
     const char* variant;
     const char* checkStatus;
@@ -37,24 +50,23 @@ TEST(Vok8eAttach, KeepsTheVersion4LibraryAndRefusesVersion5) {
     EXPECT_EQ(run.lines.at("Vok8eCheckStatus"), c.checkStatus);
     EXPECT_EQ(run.lines.at("mapped"), c.mapped);
   }
+  const auto run = RunCaller({"without-job", "check-option", "1", "check-option", "0"}, StandInDirectory("wrong-version"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines.at("Vok8eOpenPrinter"), "-1401");
+  EXPECT_EQ(run.lines.at("handleUnchanged"), "yes");
+  EXPECT_EQ(run.lines.at("Vok8eClosePrinter"), "-1501");
+  EXPECT_EQ(run.lines.at("Vok8eProcessImage"), "-1601");
+  EXPECT_EQ(run.lines.at("Vok8eCheckOption"), "-1102");
 }
 
-// Attached again to the version-5 stand-in, the job exports answer their codes; the record is
-// this build's, so the open runs in process.
-TEST_F(Vok8eInProcess, WithoutItsLibraryAJobDoesNotOpen) {
-  apiframe::ApiDllMain(apiframe::AttachReason::ProcessDetach);
-  ::setenv("DUVIDU_DRIVER_DIR", StandInDirectory("wrong-version").c_str(), 1);
-  apiframe::ApiDllMain(apiframe::AttachReason::ProcessAttach);
-  ApiJobHandle* const sentinel = reinterpret_cast<ApiJobHandle*>(this);
-  ApiJobHandle* job = sentinel;
-  EXPECT_EQ(Vok8eCheckStatus(), VOK8E_E_NOT_LOADED);
-  EXPECT_EQ(Vok8eOpenPrinter(&job, u"nowhere.invalid", Record("job.zkp")), VOK8E_E_OPEN_NOT_LOADED);
-  EXPECT_EQ(job, sentinel);
-  EXPECT_TRUE(fs::is_empty(folder_));
-  apiframe::ApiDllMain(apiframe::AttachReason::ProcessDetach);
-  ::setenv("DUVIDU_DRIVER_DIR", StandInDirectory("standard").c_str(), 1);
-  apiframe::ApiDllMain(apiframe::AttachReason::ProcessAttach);
-  EXPECT_EQ(Vok8eCheckStatus(), 0);
+// A whole job through the shared library on the standard stand-in.
+TEST_F(Vok8eAttach, AJobThroughTheSharedLibrary) {
+  const auto run = RunCaller({"check-option", "1", "job", (folder_ / "job.zkp").string()}, StandInDirectory("standard"));
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines.at("Vok8eCheckOption"), "0");
+  EXPECT_EQ(run.lines.at("Vok8eOpenPrinter"), "0");
+  EXPECT_EQ(run.lines.at("Vok8eClosePrinter"), "0");
+  EXPECT_TRUE(fs::exists(folder_ / "job.zkp"));
 }
 
 std::vector<std::u16string> listed;

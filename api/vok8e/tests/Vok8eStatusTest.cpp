@@ -2,12 +2,12 @@
 // printer of the local spooler: the three texts as golden texts written here from the printer's
 // state, and the ink versions asked for on every query whatever the firmware.
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "FamilyStatusTexts.h"
 #include "ScopedVariable.h"
 #include "Vok8OnSimulator.h"
 #include "Vok8eApi.h"
@@ -16,42 +16,18 @@
 namespace vok8eapi_test {
 namespace {
 
-using vok8api_test::MakePrivateFolder;
-using vok8api_test::ReadFile;
-using vok8api_test::Wide;
-namespace fs = std::filesystem;
-
-std::string Repeat(const std::string& value, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += value;
-  return text;
-}
+using namespace vok8api_test;
 
 class Vok8eStatus : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::tzset();
     ASSERT_FALSE(folder_.empty());
     simulator_.Update([](printer_sim::PrinterState& s) {
-      s.status.printerStatusBits = 0x05;
-      s.status.platenStatusBits = 0x0A0B0C0D;
-      s.status.errorWords[0][0] = 0x1234;
-      s.status.errorWords[5][19] = 0xBEEF;
-      s.status.currentJobName = "shirt.png";
-      s.status.currentJobId = 0x42;
-      s.vok8.remainingTimes = {1, 2, -3};
-      s.status.panelSettings = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1};
-      s.hostname = {'P', 'R', 'N', 'S', 'I', 'M'};
-      s.status.ipAddress = {192, 168, 0, 10};
-      s.status.subnetMask = {255, 255, 255, 0};
-      s.status.defaultGateway = {192, 168, 0, 1};
-      s.status.totalPrints = 1234;
+      ArrangeFamilyStatus(s);
       // Main firmware 3.0: below every threshold the other builds know.
-      s.status.versions = {{{3, 0, 0}, {1, 5, 42}, {1, 2, 7}, {1, 10, 120}, {1, 0, 3}, {1, 0, 1}, {1, 0, 2}}};
-      s.status.inkLevels = {80, 72, 65, 77, -1, 61};
+      s.status.versions[0] = {3, 0, 0};
       // The two extra-ink words are not shown; the finishing fluids are.
       s.vok8.extraInkLevels = {11, 12, 44, -1};
-      s.vok8.maintenanceWords = {5, 0, 86400, 0, 0, 6, 0, 7, 0, 8, 9, 0, 0, 0, 3600};
       // Eight (slot, value) pairs: the finishing fluids in slots 8 and 9.
       s.inkVersions = {0, 9, 1, 8, 2, 7, 3, 6, 4, 5, 7, 4, 8, 3, 9, 2};
     });
@@ -62,8 +38,6 @@ class Vok8eStatus : public ::testing::Test {
     simulator_.Stop();
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
-    tz_.reset();
-    ::tzset();
   }
 
   int32_t Query(const std::u16string& printer, const char* status, const char* settings, const char* information) {
@@ -80,40 +54,17 @@ class Vok8eStatus : public ::testing::Test {
     return static_cast<size_t>(std::count(log.begin(), log.end(), code));
   }
 
-  // Local time is UTC for the texts' times.
-  std::optional<test_support::ScopedVariable> tz_{std::in_place, "TZ", "UTC"};
+  UtcZone utc_;
   fs::path folder_ = MakePrivateFolder("vok8estatus");
   platform::TestConfigDirectory config_;
   printer_sim::PrinterSimulator simulator_{
       {.address = platform::UniqueLoopbackAddress(), .model = printer_sim::PrinterModel::Vok8spEnhance}};
 };
 
-const std::string kStatusText =
-    "\"Printer Status\",00000005\n"
-    "\"Platen Status\",0A0B0C0D\n"
-    "\"Fatal Error\",1234" + Repeat(",0000", 19) + "\n"
-    "\"Fatal Error2\"" + Repeat(",0000", 20) + "\n"
-    "\"Usal Error\"" + Repeat(",0000", 20) + "\n"
-    "\"Wait OK\"" + Repeat(",0000", 20) + "\n"
-    "\"Wait OK2\"" + Repeat(",0000", 20) + "\n"
-    "\"Warning\"" + Repeat(",0000", 19) + ",BEEF\n"
-    "\"Current File\",\"shirt.png\"\n"
-    "\"Current JobID\",00000042\n"
-    "\"Circulation Start Time\",1\n"
-    "\"Cleaning End Time\",2\n"
-    "\"Print End Time\",-3\n";
+// The family's status text without the platen-height rows.
+const std::string kVok8eStatusText = kStatusText.substr(0, kStatusText.find("\"Platen Height Notification\""));
 
-const std::string kSettingsText =
-    "\"Print Direction\",1\n\"Back Light\",2\n\"Auto Screen Erase Time\",3\n\"Menu TimeOut Setting\",4\n"
-    "\"Speaker Volume\",5\n\"Temperature\",6\n\"Low Temperature Mode\",7\n\"Auto Cleaning Setting\",8\n"
-    "\"Auto Cleaning Start Timing\",9\n\"Flushing Interval Setting\",10\n\"Flushing Volume Setting\",11\n"
-    "\"Auto Job Delete\",12\n\"Rcvng Prnt Setting\",13\n\"Print Button Disable\",14\n\"Menu Lock\",15\n"
-    "\"DHCP\",1\n\"Host Name\",\"PRNSIM\"\n\"IP Address\",192.168.0.10\n\"Subnet Mask\",255.255.255.0\n"
-    "\"Default Gateway\",192.168.0.1\n";
-
-const std::string kEpoch = "01/01/2000 00:00:00";
-
-const std::string kInformationText =
+const std::string kVok8eInformationText =
     "\"Total Print\",1234\n"
     "\"Firm Version (Main PCB)\",3.00.0000\n"
     "\"Firm Version (Actuator)\",1.05.002A\n"
@@ -147,9 +98,9 @@ const std::string kInkText =
 
 TEST_F(Vok8eStatus, TheThreeTextsOfThePrintersRecordByAddress) {
   ASSERT_EQ(QueryByAddress("status.txt", "settings.txt", "information.txt"), 0);
-  EXPECT_EQ(ReadFile(folder_ / "status.txt"), kStatusText);
+  EXPECT_EQ(ReadFile(folder_ / "status.txt"), kVok8eStatusText);
   EXPECT_EQ(ReadFile(folder_ / "settings.txt"), kSettingsText);
-  EXPECT_EQ(ReadFile(folder_ / "information.txt"), kInformationText + kInkText);
+  EXPECT_EQ(ReadFile(folder_ / "information.txt"), kVok8eInformationText + kInkText);
   // The record request, then the ink versions, at main firmware 3.0.
   EXPECT_EQ(simulator_.Snapshot().controlLog, (std::vector<uint16_t>{0x18, 0x19}));
 }
@@ -159,7 +110,7 @@ TEST_F(Vok8eStatus, TheThreeTextsOfThePrintersRecordByAddress) {
 TEST_F(Vok8eStatus, TheInkVersionsAreAskedForOnEveryQuery) {
   EXPECT_EQ(QueryByAddress(nullptr, nullptr, nullptr), 0);
   ASSERT_EQ(QueryByAddress("status.txt", nullptr, nullptr), 0);
-  EXPECT_EQ(ReadFile(folder_ / "status.txt"), kStatusText);
+  EXPECT_EQ(ReadFile(folder_ / "status.txt"), kVok8eStatusText);
   EXPECT_EQ(ControlRequests(0x18), 2u);
   EXPECT_EQ(ControlRequests(0x19), 2u);
   simulator_.Update([](printer_sim::PrinterState& s) { s.inkVersions.resize(12); });
@@ -205,9 +156,9 @@ class Vok8eStatusByName : public Vok8eStatus {
 
 TEST_F(Vok8eStatusByName, BothFetchesAtAnyFirmware) {
   ASSERT_EQ(Query(u"usb8e.invalid", "status.txt", "settings.txt", "information.txt"), 0);
-  EXPECT_EQ(ReadFile(folder_ / "status.txt"), kStatusText);
+  EXPECT_EQ(ReadFile(folder_ / "status.txt"), kVok8eStatusText);
   EXPECT_EQ(ReadFile(folder_ / "settings.txt"), kSettingsText);
-  EXPECT_EQ(ReadFile(folder_ / "information.txt"), kInformationText + kInkText);
+  EXPECT_EQ(ReadFile(folder_ / "information.txt"), kVok8eInformationText + kInkText);
   const std::vector<uint16_t> commands = Commands();
   EXPECT_EQ(std::count(commands.begin(), commands.end(), 0x87), 1);
   EXPECT_EQ(std::count(commands.begin(), commands.end(), 0xA8), 1);
