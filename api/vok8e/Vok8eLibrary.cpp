@@ -4,9 +4,16 @@
 #include "Vok8eApi.h"
 #include "frame/ApiLayouts.h"
 #include "frame/LibraryAttach.h"
+#include "job/ApiJob.h"
 
 APIFRAME_CHECK_BAND_SIZE(Vok8eBandSize, width, lineCount);
 APIFRAME_CHECK_PLACEMENT(Vok8ePlacement, left, top, right, bottom);
+
+// The public header's job codes are the job bodies'.
+static_assert(VOK8E_E_OPEN_NOT_LOADED == apijob::kOpenNotLoaded && VOK8E_E_CLOSE_NOT_LOADED == apijob::kCloseNotLoaded &&
+              VOK8E_E_BAND_NOT_LOADED == apijob::kBandNotLoaded && VOK8E_E_BAND_BAD_HANDLE == apijob::kBandBadHandle &&
+              VOK8E_E_BAND_BAD_SIZE == apijob::kBandBadSize && VOK8E_E_BAND_FAILED == apijob::kBandException &&
+              VOK8E_E_BITMAP_NOT_LOADED == apijob::kBitmapNotLoaded);
 
 namespace apiframe {
 

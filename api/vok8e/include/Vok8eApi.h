@@ -226,6 +226,11 @@ VOK8E_STATIC_ASSERT(offsetof(Vok8ePlatenEntry, yOffset) == 48, "Vok8ePlatenEntry
 #define VOK8E_E_CLOSE_NOT_LOADED (-1501)
 #define VOK8E_E_BAND_NOT_LOADED (-1601)
 #define VOK8E_E_BITMAP_NOT_LOADED (-1701)
+/* Band exports: a handle no open job has, a band that does not fit the page, a failure inside the
+ * image-processing library or no memory for the band. */
+#define VOK8E_E_BAND_BAD_HANDLE (-1602)
+#define VOK8E_E_BAND_BAD_SIZE (-1603)
+#define VOK8E_E_BAND_FAILED (-1604)
 /* An unexpected failure inside an export that has no code of its own for it. */
 #define VOK8E_E_UNEXPECTED (-9000)
 
@@ -251,9 +256,12 @@ VOK8E_API int32_t Vok8eProcessImage(ApiJobHandle* job, Vok8eBandSize size, uint8
  * every pixel is laid over white by its alpha. The caller's pixels are changed. */
 VOK8E_API int32_t Vok8eProcessImage_RGBA(ApiJobHandle* job, Vok8eBandSize size, uint8_t* rgba, int32_t firstLine,
                                         int32_t flag);
-/* An RGBA band with its extra-ink image, an RGBA image of the same size (rows not padded) that
- * is only read: its marked pixels become the extra-ink plane and blank their colour pixels. The
- * colour rows are changed as by Vok8eProcessImage_RGBA. */
+/* An RGBA band with an image of extra-ink amounts of the same size (RGBA, rows not padded). An
+ * extra-ink pixel whose first two bytes are 254 or more gives the first extra ink 255 - its third
+ * byte, one whose first and third bytes are gives the second 255 - its second byte (without white
+ * ink scaled by its alpha); the colour pixel under it is blanked. The colour pixels are then
+ * changed as Vok8eProcessImage_RGBA changes them; the extra-ink image is only read. 0, -1601 to
+ * -1604, or a negative code of the image-processing library. */
 VOK8E_API int32_t Vok8eProcessImage_RGBA_SP(ApiJobHandle* job, Vok8eBandSize size, uint8_t* rgba,
                                             const uint8_t* extraInk, int32_t firstLine, int32_t flag);
 VOK8E_API int32_t Vok8eProcessBitmap(ApiJobHandle* job, const DuviduBitmap* bitmap, int32_t firstLine);
