@@ -19,34 +19,15 @@ namespace {
 using namespace vok8family;
 using vok8family_test::Bytes;
 using vok8family_test::BytesOf;
+using vok8family_test::HostBlock;
 using vok8family_test::SameBytes;
 
 constexpr uint32_t kHostProgram = 0x0A000001;
 constexpr uint32_t kOwnLibrary = 0x01020304;  // 1.2.3.4
 constexpr uint32_t kSpPlugin = 0x0B0C0D0E;
 
-class FixedFacts final : public printeraccess::HostFacts {
- public:
-  std::array<uint8_t, 4> OsVersionBytes() const override { return {0, 6, 8, 0}; }
-  std::array<char, 48> CpuBrand() const override {
-    std::array<char, 48> brand{};
-    std::memcpy(brand.data(), "Test CPU", 8);
-    return brand;
-  }
-  std::array<uint16_t, 3> MemoryMiB() const override { return {0x1234, 0x0567, 0x89AB}; }
-  uint32_t HostProgramVersion() const override { return kHostProgram; }
-  uint32_t OwnLibraryVersion() const override { return kOwnLibrary; }
-  uint32_t UiPluginVersion() const override { return 0x66666666; }
-  uint32_t UiPluginVersion(uint32_t modelBit) const override { return modelBit == 16 ? kSpPlugin : 0x55555555; }
-};
-
-std::vector<uint8_t> HostBlock(uint8_t kind, uint32_t v0, uint32_t v1, uint32_t v2) {
-  Bytes host(76);
-  host.Block(0, {kind}).I32(4, static_cast<int32_t>(v0)).I32(8, static_cast<int32_t>(v1));
-  host.I32(12, static_cast<int32_t>(v2)).Block(16, {0, 6, 8, 0}).Text(20, "Test CPU");
-  host.U16(68, 0x1234).U16(70, 0x0567).U16(72, 0x89AB);
-  return host.Get();
-}
+// Host facts of known values, this library's own version among them.
+vok8family_test::FixedFacts Facts() { return vok8family_test::FixedFacts(kHostProgram, kOwnLibrary, 16, kSpPlugin); }
 
 const std::string kLongName(128, 'J');  // fills the field: no NUL follows
 
@@ -90,7 +71,7 @@ Vok8SPPrintOption ColourAndWhite() {
 }
 
 TEST(Vok8SPImageRecords, ColourAndWhiteWithTheExtraInks) {
-  FixedFacts facts;
+  const vok8family_test::FixedFacts facts = Facts();
   printeraccess::ScopedHostFacts fixed(facts);
   const Vok8SPPrintOption record = ColourAndWhite();
 
@@ -122,7 +103,7 @@ TEST(Vok8SPImageRecords, ColourAndWhiteWithTheExtraInks) {
 // DTF white only at PQ on the largest platen, making a transfer layer; caller kind 3 with a
 // version of its own: byte 8 of the host block stays 0.
 TEST(Vok8SPImageRecords, DtfWhiteOnlyCallerKind3) {
-  FixedFacts facts;
+  const vok8family_test::FixedFacts facts = Facts();
   printeraccess::ScopedHostFacts fixed(facts);
   const Vok8SPPrintOption record = Record([](auto& r) {
     SetText(r.szJobName, "DTF");
@@ -162,39 +143,17 @@ TEST(Vok8SPImageRecords, DtfWhiteOnlyCallerKind3) {
 // Every field goes to its own bytes and comes back through the build's layout.
 TEST(Vok8SPRecord, LoadsAndStoresEveryByteOfItsFields) {
   Vok8SPPrintOption record;
-  auto* bytes = reinterpret_cast<uint8_t*>(&record);
-  for (size_t i = 0; i < sizeof record; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 1);
-  const Options options = LoadOptions(Vok8SPBuild().record, BytesOf(record));
+  Options options;
+  EXPECT_TRUE(vok8family_test::EveryFieldRoundTrips(Vok8SPBuild().record, record, options));
   ASSERT_TRUE(options.byExtraColor && options.byColorMode && options.bBleedReduce && options.iOrangeBalance &&
               options.iGreenBalance);
   EXPECT_EQ(*options.byExtraColor, record.byExtraColor);
   EXPECT_FALSE(options.byFFVolume.has_value());
-  std::vector<uint8_t> stored(sizeof record, 0);
-  StoreOptions(Vok8SPBuild().record, options, stored);
-  EXPECT_TRUE(SameBytes(stored, BytesOf(record)));
 }
 
 TEST(Vok8SPRecord, DefaultIsTheDialogsDefaultWithTheExtraInksOn) {
-  Vok8SPPrintOption expected{};
-  expected.uiCopies = 1;
-  expected.byPlatenSize = 2;
-  expected.byInk = 2;
+  Vok8SPPrintOption expected = vok8family_test::DialogDefaults<Vok8SPPrintOption>();
   expected.byExtraColor = 1;
-  expected.byWhiteInkVer = 1;
-  expected.byResolution = 1;
-  expected.byHighlight = 5;
-  expected.byMask = 3;
-  expected.byInkVolume = 10;
-  expected.byDoublePrint = 1;
-  expected.byDivideSpan = 20;
-  expected.byPauseSpan = 20;
-  expected.colorTrans = 0xFFFFFF;
-  expected.byTolerance = 30;
-  expected.byMinWhite = 1;
-  expected.byChoke = 2;
-  expected.bySaturation = 5;
-  expected.byBrightness = 5;
-  expected.byContrast = 5;
   EXPECT_TRUE(SameBytes(BytesOf(Vok8SPDefaultPrintOption()), BytesOf(expected)));
 }
 
