@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "FixedHostFacts.h"
 #include "RecordBytes.h"
 #include "Vok8eOptionTestSupport.h"
 #include "vok8family/OptionRules.h"
@@ -18,7 +17,7 @@ namespace {
 using namespace vok8family;
 using vok8family_test::Bytes;
 using vok8family_test::BytesOf;
-using vok8family_test::FixedHostBlock;
+using vok8family_test::HostBlock;
 using vok8family_test::SameBytes;
 
 constexpr uint32_t kHostProgram = 0x0A000001;
@@ -65,7 +64,7 @@ Vok8ePrintOption ColourAndWhite() {
 }
 
 TEST(Vok8eImageRecords, ColourAndWhiteWithFluidAndEnhance) {
-  vok8family_test::FixedHostFacts facts(kHostProgram, 0x77777777, 256, kPlugin);
+  const vok8family_test::FixedFacts facts(kHostProgram, 0x77777777, 256, kPlugin);
   printeraccess::ScopedHostFacts fixed(facts);
   const Vok8ePrintOption record = ColourAndWhite();
 
@@ -91,7 +90,7 @@ TEST(Vok8eImageRecords, ColourAndWhiteWithFluidAndEnhance) {
   params.I32(172, 1).I32(176, -2).I32(180, 3).I32(184, -4).I32(188, 0).I32(196, 0).I32(200, 3);
   params.I32(984, 180).I32(996, 0).I32(1004, 1).I32(1012, 2).Text(1016, "/tmp/layer.zktr");
   // Caller kind 0 (reported as 4): the program's version, all ones, the Vok8e plug-in's.
-  params.Block(1824, FixedHostBlock(4, kHostProgram, 0xFFFFFFFF, kPlugin));
+  params.Block(1824, HostBlock(4, kHostProgram, 0xFFFFFFFF, kPlugin));
   EXPECT_TRUE(SameBytes(BytesOf(Vok8eFillDriverParams(record, false)), params.Get()));
   params.I32(16, 1);
   EXPECT_TRUE(SameBytes(BytesOf(Vok8eFillDriverParams(record, true)), params.Get()));
@@ -100,7 +99,7 @@ TEST(Vok8eImageRecords, ColourAndWhiteWithFluidAndEnhance) {
 // DTF white only at HQ on the 18x22 platen as the normalisation leaves it (platen height 18, the
 // ink volume kept), making a transfer layer; caller kind 3 with a version of its own.
 TEST(Vok8eImageRecords, DtfWhiteOnlyCallerKind3) {
-  vok8family_test::FixedHostFacts facts(kHostProgram, 0x77777777, 256, kPlugin);
+  const vok8family_test::FixedFacts facts(kHostProgram, 0x77777777, 256, kPlugin);
   printeraccess::ScopedHostFacts fixed(facts);
   Vok8ePrintOption record = Record([](auto& r) {
     SetText(r.szJobName, "DTF");
@@ -133,22 +132,18 @@ TEST(Vok8eImageRecords, DtfWhiteOnlyCallerKind3) {
   params.I32(0, 3).I32(4, 3).I32(8, 0).I32(16, 0).I32(20, 1).Block(24, block.Get());
   params.I32(136, 0xFFFFFF).I32(140, 31).I32(144, 5).I32(148, 5).I32(152, 5).I32(160, 20).I32(168, 20);
   params.I32(200, 7).I32(984, 180).I32(1004, 1).I32(1012, 1);
-  params.Block(1824, FixedHostBlock(3, kHostProgram, 0, 0x0C0D0E0F));
+  params.Block(1824, HostBlock(3, kHostProgram, 0, 0x0C0D0E0F));
   EXPECT_TRUE(SameBytes(BytesOf(Vok8eFillDriverParams(record, false)), params.Get()));
 }
 
 // Every field goes to its own bytes and comes back through the build's layout.
 TEST(Vok8eRecord, LoadsAndStoresEveryByteOfItsFields) {
   Vok8ePrintOption record;
-  auto* bytes = reinterpret_cast<uint8_t*>(&record);
-  for (size_t i = 0; i < sizeof record; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 1);
-  const Options options = LoadOptions(Vok8eBuild().record, BytesOf(record));
+  Options options;
+  EXPECT_TRUE(vok8family_test::EveryFieldRoundTrips(Vok8eBuild().record, record, options));
   ASSERT_TRUE(options.byFFVolume && options.byWhiteEnhance && options.byWhiteEnhanceNonBleed);
   EXPECT_EQ(*options.byFFVolume, record.byFFVolume);
   EXPECT_FALSE(options.byWhiteInkVer || options.byExtraColor || options.bBleedReduce);
-  std::vector<uint8_t> stored(sizeof record, 0);
-  StoreOptions(Vok8eBuild().record, options, stored);
-  EXPECT_TRUE(SameBytes(stored, BytesOf(record)));
 }
 
 TEST(Vok8eRecord, DefaultIsTheDialogsDefaultWithFluidVolume2) {
