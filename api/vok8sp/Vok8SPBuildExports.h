@@ -1,11 +1,12 @@
 // What the family's export sources need to know of the extra-colour build: its public header, its
-// C prefix and its traits (record, image-processing records, profile, model library, status query
-// and log variant). The family's export sources are compiled into libVok8SPApi.so with this header.
+// C prefix and its traits (record, image-processing records, profile, dialog profile, model
+// library, status query and log variant). The family's export sources are compiled into libVok8SPApi.so with this header.
 #pragma once
 
 #include "Vok8ModelLibrary.h"
 #include "Vok8SPApi.h"
 #include "access/ModelMask.h"
+#include "vok8dialog/Vok8SPSettingsDialog.h"
 #include "frame/LibraryAttach.h"
 #include "vok8family/Vok8SPOptions.h"
 #include "vok8family/Vok8SPStatusQuery.h"
@@ -24,6 +25,7 @@ struct ThisBuild {
   using Params = Vok8SpImgParams;
   using OpenEntry = Vok8SpOpenZkImgProcessParamEntry;
   static const Build& Profile() { return Vok8SPBuild(); }
+  static const vok8dialog::SettingsDialogProfile& Dialog() { return vok8dialog::Vok8SPSettingsDialog(); }
   static apiframe::ModelLibrary& Library() { return apiframe::HeldModelLibrary(); }
   static const printerquery::StatusQueryProfile& StatusQuery() { return Vok8SPStatusQueryProfile(); }
   static constexpr vok8log::Vok8LogBuild kLogBuild = vok8log::Vok8LogBuild::Vok8SP;

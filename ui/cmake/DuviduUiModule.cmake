@@ -1,4 +1,4 @@
-# duvidu_add_ui_module(<target> FUNCTION <c++ name> STRINGS <folder>
+# duvidu_add_ui_module(<target> FUNCTION <c++ name> STRINGS <folder>...
 #                      [LANGUAGES <ids...>] [TEMPLATES <sources...>] [TEMPLATES_FUNCTION <name>]
 #                      [BITMAPS <id> <file.png> ...] [ICONS <id> <file.png> ...]
 #                      [RAW <type> <id> <file> ...] [LEAVES_OUT_BITMAPS <ids...>])
@@ -24,8 +24,8 @@ set(DUVIDU_PICTURES_DIR ${pictures} CACHE INTERNAL "")
 set(DUVIDU_ROLL_BUILD_LEFT_OUT_BITMAPS 203 204 205 206 207 208 268 269 298 299 314 315 CACHE INTERNAL "")
 
 function(duvidu_add_ui_module target)
-  cmake_parse_arguments(ARG "" "FUNCTION;STRINGS;TEMPLATES_FUNCTION"
-                        "LANGUAGES;TEMPLATES;BITMAPS;ICONS;RAW;LEAVES_OUT_BITMAPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FUNCTION;TEMPLATES_FUNCTION"
+                        "STRINGS;LANGUAGES;TEMPLATES;BITMAPS;ICONS;RAW;LEAVES_OUT_BITMAPS" ${ARGN})
   if(NOT ARG_LANGUAGES)
     set(ARG_LANGUAGES ${DUVIDU_UI_ELEVEN_LANGUAGES})
   endif()
@@ -34,7 +34,14 @@ function(duvidu_add_ui_module target)
   endif()
   list(JOIN ARG_LANGUAGES "," languages)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_module)
-  file(GLOB tables CONFIGURE_DEPENDS ${ARG_STRINGS}/*.txt)
+  # Several string folders: each later one overlays the texts of the earlier ones.
+  set(tables "")
+  set(strings_args "")
+  foreach(folder ${ARG_STRINGS})
+    file(GLOB folder_tables CONFIGURE_DEPENDS ${folder}/*.txt)
+    list(APPEND tables ${folder_tables})
+    list(APPEND strings_args --strings ${folder})
+  endforeach()
 
   # Bitmaps, icons and raw data: absolute file names for the assembler's .incbin.
   set(resource_args "")
@@ -80,7 +87,7 @@ function(duvidu_add_ui_module target)
 
   add_custom_command(
     OUTPUT ${out}/${ARG_FUNCTION}.cpp ${out}/ui_modules/${ARG_FUNCTION}.h
-    COMMAND Python3::Interpreter ${DUVIDU_UI_MODULE_TOOL} --strings ${ARG_STRINGS}
+    COMMAND Python3::Interpreter ${DUVIDU_UI_MODULE_TOOL} ${strings_args}
             --languages ${languages} --name ${target} --function ${ARG_FUNCTION}
             --templates-function=${ARG_TEMPLATES_FUNCTION} --resources-function=${resources_function}
             --source ${out}/${ARG_FUNCTION}.cpp --header ${out}/ui_modules/${ARG_FUNCTION}.h

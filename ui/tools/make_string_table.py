@@ -4,7 +4,9 @@
 Each language has a UTF-8 text file <language>.txt of lines "id<TAB>text" ('#' starts a comment
 line; "\\n", "\\t" and "\\\\" in a text stand for a line break, a tab and a backslash). The table
 is made for exactly the declared languages; an entry that a declared language's file lacks takes
-the 1033 text, and an id that 1033 does not have is an error.
+the 1033 text, and an id that 1033 does not have is an error. Several --strings folders make one
+table: each later folder's files overlay the earlier ones' entries of the same language, so that a
+module which differs from another in a few texts holds only those.
 """
 import argparse
 import pathlib
@@ -63,7 +65,8 @@ def utf16_units(text):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument('--strings', required=True, help='folder of <language>.txt files')
+    parser.add_argument('--strings', required=True, action='append',
+                        help='folder of <language>.txt files; later folders overlay earlier ones')
     parser.add_argument('--languages', required=True, help='declared languages, comma separated')
     parser.add_argument('--name', required=True)
     parser.add_argument('--function', required=True, help='C++ name of the module function')
@@ -73,27 +76,31 @@ def main():
     parser.add_argument('--header', required=True)
     args = parser.parse_args()
 
-    folder = pathlib.Path(args.strings)
+    folders = [pathlib.Path(folder) for folder in args.strings]
     languages = sorted({int(x) for x in args.languages.split(',') if x})
-    english_path = folder / f"{ENGLISH}.txt"
-    if not english_path.exists():
-        sys.exit(f"{english_path}: the 1033 table is required")
-    english = read_table(english_path)
-    for path in folder.glob('*.txt'):
-        if not path.stem.isdigit():
-            sys.exit(f"{path}: file names are language numbers")
-        if int(path.stem) not in languages and int(path.stem) != ENGLISH:
-            sys.exit(f"{path}: language {path.stem} is not declared")
+    english = {}
+    for folder in folders:
+        for path in folder.glob('*.txt'):
+            if not path.stem.isdigit():
+                sys.exit(f"{path}: file names are language numbers")
+            if int(path.stem) not in languages and int(path.stem) != ENGLISH:
+                sys.exit(f"{path}: language {path.stem} is not declared")
+        english_path = folder / f"{ENGLISH}.txt"
+        if english_path.exists():
+            english.update(read_table(english_path))
+        elif folder == folders[0]:
+            sys.exit(f"{english_path}: the 1033 table is required")
 
     blocks = []  # (language, number, units)
     for language in languages:
         table = dict(english)
-        path = folder / f"{language}.txt"
-        if language != ENGLISH and path.exists():
-            for ident, text in read_table(path).items():
-                if ident not in english:
-                    sys.exit(f"{path}: id {ident} is not in the 1033 table")
-                table[ident] = text
+        for folder in folders:
+            path = folder / f"{language}.txt"
+            if language != ENGLISH and path.exists():
+                for ident, text in read_table(path).items():
+                    if ident not in english:
+                        sys.exit(f"{path}: id {ident} is not in the 1033 table")
+                    table[ident] = text
         for number in sorted({ident // 16 + 1 for ident in table}):
             units = []
             for ident in range((number - 1) * 16, number * 16):

@@ -35,9 +35,11 @@ constexpr std::pair<int, int> kValueBoxes[] = {
     {kContrast, kContrastValue},   {kCyanBalance, kCyanBalanceValue},
     {kMagentaBalance, kMagentaBalanceValue}, {kYellowBalance, kYellowBalanceValue},
     {kBlackBalance, kBlackBalanceValue},
+    // Only in the template of the build with extra inks.
+    {kOrangeBalance, kOrangeBalanceValue}, {kGreenBalance, kGreenBalanceValue},
 };
 
-// The sixteen trackbars whose moves refresh the dialog: the value-box trackbars and the highlight.
+// The trackbars whose moves refresh the dialog: the value-box trackbars and the highlight.
 bool IsRefreshingTrackbar(int id) {
   if (id == kHighlight) return true;
   return std::any_of(std::begin(kValueBoxes), std::end(kValueBoxes), [id](const auto& row) { return row.first == id; });
@@ -113,6 +115,8 @@ int SettingsDialog::ResolutionOffset() const {
   }
   return -1;
 }
+
+bool SettingsDialog::HasExtraInks() const { return profile_.build.record.byExtraColor.has_value(); }
 
 bool SettingsDialog::Dtf() const { return Checked(kMethodDtf); }
 
@@ -228,6 +232,16 @@ void SettingsDialog::FillSettingsControls(const Options& o) {
   if (auto* versions = ItemAs<ui::ComboBox>(kWhiteInkVersionList)) versions->SetCurSel(o.byWhiteInkVer.value_or(0));
   Check(kEcoMode, o.bEcoMode != 0);
   Check(kEcoNormal, o.bEcoMode == 0);
+  if (HasExtraInks()) {
+    Check(kExtraColour, o.byExtraColor.value_or(0) != 0);
+    // A colour mode other than 1 is "Vibrant", the value the normalisation gives it.
+    const bool natural = o.byColorMode.value_or(0) == 1;
+    Check(kColourModeNatural, natural);
+    Check(kColourModeVibrant, !natural);
+    Check(kBleedReduce, o.bBleedReduce.value_or(0) != 0);
+    SetPosition(kOrangeBalance, o.iOrangeBalance.value_or(0));
+    SetPosition(kGreenBalance, o.iGreenBalance.value_or(0));
+  }
 
   const auto& offsets = profile_.resolutionOffsets;
   const int offset = o.byResolution < offsets.size() ? offsets[o.byResolution] : kResolutionPlain - kResolutionPq;
@@ -281,6 +295,13 @@ void SettingsDialog::ReadSettingsControls(Options& o) const {
   o.byInk = Ink();
   if (o.byWhiteInkVer) o.byWhiteInkVer = static_cast<uint8_t>(std::max(Selection(kWhiteInkVersionList), 0));
   o.bEcoMode = Checked(kEcoMode) ? 1 : 0;
+  if (HasExtraInks()) {
+    o.byExtraColor = Checked(kExtraColour) ? 1 : 0;
+    o.byColorMode = Checked(kColourModeNatural) ? 1 : 0;
+    o.bBleedReduce = Checked(kBleedReduce) ? 1 : 0;
+    o.iOrangeBalance = Position(kOrangeBalance);
+    o.iGreenBalance = Position(kGreenBalance);
+  }
   const int offset = ResolutionOffset();
   o.byResolution = profile_.resolutionValues[static_cast<size_t>(offset >= 0 ? offset : kResolutionPlain - kResolutionPq)];
 
@@ -349,6 +370,10 @@ void SettingsDialog::OnSettingsCommand(int code, int id) {
     RefreshSettingsControls(kResolutionLabel);
   } else if (id == kMethodDtg || id == kMethodDtf) {
     RefreshSettingsControls(kMethodLabel);
+  } else if (HasExtraInks() && (id == kEcoNormal || id == kEcoMode)) {
+    RefreshSettingsControls(kEcoLabel);
+  } else if (HasExtraInks() && id == kExtraColour) {
+    RefreshSettingsControls(kExtraColour);
   } else if (id == kMaterialBlack || id == kMultiple || id == kTransColor || id == kPause || id == kDivide ||
              id == kUniDirection) {
     RefreshSettingsControls(id);
@@ -386,13 +411,19 @@ void SettingsDialog::RefreshSettingsControls(int id) {
   // 1. The print method: what the lists hold.
   if (Runs(id, {kMethodLabel})) RefreshMethod();
 
+  // 1a. The white mode: the extra inks' bleeding reduction goes with "Normal".
+  if (HasExtraInks() && Runs(id, {kEcoLabel})) {
+    Enable(kBleedReduce, Checked(kEcoNormal));
+    if (id == kEcoLabel) return;
+  }
+
   const bool dtf = Dtf();
   const uint8_t ink = Ink();
   const bool white = UsesWhite(ink);
 
   // 2. The ink and the method: what is shown and which resolutions are offered. A change of
   // either goes on as a refresh of everything.
-  if (Runs(id, {kInkList, kMethodLabel})) {
+  if (Runs(id, {kInkList, kMethodLabel}) || (HasExtraInks() && id == kExtraColour)) {
     RefreshInkAndResolution(ink, dtf);
     id = 0;
   }
@@ -478,6 +509,7 @@ void SettingsDialog::RefreshSettingsControls(int id) {
 void SettingsDialog::RefreshMethod() {
   const bool dtf = Dtf();
   Enable(kMaterialBlack, !dtf);
+  if (HasExtraInks()) Enable(kBleedReduce, !dtf);
   auto* inks = ItemAs<ui::ComboBox>(kInkList);
   auto* heights = ItemAs<ui::ComboBox>(kPlatenHeightList);
   if (!dtf) {
@@ -506,10 +538,14 @@ void SettingsDialog::RefreshMethod() {
 }
 
 void SettingsDialog::RefreshInkAndResolution(uint8_t ink, bool dtf) {
-  const uint8_t bit = InkBit(ink);
+  uint8_t bits = InkBit(ink);
+  if (HasExtraInks() && Checked(kExtraColour)) {
+    if (ink == vok8family::kInkColour) bits |= kShowColourOnlyExtra;
+    if (ink == vok8family::kInkColourAndWhite) bits |= kShowColourAndWhiteExtra;
+  }
   for (const VisibilityPair& pair : profile_.visibility) {
     if (pair.id == -1) break;
-    Show(pair.id, (pair.inks & bit) != 0);
+    Show(pair.id, (pair.inks & bits) != 0);
   }
   const bool white = UsesWhite(ink);
   const Window* plain = Item(kResolutionPlain);

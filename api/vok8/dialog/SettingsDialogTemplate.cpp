@@ -196,11 +196,11 @@ constexpr auto kControls = std::to_array<ControlTemplate>({
 
 std::span<const ui::ControlTemplate> SettingsDialogControls() { return kControls; }
 
-ui::DialogTemplate SettingsDialogTemplate(std::span<const ui::ControlTemplate> controls) {
+ui::DialogTemplate SettingsDialogTemplate(std::span<const ui::ControlTemplate> controls, int height) {
   return {
       .id = 1001,
       .cx = 505,
-      .cy = 458,
+      .cy = height,
       .caption = u"Vok Option",
       .fontFace = u"MS Shell Dlg 2",
       .fontPointSize = 8,

@@ -234,6 +234,26 @@ typedef int32_t (*Vok8SPEnumPrintersCallback)(const char16_t* printerName);
 VOK8SP_API int32_t Vok8SPCheckStatus(void);
 /* 0 when the record passes the option check, else its first VOK8SP_E_OPTION_ code. */
 VOK8SP_API int32_t Vok8SPCheckOption(Vok8SPPrintOption option);
+
+/* The two figures the print-settings dialog shows: the print time in hundredths (125: 1.25 times
+ * as long) and the whiteness in percent. The record's first VOK8SP_E_OPTION_ code when it fails
+ * the option check, with nothing written; else 0, with the figures written into the outputs that
+ * are not null. */
+VOK8SP_API int32_t Vok8SPCalcOption(Vok8SPPrintOption option, int32_t* printTime, int32_t* whiteness);
+
+/* The print-settings dialog with the extra inks' settings: shows the record in a modal dialog
+ * owned by `owner` (null, or a window handle the library's dialog layer gave out in this process)
+ * and writes the edited values into it when the user presses OK; the file name, job name,
+ * transfer file and reserved words are never changed. Returns 1 after OK and 0 after Cancel; the
+ * record's first VOK8SP_E_OPTION_ code when it fails the option check;
+ * VOK8SP_E_CONFIG_NOT_WINDOW for any other owner; VOK8SP_E_CONFIG_FAILED for a null record, a
+ * call from a thread other than the one that started the library's windows, a process with no
+ * display, a call while another of its dialogs is open, or a failure while the dialog ran. No
+ * window is shown in those cases. With bit 18 of uiReserved1 set the method is fixed to DTG:
+ * byPrintMethod becomes 0 also after Cancel. */
+#define VOK8SP_E_CONFIG_NOT_WINDOW (-1201)
+#define VOK8SP_E_CONFIG_FAILED (-1202)
+VOK8SP_API int32_t Vok8SPConfigOption(void* owner, Vok8SPPrintOption* option);
 /* Calls back for each Vok-8 SP printer on a network, local or file-output port; 0 after the last,
  * else a code of -1301 to -1304. */
 VOK8SP_API int32_t Vok8SPEnumPrinters(Vok8SPEnumPrintersCallback callback);

@@ -57,6 +57,9 @@ class SettingsDialog : public ui::Dialog {
   void Confirm();
   vok8family::Options ZeroOptions() const;
 
+  // Whether the build's record has the extra inks, and so the dialog their controls.
+  bool HasExtraInks() const;
+
   void RefreshMethod();
   void RefreshInkAndResolution(uint8_t ink, bool dtf);
   void RefreshMinWhiteRange(uint8_t ink, bool dtf);

@@ -18,8 +18,19 @@ inline constexpr int kMethodDtf = 1092;
 inline constexpr int kPlatenHeightList = 1074;
 inline constexpr int kInkList = 1069;
 inline constexpr int kWhiteInkVersionList = 1100;
+inline constexpr int kEcoLabel = 1070;  // also the refresh id of the white-mode radios
 inline constexpr int kEcoNormal = 1071;
 inline constexpr int kEcoMode = 1072;
+// The extra inks of the extra-colour build: their switch, colour mode, bleeding reduction and the
+// orange and green balances.
+inline constexpr int kExtraColour = 1075;
+inline constexpr int kColourModeVibrant = 1078;
+inline constexpr int kColourModeNatural = 1079;
+inline constexpr int kBleedReduce = 1080;
+inline constexpr int kOrangeBalance = 1082;
+inline constexpr int kOrangeBalanceValue = 1083;
+inline constexpr int kGreenBalance = 1085;
+inline constexpr int kGreenBalanceValue = 1086;
 inline constexpr int kResolutionLabel = 1013;  // also the refresh id of the resolution radios
 inline constexpr int kResolutionPq = 1014;     // radio offset 0; 1015 to 1018 follow
 inline constexpr int kResolutionHq = 1015;

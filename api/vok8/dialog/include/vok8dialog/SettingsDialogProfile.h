@@ -19,6 +19,9 @@ inline constexpr uint8_t kShowBlackOnly = 1;       // byInk 3
 inline constexpr uint8_t kShowColourOnly = 2;      // byInk 0
 inline constexpr uint8_t kShowWhiteOnly = 4;       // byInk 1
 inline constexpr uint8_t kShowColourAndWhite = 8;  // byInk 2
+// In a build with extra inks, shown only while they are on.
+inline constexpr uint8_t kShowColourOnlyExtra = 16;     // byInk 0
+inline constexpr uint8_t kShowColourAndWhiteExtra = 32;  // byInk 2
 
 // One control and the inks it is shown for; the table ends with the id -1. A control not in the
 // table is always shown.

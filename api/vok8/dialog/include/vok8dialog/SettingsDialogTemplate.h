@@ -9,7 +9,9 @@
 namespace vok8dialog {
 
 std::span<const ui::ControlTemplate> SettingsDialogControls();
-// The dialog over the given controls: 505 x 458 dialog units, "MS Shell Dlg 2" at 8 points.
-ui::DialogTemplate SettingsDialogTemplate(std::span<const ui::ControlTemplate> controls = SettingsDialogControls());
+// The dialog over the given controls: 505 dialog units wide, by default 458 high, "MS Shell Dlg 2"
+// at 8 points.
+ui::DialogTemplate SettingsDialogTemplate(std::span<const ui::ControlTemplate> controls = SettingsDialogControls(),
+                                          int height = 458);
 
 }  // namespace vok8dialog
