@@ -125,11 +125,14 @@ TEST(Vok8ExtraInkFold, EveryRendererDrawsAmountsAbove64AsFullInk) {
   }
 }
 
-// A one-section job of the extra-colour or Vok8e build whose first pixel holds C 8, M 8, Y 8, K 0
-// and the extra amounts of `extra` (raster records 0xAB and 0xAC, 8 lines each of full bytes).
+// A one-section job whose first pixel holds C, M and Y of 4 dots, K 0, full white when the ink byte
+// has white planes, and the extra amounts of `extraLines` full lines of raster records 0xAB-0xAE.
 PrintFileBuilder FoldJob(uint8_t ink, std::array<int, 4> extraLines) {
   PrintFileBuilder job = SmallJob(ink);
-  job.GraphicsStartRecord({.direction = 1}).Compress(0);
+  const bool white = (ink & 0x0F) != 0;
+  job.GraphicsStartRecord({.white = static_cast<uint8_t>(white ? 1 : 0), .direction = 1}).Compress(0);
+  // Full white under the ink, so that the colour shows.
+  for (int n = 0; white && n < 8; ++n) job.RasterRaw(kCodeRasterW4chNormal, {0xFF});
   const uint16_t codes[] = {kCodeRasterC, kCodeRasterM, kCodeRasterY};
   for (const uint16_t code : codes) job.RasterRaw(code, {0x0F});
   const uint16_t extraCodes[] = {0xAB, 0xAC, 0xAD, 0xAE};
@@ -151,11 +154,11 @@ uint8_t Lines(int lines) {
 uint8_t CmyAmount() { return printfile::PlaneSampleAmount(printfile::kOneBitDotWeights[0x0F]); }
 
 // What the landed renderer the reader picks for these jobs draws for a C, M, Y, K cell: white
-// planes (no white drawn), driver byte 11 = 0 and resolution code 1 take RenderPreviewLine2b.
-// Jobs without white planes take the colour-only renderer of set 2.
+// planes (full white), driver byte 11 = 0 and resolution code 1 take RenderPreviewLine2b. Jobs
+// without white planes take the colour-only renderer of set 2.
 std::array<uint8_t, 4> Drawn(uint8_t ink, const std::array<uint8_t, 4>& cmyk) {
   std::array<uint8_t, 4> out{};
-  const uint8_t white = 0;
+  const uint8_t white = Lines(8);
   if ((ink & 0x0F) != 0) printfile::RenderPreviewLine2b(out.data(), cmyk.data(), &white, 1, 0, 0);
   else printfile::RenderColorLine2(out.data(), cmyk.data(), nullptr, 1, 0, 0xFFFFFF);
   return out;
