@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "JobInfoTestSupport.h"
+#include "PublicRecordLayouts.h"
 
 namespace vok8family::test {
 namespace {
@@ -156,6 +157,30 @@ TEST_F(Vok8JobInfoRecords, AFileWithoutDriverSettingsHasNoDate) {
     EXPECT_EQ(Bytes(record.begin() + 128, record.begin() + 148), Bytes(20, 0));
     EXPECT_STREQ(reinterpret_cast<const char*>(record.data()), "Golden job");
   }
+}
+
+// The extra-colour and Vok8e records read through their declared layouts: the fields whose
+// offsets the two records move.
+TEST_F(Vok8JobInfoRecords, DeclaredLayoutsOfTheExtraBuilds) {
+  std::u16string path = Write(GoldenJob().bytes);
+  Vok8SPJobInfo sp;
+  ASSERT_EQ(ExtractData(path.data(), &sp, nullptr, 0, ExtraColourJobInfoBuild()), 0);
+  EXPECT_EQ(sp.bySubInk, 1);
+  EXPECT_EQ(sp.bySettings2Byte15, 0x0F);
+  EXPECT_EQ(+sp.bDriver30Bit2, 1);
+  EXPECT_EQ(+sp.iSettings2Byte7, -16);
+  EXPECT_EQ(+sp.iExtraInk, 0x01020304);
+  EXPECT_EQ(+sp.iWhiteInk, 4321);
+  EXPECT_EQ(+sp.iPrintCount, 7);
+  Vok8eJobInfo e;
+  ASSERT_EQ(ExtractData(path.data(), &e, nullptr, 0, Vok8eJobInfoBuild()), 0);
+  EXPECT_EQ(e.byCutSheet, 3);
+  EXPECT_EQ(e.bySettings2Byte18, 0x12);
+  EXPECT_EQ(e.byInkVolume, 0x48);
+  EXPECT_EQ(e.byHighlight, 0x4F);
+  EXPECT_EQ(+e.iPrintTime, 4580);
+  EXPECT_EQ(+e.iSecondExtraInk, 0x0A0B0C0D);
+  EXPECT_EQ(+e.iPrintCount, 7);
 }
 
 }  // namespace
