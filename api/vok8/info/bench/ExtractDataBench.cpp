@@ -1,7 +1,8 @@
 // ExtractData of each Vok8-family build on the 24 x 34 inch job at 1200 dpi (one page; with extra
 // inks for the extra-colour and Vok8e builds, so that their wider pixels and the fold are
 // measured): the record alone, and the record with the picture at its own size. Reports the time
-// and the peak memory of the process.
+// and the peak memory of the process so far: run one case a process (--benchmark_filter) for the
+// peak of each.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
