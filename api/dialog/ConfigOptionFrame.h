@@ -6,17 +6,18 @@
 #include <atomic>
 #include <cstdint>
 
-#include "DuviduApi.h"
 #include "ui/App.h"
 #include "ui/TestHooks.h"
 #include "ui/Window.h"
 
 namespace optiondialog {
 
+// The codes every library's print-settings export shares; the frame needs no library's header, so
+// that each library's record type keeps its own public name.
 // The owner is not a window this process's dialog layer gave out.
-inline constexpr int32_t kOwnerNotWindow = DUVIDU_E_CONFIG_NOT_WINDOW;
+inline constexpr int32_t kOwnerNotWindow = -1201;
 // No record, or the dialog could not run or ended by a failure.
-inline constexpr int32_t kDialogFailed = DUVIDU_E_CONFIG_FAILED;
+inline constexpr int32_t kDialogFailed = -1202;
 
 template <class Record>
 struct ConfigOptionDialog {

@@ -7,6 +7,9 @@
 #include "options/PrintOptions.h"
 
 namespace optiondialog {
+
+static_assert(kOwnerNotWindow == DUVIDU_E_CONFIG_NOT_WINDOW && kDialogFailed == DUVIDU_E_CONFIG_FAILED);
+
 namespace {
 
 // The dialog keeps its state process-wide, so one runs at a time.
