@@ -205,8 +205,8 @@ void OptionDialog::ShowModel() {
   const Range highlight = model.HighlightRange();
   const Range minWhite = model.MinWhiteRange();
   for (const TrackbarRow& row : kTrackbars) {
+    // The highlight's scale stays 1-13 under its marks; the model holds it within its range.
     Range range{row.low, row.high};
-    if (row.id == kHighlight) range = highlight;
     if (row.id == kMinWhite) range = minWhite;
     const int position = std::clamp(s.*row.setting, range.low, range.high);
     SetTrackbar(row.id, range.low, range.high, position);

@@ -119,7 +119,6 @@ TEST_F(OptionDialogTest, AHighlightOfTwelveWaitsAtNineForTwoLayerWhite) {
   EXPECT_EQ(Run(record,
                 [](Driver& d) {
                   EXPECT_EQ(Bar(d, kHighlight).GetPos(), 9);
-                  EXPECT_EQ(Bar(d, kHighlight).GetRangeMax(), 9);
                   EXPECT_EQ(d.Text(kHighlightValue), u"9");
                   EXPECT_EQ(d.Text(kWhitenessText), u"600%");
                   EXPECT_FALSE(d.Enabled(kHighlightTick11));
@@ -131,6 +130,11 @@ TEST_F(OptionDialogTest, AHighlightOfTwelveWaitsAtNineForTwoLayerWhite) {
                   EXPECT_TRUE(d.Enabled(kHighlightTick11));
                   EXPECT_TRUE(d.Enabled(kHighlightTick13));
                   EXPECT_TRUE(d.Enabled(kDivideSpan));
+                  d.Click(kDivide);
+                  EXPECT_EQ(Bar(d, kHighlight).GetPos(), 9);
+                  d.DragThumb(kHighlight, 13);  // single-layer white holds it at 9
+                  EXPECT_EQ(Bar(d, kHighlight).GetPos(), 9);
+                  EXPECT_EQ(d.Text(kHighlightValue), u"9");
                   d.Click(kCancel);
                 }),
             0);
