@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "DerivedTexts.h"
+#include "DialogControls.h"
 #include "DialogIds.h"
 #include "DialogLanguage.h"
-#include "NumberEditText.h"
 #include "OptionCheck.h"
 #include "ResourceStrings.h"
 #include "toolsregistry/ToolsRegistry.h"
@@ -92,26 +92,12 @@ OptionDialog::OptionDialog(DialogState& state, ui::Window* owner)
     : Dialog(Vok2ApiModule(), kTemplateId, owner), state_(state) {}
 
 std::u16string OptionDialog::Text(int stringId) const {
-  std::array<char16_t, 600> text{};
-  if (optiondialog::LoadResourceString(static_cast<uint32_t>(stringId), text.data(), static_cast<int>(text.size()),
-                                       state_.language, Vok2ResourceContext()) != 0) {
-    return {};
-  }
-  return std::u16string(text.data());
+  return optiondialog::ResourceText(static_cast<uint32_t>(stringId), state_.language, Vok2ResourceContext());
 }
 
-bool OptionDialog::Checked(int id) const {
-  const auto* button = ItemAs<ui::Button>(id);
-  return button != nullptr && button->GetCheck() == ui::BST_CHECKED;
-}
-
-void OptionDialog::Check(int id, bool checked) {
-  if (auto* button = ItemAs<ui::Button>(id)) button->SetCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
-}
-
-void OptionDialog::Enable(int id, bool enabled) {
-  if (Window* control = Item(id)) control->Enable(enabled);
-}
+bool OptionDialog::Checked(int id) const { return optiondialog::IsChecked(*this, id); }
+void OptionDialog::Check(int id, bool checked) { optiondialog::SetChecked(*this, id, checked); }
+void OptionDialog::Enable(int id, bool enabled) { optiondialog::EnableControl(*this, id, enabled); }
 
 void OptionDialog::EnableRange(int first, int last, bool enabled) {
   for (int id = first; id <= last; ++id) Enable(id, enabled);
@@ -145,14 +131,7 @@ bool OptionDialog::OnInitDialog() {
 }
 
 void OptionDialog::SetTexts() {
-  // A text the language lacks leaves the template's text in place.
-  const auto& context = Vok2ResourceContext();
-  optiondialog::SetResourceWindowText(Handle(), kStringCaption, state_.language, context);
-  for (const auto& [controlId, stringId] : kControlTexts) {
-    if (Window* control = Item(controlId)) {
-      optiondialog::SetResourceWindowText(control->Handle(), static_cast<uint32_t>(stringId), state_.language, context);
-    }
-  }
+  optiondialog::SetDialogTexts(*this, kStringCaption, kControlTexts, state_.language, Vok2ResourceContext());
 }
 
 void OptionDialog::FillLists() {
@@ -355,12 +334,7 @@ void OptionDialog::OnConfirm() {
     EndDialog(1);
     return;
   }
-  optiondialog::ShowResourceMessage(Handle(), kStringCopiesRange, ui::MB_OK | ui::MB_ICONERROR, state_.language,
-                                    Vok2ResourceContext());
-  if (copies != nullptr) {
-    copies->SetFocus();
-    optiondialog::SelectWholeText(*copies);
-  }
+  optiondialog::RefuseCopies(*this, kCopies, kStringCopiesRange, state_.language, Vok2ResourceContext());
 }
 
 void OptionDialog::ChooseColour() {

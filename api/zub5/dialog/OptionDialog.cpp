@@ -12,7 +12,7 @@
 #include "DialogLanguage.h"
 #include "ImgRecords.h"
 #include "InkVisibility.h"
-#include "NumberEditText.h"
+#include "DialogControls.h"
 #include "PlatenCount.h"
 #include "PrintTime.h"
 #include "ResourceStrings.h"
@@ -80,26 +80,12 @@ OptionDialog::OptionDialog(DialogState& state, ui::Window* owner)
     : Dialog(Zub5ApiModule(), kTemplateId, owner), state_(state) {}
 
 std::u16string OptionDialog::Text(int stringId) const {
-  std::array<char16_t, 600> text{};
-  if (optiondialog::LoadResourceString(static_cast<uint32_t>(stringId), text.data(), static_cast<int>(text.size()),
-                                       state_.language, Zub5ResourceContext()) != 0) {
-    return {};
-  }
-  return std::u16string(text.data());
+  return optiondialog::ResourceText(static_cast<uint32_t>(stringId), state_.language, Zub5ResourceContext());
 }
 
-bool OptionDialog::Checked(int id) const {
-  const auto* button = ItemAs<ui::Button>(id);
-  return button != nullptr && button->GetCheck() == ui::BST_CHECKED;
-}
-
-void OptionDialog::Check(int id, bool checked) {
-  if (auto* button = ItemAs<ui::Button>(id)) button->SetCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
-}
-
-void OptionDialog::Enable(int id, bool enabled) {
-  if (Window* control = Item(id)) control->Enable(enabled);
-}
+bool OptionDialog::Checked(int id) const { return optiondialog::IsChecked(*this, id); }
+void OptionDialog::Check(int id, bool checked) { optiondialog::SetChecked(*this, id, checked); }
+void OptionDialog::Enable(int id, bool enabled) { optiondialog::EnableControl(*this, id, enabled); }
 
 int OptionDialog::Position(int trackbarId) const {
   const auto* trackbar = ItemAs<ui::Trackbar>(trackbarId);
@@ -157,14 +143,7 @@ bool OptionDialog::OnInitDialog() {
 }
 
 void OptionDialog::SetTexts() {
-  // A text the language lacks leaves the template's text in place.
-  const auto& context = Zub5ResourceContext();
-  optiondialog::SetResourceWindowText(Handle(), kStringCaption, state_.language, context);
-  for (const auto& [controlId, stringId] : kControlTexts) {
-    if (Window* control = Item(controlId)) {
-      optiondialog::SetResourceWindowText(control->Handle(), static_cast<uint32_t>(stringId), state_.language, context);
-    }
-  }
+  optiondialog::SetDialogTexts(*this, kStringCaption, kControlTexts, state_.language, Zub5ResourceContext());
 }
 
 void OptionDialog::FillLists() {
@@ -326,12 +305,7 @@ void OptionDialog::OnConfirm() {
     EndDialog(1);
     return;
   }
-  optiondialog::ShowResourceMessage(Handle(), kStringCopiesRange, ui::MB_OK | ui::MB_ICONERROR, state_.language,
-                                    Zub5ResourceContext());
-  if (copies != nullptr) {
-    copies->SetFocus();
-    optiondialog::SelectWholeText(*copies);
-  }
+  optiondialog::RefuseCopies(*this, kCopies, kStringCopiesRange, state_.language, Zub5ResourceContext());
 }
 
 void OptionDialog::ChooseColour() {

@@ -5,9 +5,12 @@
 // right, with Default, OK and Cancel below. Tick labels keep these texts.
 #include <array>
 #include <span>
+#include <vector>
 
 #include "ui/DialogTemplate.h"
 #include "ui/Messages.h"
+#include "ui/Module.h"
+#include "ui_modules/DuviduApiModule.h"
 
 namespace {
 
@@ -15,7 +18,7 @@ using ui::ControlKind;
 using ui::ControlTemplate;
 using namespace ui;  // the platform's style names
 
-constexpr std::array kControls = {
+constexpr std::array kLeftColumn = {
     // Left column: machine, platen, ink, white ink version, resolution and mode.
     ControlTemplate{1005, ControlKind::Static, SS_LEFT, u"Machine Mode :", 14, 8, 74, 10},
     ControlTemplate{1006, ControlKind::ComboBox, CBS_DROPDOWNLIST | WS_TABSTOP, u"", 90, 6, 80, 60},
@@ -99,99 +102,47 @@ constexpr std::array kControls = {
     ControlTemplate{1193, ControlKind::Static, SS_CENTER, u"60", 207, 253, 16, 9},
     ControlTemplate{1053, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"Use background black color (for black T-shirts only)", 14, 267, 222, 10},
     ControlTemplate{1055, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"Color Multiple Pass Printing", 14, 281, 126, 10},
-    // Right column: transparency, minimum whiteness, choke, picture adjustment and balances.
-    ControlTemplate{1102, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"Transparent Color :", 268, 9, 80, 10},
-    ControlTemplate{1103, ControlKind::Static, SS_LEFT, u"", 352, 6, 40, 14},
-    ControlTemplate{1104, ControlKind::Button, BS_PUSHBUTTON | WS_TABSTOP, u"Change...", 398, 6, 54, 14},
-    ControlTemplate{1105, ControlKind::Static, SS_LEFT, u"Tolerance :", 268, 27, 82, 10},
-    ControlTemplate{1112, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 352, 25, 130, 14},
-    ControlTemplate{1113, ControlKind::Static, SS_CENTER, u"0", 484, 27, 22, 10},
-    ControlTemplate{1106, ControlKind::Static, SS_CENTER, u"0", 349, 39, 16, 9},
-    ControlTemplate{1107, ControlKind::Static, SS_CENTER, u"10", 373, 39, 16, 9},
-    ControlTemplate{1108, ControlKind::Static, SS_CENTER, u"20", 397, 39, 16, 9},
-    ControlTemplate{1109, ControlKind::Static, SS_CENTER, u"30", 421, 39, 16, 9},
-    ControlTemplate{1110, ControlKind::Static, SS_CENTER, u"40", 445, 39, 16, 9},
-    ControlTemplate{1111, ControlKind::Static, SS_CENTER, u"50", 469, 39, 16, 9},
-    ControlTemplate{1121, ControlKind::Static, SS_LEFT, u"Minimum Whiteness :", 268, 53, 82, 10},
-    ControlTemplate{1122, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 352, 51, 130, 14},
-    ControlTemplate{1123, ControlKind::Static, SS_CENTER, u"0", 484, 53, 22, 10},
-    ControlTemplate{1093, ControlKind::Button, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, u"Normal", 268, 65, 36, 10},
-    ControlTemplate{1094, ControlKind::Button, BS_AUTORADIOBUTTON, u"Special", 306, 65, 36, 10},
-    ControlTemplate{1114, ControlKind::Static, SS_CENTER, u"0", 349, 65, 16, 9},
-    ControlTemplate{1115, ControlKind::Static, SS_CENTER, u"1", 369, 65, 16, 9},
-    ControlTemplate{1116, ControlKind::Static, SS_CENTER, u"2", 389, 65, 16, 9},
-    ControlTemplate{1117, ControlKind::Static, SS_CENTER, u"3", 409, 65, 16, 9},
-    ControlTemplate{1118, ControlKind::Static, SS_CENTER, u"4", 429, 65, 16, 9},
-    ControlTemplate{1119, ControlKind::Static, SS_CENTER, u"5", 449, 65, 16, 9},
-    ControlTemplate{1120, ControlKind::Static, SS_CENTER, u"6", 469, 65, 16, 9},
-    ControlTemplate{1124, ControlKind::Static, SS_LEFT, u"Choke Width :", 268, 81, 82, 10},
-    ControlTemplate{1136, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 352, 79, 130, 14},
-    ControlTemplate{1137, ControlKind::Static, SS_CENTER, u"0", 484, 81, 22, 10},
-    ControlTemplate{1125, ControlKind::Static, SS_CENTER, u"0", 349, 93, 16, 9},
-    ControlTemplate{1126, ControlKind::Static, SS_CENTER, u"1", 361, 93, 16, 9},
-    ControlTemplate{1127, ControlKind::Static, SS_CENTER, u"2", 373, 93, 16, 9},
-    ControlTemplate{1128, ControlKind::Static, SS_CENTER, u"3", 385, 93, 16, 9},
-    ControlTemplate{1129, ControlKind::Static, SS_CENTER, u"4", 397, 93, 16, 9},
-    ControlTemplate{1130, ControlKind::Static, SS_CENTER, u"5", 409, 93, 16, 9},
-    ControlTemplate{1131, ControlKind::Static, SS_CENTER, u"6", 421, 93, 16, 9},
-    ControlTemplate{1132, ControlKind::Static, SS_CENTER, u"7", 433, 93, 16, 9},
-    ControlTemplate{1133, ControlKind::Static, SS_CENTER, u"8", 445, 93, 16, 9},
-    ControlTemplate{1134, ControlKind::Static, SS_CENTER, u"9", 457, 93, 16, 9},
-    ControlTemplate{1135, ControlKind::Static, SS_CENTER, u"10", 469, 93, 16, 9},
-    ControlTemplate{1145, ControlKind::Static, SS_LEFT, u"Saturation :", 268, 109, 82, 10},
-    ControlTemplate{1146, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 352, 107, 130, 14},
-    ControlTemplate{1147, ControlKind::Static, SS_CENTER, u"0", 484, 109, 22, 10},
-    ControlTemplate{1148, ControlKind::Static, SS_LEFT, u"Brightness :", 268, 127, 82, 10},
-    ControlTemplate{1149, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 352, 125, 130, 14},
-    ControlTemplate{1150, ControlKind::Static, SS_CENTER, u"0", 484, 127, 22, 10},
-    ControlTemplate{1151, ControlKind::Static, SS_LEFT, u"Contrast :", 268, 145, 82, 10},
-    ControlTemplate{1152, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 352, 143, 130, 14},
-    ControlTemplate{1153, ControlKind::Static, SS_CENTER, u"0", 484, 145, 22, 10},
-    ControlTemplate{1154, ControlKind::Static, SS_CENTER, u"-5", 349, 162, 16, 9},
-    ControlTemplate{1155, ControlKind::Static, SS_CENTER, u"-4", 361, 162, 16, 9},
-    ControlTemplate{1156, ControlKind::Static, SS_CENTER, u"-3", 373, 162, 16, 9},
-    ControlTemplate{1157, ControlKind::Static, SS_CENTER, u"-2", 385, 162, 16, 9},
-    ControlTemplate{1158, ControlKind::Static, SS_CENTER, u"-1", 397, 162, 16, 9},
-    ControlTemplate{1159, ControlKind::Static, SS_CENTER, u"0", 409, 162, 16, 9},
-    ControlTemplate{1160, ControlKind::Static, SS_CENTER, u"1", 421, 162, 16, 9},
-    ControlTemplate{1161, ControlKind::Static, SS_CENTER, u"2", 433, 162, 16, 9},
-    ControlTemplate{1162, ControlKind::Static, SS_CENTER, u"3", 445, 162, 16, 9},
-    ControlTemplate{1163, ControlKind::Static, SS_CENTER, u"4", 457, 162, 16, 9},
-    ControlTemplate{1164, ControlKind::Static, SS_CENTER, u"5", 469, 162, 16, 9},
-    ControlTemplate{1165, ControlKind::Static, SS_LEFT, u"Cyan balance :", 268, 174, 82, 10},
-    ControlTemplate{1166, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 352, 172, 130, 14},
-    ControlTemplate{1167, ControlKind::Static, SS_CENTER, u"0", 484, 174, 22, 10},
-    ControlTemplate{1168, ControlKind::Static, SS_LEFT, u"Magenta balance :", 268, 192, 82, 10},
-    ControlTemplate{1169, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 352, 190, 130, 14},
-    ControlTemplate{1170, ControlKind::Static, SS_CENTER, u"0", 484, 192, 22, 10},
-    ControlTemplate{1171, ControlKind::Static, SS_LEFT, u"Yellow balance :", 268, 210, 82, 10},
-    ControlTemplate{1172, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 352, 208, 130, 14},
-    ControlTemplate{1173, ControlKind::Static, SS_CENTER, u"0", 484, 210, 22, 10},
-    ControlTemplate{1174, ControlKind::Static, SS_LEFT, u"Black balance :", 268, 228, 82, 10},
-    ControlTemplate{1175, ControlKind::Trackbar, TBS_AUTOTICKS | WS_TABSTOP, u"", 352, 226, 130, 14},
-    ControlTemplate{1176, ControlKind::Static, SS_CENTER, u"0", 484, 228, 22, 10},
-    ControlTemplate{1177, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"Uni-Directional Printing", 268, 248, 110, 10},
-    ControlTemplate{1178, ControlKind::Button, BS_AUTOCHECKBOX | WS_TABSTOP, u"Transparent Layer", 268, 262, 82, 10},
-    ControlTemplate{1179, ControlKind::Static, SS_LEFT, u"Number of prints :", 268, 282, 82, 10},
-    // The number edit carries its up-down arrows (1181) in the same window.
-    ControlTemplate{1180, ControlKind::NumberEdit, ES_NUMBER | WS_TABSTOP, u"", 352, 280, 50, 14},
-    // Buttons at the bottom of the right column.
+};
+
+// Below the right column.
+constexpr std::array kButtons = {
     ControlTemplate{1004, ControlKind::Button, BS_PUSHBUTTON | WS_TABSTOP, u"Default", 268, 304, 60, 16},
     ControlTemplate{1002, ControlKind::Button, BS_DEFPUSHBUTTON | WS_TABSTOP, u"OK", 376, 304, 60, 16},
     ControlTemplate{1003, ControlKind::Button, BS_PUSHBUTTON | WS_TABSTOP, u"Cancel", 440, 304, 60, 16},
 };
 
-constexpr ui::DialogTemplate kPrintSettingsDialog{
-    .id = 1001,
-    .cx = 513,
-    .cy = 328,
-    .caption = u"Print Settings",
-    .style = WS_SYSMENU,
-    .controls = kControls,
-};
+// The right column, from the transparent colour down to the copies, is the Vok pro dialog's: the
+// same ids, kinds, places and texts, taken from that template rather than written again.
+bool InRightColumn(const ControlTemplate& control) { return control.x >= 260 && control.id > 1004; }
 
-constexpr std::array<const ui::DialogTemplate*, 1> kTemplates = {&kPrintSettingsDialog};
+const ui::DialogTemplate& PrintSettingsDialog() {
+  static const std::vector<ControlTemplate> controls = [] {
+    std::vector<ControlTemplate> all(kLeftColumn.begin(), kLeftColumn.end());
+    if (const ui::DialogTemplate* vokPro = DuviduApiModule().FindTemplate(1001)) {
+      for (ControlTemplate control : vokPro->controls) {
+        if (!InRightColumn(control)) continue;
+        // This dialog's colour button says what it does.
+        if (control.id == 1104) control.text = u"Change...";
+        all.push_back(control);
+      }
+    }
+    all.insert(all.end(), kButtons.begin(), kButtons.end());
+    return all;
+  }();
+  static const ui::DialogTemplate dialog{
+      .id = 1001,
+      .cx = 513,
+      .cy = 328,
+      .caption = u"Print Settings",
+      .style = WS_SYSMENU,
+      .controls = controls,
+  };
+  return dialog;
+}
 
 }  // namespace
 
-std::span<const ui::DialogTemplate* const> Vok2ApiTemplates() { return kTemplates; }
+std::span<const ui::DialogTemplate* const> Vok2ApiTemplates() {
+  static const std::array<const ui::DialogTemplate*, 1> templates = {&PrintSettingsDialog()};
+  return templates;
+}
