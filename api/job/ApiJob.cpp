@@ -25,42 +25,57 @@ void AbandonOpen(const JobProfile& profile, std::unique_ptr<ApiJobHandle> handle
   if (handle->streams) CloseTempStreams(handle->streams);
 }
 
-enum class BandKind { Rgb, Rgba };
+enum class BandKind { Rgb, Rgba, RgbaSp };
 
 BandPlace PlaceBand(const ApiJobHandle& handle, const uint8_t* data, int32_t lineCount, int32_t firstLine,
                     int bytesPerPixel) {
   return apijob::PlaceBand(handle.pageWidth, handle.pageHeight, data, lineCount, firstLine, bytesPerPixel);
 }
 
-// Hands one placed band to the image processing (or the transfer file), with the blank gap
-// before it. `linesAfter` is the line below the band as the job counts it. Every failure here
-// costs the job bytes: a write of the callback failed, or the image processing failed inside its
-// context and produces nothing more.
-int32_t ProcessPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter) {
-  // The RGBA path always goes to the image processing, also in transfer mode.
-  const bool toTransfer = kind == BandKind::Rgb && handle.transfer != nullptr;
+// One call of the image processing for the band's kind; `extraInk` is the plane of an RgbaSp band.
+int ProcessRows(const ApiJobHandle& handle, BandKind kind, const uint8_t* rows, const uint8_t* extraInk,
+                const ZkBandInfo& band, int32_t firstLine) {
   const ImgProcCalls& calls = handle.profile->calls;
+  switch (kind) {
+    case BandKind::Rgb:
+      return calls.process(handle.context, rows, &band, firstLine, 0, 0);
+    case BandKind::Rgba:
+      return calls.processRgba(handle.context, rows, &band, firstLine, 0, 0);
+    case BandKind::RgbaSp:
+      return calls.processRgbaSp(handle.context, rows, extraInk, &band, firstLine, 0, 0);
+  }
+  return -1;
+}
+
+// Hands one placed band to the image processing (or the transfer file), with the blank gap
+// before it: no rows and no extra-ink plane. `linesAfter` is the line below the band as the job
+// counts it. Every failure here costs the job bytes: a write of the callback failed, or the image
+// processing failed inside its context and produces nothing more.
+int32_t ProcessPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter,
+                          const uint8_t* extraInk) {
+  // The RGBA paths always go to the image processing, also in transfer mode.
+  const bool toTransfer = kind == BandKind::Rgb && handle.transfer != nullptr;
   TempStreamSet& streams = *handle.streams;
   streams.ClearPendingFailure();
-  ZkBandInfo band{0, handle.pageWidth, place.lineCount};
+  const ZkBandInfo band{0, handle.pageWidth, place.lineCount};
   if (toTransfer) {
-    const int result = calls.makeTransfer(handle.transfer, place.data, &band, place.firstLine);
+    const int result = handle.profile->calls.makeTransfer(handle.transfer, place.data, &band, place.firstLine);
     return result < 0 ? streams.ResultOf(result) : streams.pendingFailure;
   }
-  auto process = kind == BandKind::Rgb ? calls.process : calls.processRgba;
   if (handle.linesDone < place.firstLine) {
-    ZkBandInfo gap{0, handle.pageWidth, place.firstLine - handle.linesDone};
-    const int result = process(handle.context, nullptr, &gap, handle.linesDone, 0, 0);
+    const ZkBandInfo gap{0, handle.pageWidth, place.firstLine - handle.linesDone};
+    const int result = ProcessRows(handle, kind, nullptr, nullptr, gap, handle.linesDone);
     if (result < 0) return streams.ResultOf(result);
   }
   handle.linesDone = linesAfter;
-  const int result = process(handle.context, place.data, &band, place.firstLine, 0, 0);
+  const int result = ProcessRows(handle, kind, place.data, extraInk, band, place.firstLine);
   if (result < 0) return streams.ResultOf(result);
   return streams.pendingFailure;
 }
 
-int32_t FeedPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter) {
-  const int32_t result = ProcessPlacedBand(handle, kind, place, linesAfter);
+int32_t FeedPlacedBand(ApiJobHandle& handle, BandKind kind, const BandPlace& place, int32_t linesAfter,
+                       const uint8_t* extraInk = nullptr) {
+  const int32_t result = ProcessPlacedBand(handle, kind, place, linesAfter, extraInk);
   if (result < 0) MarkJobLost(handle, result);
   return result;
 }
@@ -71,6 +86,22 @@ void LayRgbaOverWhite(uint8_t* rgba, size_t pixels) {
     const unsigned alpha = p[3];
     for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(255 - (255 - p[c]) * alpha / 255);
     p[3] = 255;
+  }
+}
+
+size_t PixelsOf(const BandPlace& place, int32_t width) {
+  return static_cast<size_t>(place.lineCount) * static_cast<size_t>(width);
+}
+
+// The colour rows of an RGBA band as the image processing takes them: laid over white without
+// white ink; with white ink the alpha is left to the image processing, and pure white made 254
+// when the caller asks (so that white ink goes under it).
+void PrepareRgbaRows(const ApiJobHandle& handle, uint8_t* pixels, const BandPlace& place, int32_t replaceWhite) {
+  const size_t count = PixelsOf(place, handle.pageWidth);
+  if (handle.whiteUsed == 0) {
+    LayRgbaOverWhite(pixels, count);
+  } else if (replaceWhite != 0) {
+    ReplacePureWhitePixels(pixels, count);
   }
 }
 
@@ -91,8 +122,8 @@ int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16s
   JobSetup setup;
   profile.describeJob(option, setup);
   const std::u16string documentName = setup.jobName.empty() ? std::u16string(kNoName) : setup.jobName;
-  const int32_t opened = printeraccess::OpenJobPort(handle->channel, printerName, documentName, setup.fileName,
-                                                    spooler, profile.channelForm);
+  const int32_t opened = printeraccess::OpenJobPort(handle->channel, printerName, documentName, setup.fileName, spooler,
+                                                    profile.channelForm);
   if (opened < 0) {
     AbandonOpen(profile, std::move(handle));
     return opened + kOpenChannelOffset;
@@ -118,9 +149,8 @@ int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16s
   }
   if (setup.makeTransferFile) {
     handle->streams->ClearPendingFailure();
-    handle->transfer =
-        profile.calls.openTransfer(handle->context, handle->pageWidth, setup.transferHeaderByte1, setup.platenSize,
-                                   &error);
+    handle->transfer = profile.calls.openTransfer(handle->context, handle->pageWidth, setup.transferHeaderByte1,
+                                                  setup.platenSize, &error);
     if (handle->transfer == nullptr || error < 0) {
       const int32_t result = handle->streams->ResultOf(error < 0 ? error : -1);
       handle->transfer = nullptr;
@@ -150,16 +180,27 @@ int32_t ProcessImageRgbaImpl(const JobProfile& profile, ApiJobHandle* handle, in
   if (width != handle->pageWidth || lineCount <= 0 || lineCount >= handle->pageHeight) return kBandBadSize;
   const BandPlace place = PlaceBand(*handle, rgba, lineCount, firstLine, 4);
   if (place.ignored) return 0;
-  if (place.data != nullptr) {
-    uint8_t* pixels = const_cast<uint8_t*>(place.data);
-    const size_t count = static_cast<size_t>(place.lineCount) * static_cast<size_t>(width);
-    if (handle->whiteUsed == 0) {
-      LayRgbaOverWhite(pixels, count);
-    } else if (replaceWhite != 0) {
-      ReplacePureWhitePixels(pixels, count);
-    }
-  }
+  if (place.data != nullptr) PrepareRgbaRows(*handle, const_cast<uint8_t*>(place.data), place, replaceWhite);
   return FeedPlacedBand(*handle, BandKind::Rgba, place, place.firstLine + place.lineCount);
+}
+
+int32_t ProcessImageRgbaSpImpl(const JobProfile& profile, ApiJobHandle* handle, int32_t width, int32_t lineCount,
+                               uint8_t* rgba, const uint8_t* extraInkImage, int32_t firstLine, int32_t replaceWhite) {
+  if (!IsLoaded(profile) || profile.calls.processRgbaSp == nullptr) return kBandNotLoaded;
+  if (!IsValidApiHandle(handle)) return kBandBadHandle;
+  if (width != handle->pageWidth || lineCount <= 0 || lineCount >= handle->pageHeight) return kBandBadSize;
+  // Both images lose the same rows above and below the page.
+  const BandPlace place = PlaceBand(*handle, rgba, lineCount, firstLine, 4);
+  if (place.ignored) return 0;
+  const uint8_t* extraInk = PlaceBand(*handle, extraInkImage, lineCount, firstLine, 4).data;
+  // Cleared: pixels the extra-ink image does not mark get no extra ink. A plane that cannot be
+  // had throws before anything is sent.
+  std::vector<uint8_t> plane(PixelsOf(place, width) * 2);
+  uint8_t* pixels = const_cast<uint8_t*>(place.data);
+  if (extraInk != nullptr)
+    SeparateExtraInk(pixels, extraInk, plane.data(), PixelsOf(place, width), handle->whiteUsed != 0);
+  if (pixels != nullptr) PrepareRgbaRows(*handle, pixels, place, replaceWhite);
+  return FeedPlacedBand(*handle, BandKind::RgbaSp, place, place.firstLine + place.lineCount, plane.data());
 }
 
 int32_t ProcessBitmapImpl(const JobProfile& profile, ApiJobHandle* handle, const std::optional<platform::Dib>& bitmap,

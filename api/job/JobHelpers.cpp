@@ -45,4 +45,27 @@ void ReplacePureWhitePixels(uint8_t* rgba, size_t pixels) {
   }
 }
 
+void SeparateExtraInk(uint8_t* colour, const uint8_t* extraInk, uint8_t* plane, size_t pixels, bool whiteUsed) {
+  // Without white ink the amount fades with the pixel's coverage, rounded down.
+  const auto amount = [whiteUsed](unsigned value, unsigned alpha) {
+    return static_cast<uint8_t>(whiteUsed ? 255 - value : (255 - value) * alpha / 255);
+  };
+  for (size_t i = 0; i < pixels; ++i) {
+    const uint8_t* q = extraInk + 4 * i;
+    const bool first = q[0] >= 254 && q[1] >= 254;
+    const bool second = q[0] >= 254 && q[2] >= 254;
+    if (first) plane[2 * i] = amount(q[2], q[3]);
+    if (second) plane[2 * i + 1] = amount(q[1], q[3]);
+    if ((first || second) && colour != nullptr) {
+      uint8_t* c = colour + 4 * i;
+      if (whiteUsed) {
+        c[0] = c[1] = c[2] = 254;
+        c[3] = q[3];
+      } else {
+        c[0] = c[1] = c[2] = c[3] = 255;
+      }
+    }
+  }
+}
+
 }  // namespace apijob

@@ -56,6 +56,10 @@ bool UsesWhite(const Options& options) {
   return options.byInk == kInkWhite || options.byInk == kInkColourAndWhite;
 }
 
+bool UsesColour(const Options& options) {
+  return options.byInk == kInkColour || options.byInk == kInkColourAndWhite;
+}
+
 int32_t CheckOptions(const Build& build, const Options& o) {
   const uint32_t setupMode = toolsregistry::GetSetupModeOfModel(build.modelBit);
   const bool whiteAsDtf = (o.uiReserved1 & kWhiteAsDtfBit) != 0;
@@ -63,6 +67,9 @@ int32_t CheckOptions(const Build& build, const Options& o) {
   const bool dtg = method == kMethodDtg;
   const uint8_t ink = o.byInk;
   const bool white = UsesWhite(o);
+  // The extra inks are checked only in records that have them, and only with colour ink.
+  const bool colour = UsesColour(o);
+  const bool extraInks = colour && o.byExtraColor.value_or(0) != 0;
 
   const std::string_view fileName = printoptions::FixedText(o.szFileName);
   if (!fileName.empty() && printoptions::NamesFolder(fileName)) return kFileIsFolder;
@@ -71,7 +78,9 @@ int32_t CheckOptions(const Build& build, const Options& o) {
   if (o.byPlatenSize == 0 || o.byPlatenSize >= build.platens.size()) return kPlaten;
   if (o.bPlatenHeight != 0 && dtg && o.byPlatenHeight > 7) return kPlatenHeight;
   if (ink < (dtg ? 0 : 1) || ink > (dtg ? kInkBlack : kInkColourAndWhite)) return kInk;
+  if (colour && o.byExtraColor.value_or(0) > 1) return kExtraColor;
   if (white && o.byWhiteInkVer && *o.byWhiteInkVer > 1) return kWhiteInkVersion;
+  if (extraInks && o.byColorMode.value_or(0) > 1) return kColorMode;
   const bool resolutionAllowed =
       dtg ? InRange(o.byResolution, (setupMode & kSetupResolutionZero) != 0 ? 0 : 1, white ? 4 : 3)
           : IsFullResolution(build, o.byResolution);
@@ -88,13 +97,17 @@ int32_t CheckOptions(const Build& build, const Options& o) {
   if (o.byContrast > 40) return kContrast;
   // A balance is outside when balance + 5, taken unsigned, exceeds 10.
   const auto outside = [](int32_t balance) { return static_cast<uint32_t>(balance) + 5u > 10u; };
-  if (ink == kInkColour || ink == kInkColourAndWhite) {
+  if (colour) {
     if (outside(o.iCyanBalance)) return kCyanBalance;
     if (outside(o.iMagentaBalance)) return kMagentaBalance;
     if (outside(o.iYellowBalance)) return kYellowBalance;
   }
   if ((ink == kInkColour || ink == kInkColourAndWhite || ink == kInkBlack) && outside(o.iBlackBalance)) {
     return kBlackBalance;
+  }
+  if (extraInks) {
+    if (outside(o.iOrangeBalance.value_or(0))) return kOrangeBalance;
+    if (outside(o.iGreenBalance.value_or(0))) return kGreenBalance;
   }
   if (o.byTransLayer > 2) return kTransLayer;
   if (o.byTransLayer == 2) {

@@ -50,7 +50,9 @@ void FillImageParams(const Build& build, const Options& o, std::span<uint8_t> bl
   Put32(block, 64, fourPassWhite ? 4 : 2);
   Put32(block, 72, 1);
   Put32(block, 76, o.bEcoMode);
-  Put32(block, 80, o.byPrintMethod != kMethodDtg ? 1 : 0);
+  const ParamsLayout& at = build.params;
+  if (at.whiteBlockBleedReduce) Put32(block, *at.whiteBlockBleedReduce, o.bBleedReduce.value_or(0));
+  Put32(block, at.whiteBlockDtf, o.byPrintMethod != kMethodDtg ? 1 : 0);
 }
 
 void FillPlatenParams(const Build& build, const Options& o, std::span<uint8_t> descriptor) {
@@ -58,6 +60,7 @@ void FillPlatenParams(const Build& build, const Options& o, std::span<uint8_t> d
   if (descriptor.size() != at.size) return;
   std::ranges::fill(descriptor, uint8_t{0});
   Put32(descriptor, at.ink, o.byInk);
+  if (at.extraColor) Put32(descriptor, *at.extraColor, o.byExtraColor.value_or(0));
   // A checked record's platen lies in the table; any other leaves the platen bytes zero.
   if (o.byPlatenSize < build.platens.size()) {
     std::memcpy(descriptor.data() + at.platenEntry, &build.platens[o.byPlatenSize], sizeof(PlatenEntry));
@@ -102,6 +105,9 @@ void FillDriverParams(const Build& build, const Options& o, bool fileOutput, std
   Put32(params, at.magentaBalance, o.iMagentaBalance);
   Put32(params, at.yellowBalance, o.iYellowBalance);
   Put32(params, at.blackBalance, o.iBlackBalance);
+  if (at.orangeBalance) Put32(params, *at.orangeBalance, o.iOrangeBalance.value_or(0));
+  if (at.greenBalance) Put32(params, *at.greenBalance, o.iGreenBalance.value_or(0));
+  if (at.colorMode) Put32(params, *at.colorMode, o.byColorMode.value_or(0));
   Put32(params, at.inkVolume, 10 - o.byInkVolume);
   Put32(params, at.inkLimit, 180);
   Put32(params, at.zeroWord, 0);
@@ -109,8 +115,8 @@ void FillDriverParams(const Build& build, const Options& o, bool fileOutput, std
   Put32(params, at.transLayer, o.byTransLayer);
   PutText(params, at.transFile, o.szTransFile);
   Put64(params, at.zero64, 0);
-  const ZkHostInformation host = printoptions::FillHostInformation(o.uiReserved1, o.uiReserved2, build.modelBit,
-                                                                   printoptions::OwnVersionRule::kAllOnes);
+  const ZkHostInformation host =
+      printoptions::FillHostInformation(o.uiReserved1, o.uiReserved2, build.modelBit, at.ownVersion);
   static_assert(sizeof host == 76);
   std::memcpy(params.data() + at.hostBlock, &host, sizeof host);
 }

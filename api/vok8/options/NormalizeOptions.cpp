@@ -3,6 +3,15 @@
 #include "vok8family/OptionRules.h"
 
 namespace vok8family {
+namespace {
+
+// Clears a field that only some builds' records have.
+template <class T>
+void Clear(std::optional<T>& field) {
+  if (field) *field = 0;
+}
+
+}  // namespace
 
 void NormalizeOptions(const Build& build, Options& o) {
   const uint8_t ink = o.byInk;  // every step reads the ink the record came with
@@ -15,7 +24,16 @@ void NormalizeOptions(const Build& build, Options& o) {
   if (ink != kInkColourAndWhite) {
     o.byChoke = 0;
     o.bEcoMode = 0;
+    Clear(o.bBleedReduce);
   }
+  // The extra inks' settings go with the extra inks, and bleed reduction is off in eco mode; the
+  // extra inks need colour ink.
+  if (o.byExtraColor && *o.byExtraColor == 0) {
+    Clear(o.byColorMode);
+    Clear(o.bBleedReduce);
+  }
+  if (o.bEcoMode != 0) Clear(o.bBleedReduce);
+  if (ink == kInkWhite || ink == kInkBlack) Clear(o.byExtraColor);
   if (!dtfLike && ink == kInkWhite) o.bMultiple = 0;
   if (!dtg) {
     if (!full(o.byResolution)) o.byResolution = 1;
@@ -24,6 +42,7 @@ void NormalizeOptions(const Build& build, Options& o) {
     o.byDoublePrint = 0;
     o.bDivide = 0;
     o.bMaterialBlack = 0;
+    Clear(o.bBleedReduce);
   }
   if (ink != kInkWhite && ink != kInkColourAndWhite) {
     o.bTransColor = 0;

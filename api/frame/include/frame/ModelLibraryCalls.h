@@ -23,6 +23,12 @@ struct ModelLibraryCalls {
     return CallOr<ZkImgProcessEntry>("ZkImgProcess_RGBA", context, pixels, band, firstLine, alternateChannels,
                                      directSeparation);
   }
+  // Only the extra-colour models' libraries have it.
+  static int ProcessRgbaSp(ZkImgProcessHandle context, const uint8_t* pixels, const uint8_t* extraInk,
+                           const ZkBandInfo* band, int firstLine, int alternateChannels, int directSeparation) {
+    return CallOr<ZkImgProcessRgbaSpEntry>("ZkImgProcess_RGBA_SP", context, pixels, extraInk, band, firstLine,
+                                           alternateChannels, directSeparation);
+  }
   static int EndPage(ZkImgProcessHandle context, int alternateChannels) {
     return CallOr<ZkEndPageEntry>("ZkEndPage", context, alternateChannels);
   }

@@ -65,14 +65,21 @@ bool IsValidApiHandle(const ApiJobHandle* handle);
 // The spooler is the one jobs without an output file go through (the system's, in the exports).
 int32_t OpenPrinterImpl(const JobProfile& profile, ApiJobHandle** out, std::u16string_view printerName,
                         const void* option, platform::Spooler& spooler);
-int32_t ProcessImageImpl(const JobProfile& profile, ApiJobHandle* handle, int32_t width, int32_t lineCount, const uint8_t* rgb,
-                         int32_t firstLine);
+int32_t ProcessImageImpl(const JobProfile& profile, ApiJobHandle* handle, int32_t width, int32_t lineCount,
+                         const uint8_t* rgb, int32_t firstLine);
 // Changes the caller's pixels: laid over white without white ink; pure white made 254 with
 // `replaceWhite` and white ink.
-int32_t ProcessImageRgbaImpl(const JobProfile& profile, ApiJobHandle* handle, int32_t width, int32_t lineCount, uint8_t* rgba,
-                             int32_t firstLine, int32_t replaceWhite);
+int32_t ProcessImageRgbaImpl(const JobProfile& profile, ApiJobHandle* handle, int32_t width, int32_t lineCount,
+                             uint8_t* rgba, int32_t firstLine, int32_t replaceWhite);
+// An RGBA band with an image of extra-ink amounts of the same size: the extra inks are read into a
+// plane of two bytes a pixel, the colour pixels under them blanked, then the colour rows changed as
+// ProcessImageRgbaImpl changes them. The extra-ink image is only read. For a profile whose library
+// has ZkImgProcess_RGBA_SP.
+int32_t ProcessImageRgbaSpImpl(const JobProfile& profile, ApiJobHandle* handle, int32_t width, int32_t lineCount,
+                               uint8_t* rgba, const uint8_t* extraInkImage, int32_t firstLine, int32_t replaceWhite);
 // `bitmap` is a view of the caller's bitmap, empty when it is not one.
-int32_t ProcessBitmapImpl(const JobProfile& profile, ApiJobHandle* handle, const std::optional<platform::Dib>& bitmap, int32_t firstLine);
+int32_t ProcessBitmapImpl(const JobProfile& profile, ApiJobHandle* handle, const std::optional<platform::Dib>& bitmap,
+                          int32_t firstLine);
 // Ends the page and the image processing, then delivers the job, or aborts it when it was lost
 // (the first loss's code is then the result).
 int32_t ClosePrinterImpl(const JobProfile& profile, ApiJobHandle* handle);

@@ -61,4 +61,12 @@ std::vector<uint8_t> TopDownRgbOfBottomUpBgr(const std::vector<uint8_t>& rows, i
 // Pure-white RGBA pixels become 254-grey, so that the image processing lays white ink under them.
 void ReplacePureWhitePixels(uint8_t* rgba, size_t pixels);
 
+// Reads the extra inks out of `pixels` RGBA pixels of an extra-ink image into `plane` (two bytes a
+// pixel, left as they are where the image marks no extra ink). A pixel whose first two bytes are
+// 254 or more carries the first extra ink (255 - its third byte), one whose first and third bytes
+// are carries the second (255 - its second byte); without white ink both are scaled by the pixel's
+// alpha. The colour pixel under an extra-ink pixel is blanked: (254, 254, 254, alpha) with white
+// ink, so that white goes under the extra ink, else opaque white. `colour` may be null.
+void SeparateExtraInk(uint8_t* colour, const uint8_t* extraInk, uint8_t* plane, size_t pixels, bool whiteUsed);
+
 }  // namespace apijob

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordBytes.h"
 #include "Vok8OptionTestSupport.h"
 #include "access/HostInformation.h"
 
@@ -19,73 +20,8 @@ using namespace vok8family;
 constexpr uint32_t kHostProgram = 0x01020304;
 constexpr uint32_t kPlugin = 0x0A0B0C0D;
 
-class FixedFacts final : public printeraccess::HostFacts {
- public:
-  std::array<uint8_t, 4> OsVersionBytes() const override { return {0, 6, 8, 0}; }
-  std::array<char, 48> CpuBrand() const override {
-    std::array<char, 48> brand{};
-    std::memcpy(brand.data(), "Test CPU", 8);
-    return brand;
-  }
-  std::array<uint16_t, 3> MemoryMiB() const override { return {0x1234, 0x0567, 0x89AB}; }
-  uint32_t HostProgramVersion() const override { return kHostProgram; }
-  uint32_t OwnLibraryVersion() const override { return 0x77777777; }
-  uint32_t UiPluginVersion() const override { return 0x66666666; }
-  uint32_t UiPluginVersion(uint32_t modelBit) const override { return modelBit == 8 ? kPlugin : 0x55555555; }
-};
-
-// Expected bytes, written at literal offsets.
-class Bytes {
- public:
-  explicit Bytes(size_t size) : bytes_(size, 0) {}
-  Bytes& I32(size_t offset, int32_t value) {
-    std::memcpy(bytes_.data() + offset, &value, 4);
-    return *this;
-  }
-  Bytes& U16(size_t offset, uint16_t value) {
-    std::memcpy(bytes_.data() + offset, &value, 2);
-    return *this;
-  }
-  Bytes& Text(size_t offset, const std::string& text) {
-    std::memcpy(bytes_.data() + offset, text.data(), text.size());
-    return *this;
-  }
-  Bytes& Block(size_t offset, const std::vector<uint8_t>& block) {
-    std::memcpy(bytes_.data() + offset, block.data(), block.size());
-    return *this;
-  }
-  const std::vector<uint8_t>& Get() const { return bytes_; }
-
- private:
-  std::vector<uint8_t> bytes_;
-};
-
-template <class T>
-std::vector<uint8_t> BytesOf(const T& value) {
-  const auto* p = reinterpret_cast<const uint8_t*>(&value);
-  return {p, p + sizeof value};
-}
-
-// The first offset at which two byte strings differ, for a readable failure.
-::testing::AssertionResult SameBytes(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected) {
-  if (actual.size() != expected.size()) return ::testing::AssertionFailure() << "sizes differ";
-  for (size_t i = 0; i < actual.size(); ++i) {
-    if (actual[i] != expected[i]) {
-      return ::testing::AssertionFailure() << "first difference at byte " << i << ": " << int(actual[i])
-                                           << " instead of " << int(expected[i]);
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
-
-// The host block: kind at 0, three versions, the operating system, processor and memory.
-std::vector<uint8_t> HostBlock(uint8_t kind, uint32_t v0, uint32_t v1, uint32_t v2) {
-  Bytes host(76);
-  host.Block(0, {kind}).I32(4, static_cast<int32_t>(v0)).I32(8, static_cast<int32_t>(v1));
-  host.I32(12, static_cast<int32_t>(v2)).Block(16, {0, 6, 8, 0}).Text(20, "Test CPU");
-  host.U16(68, 0x1234).U16(70, 0x0567).U16(72, 0x89AB);
-  return host.Get();
-}
+// Host facts of known values: the Vok8 build reports all ones for its own version.
+FixedFacts Facts() { return FixedFacts(kHostProgram, 0x77777777, 8, kPlugin); }
 
 const std::string kLongName(128, 'J');  // fills the field: no NUL follows
 
@@ -158,7 +94,7 @@ Vok8PrintOption ColourOnlyOutsideTables() {
 }
 
 TEST(Vok8ImageRecords, ColourAndWhite) {
-  FixedFacts facts;
+  const FixedFacts facts = Facts();
   printeraccess::ScopedHostFacts fixed(facts);
   const Vok8PrintOption record = ColourAndWhite();
 
@@ -187,7 +123,7 @@ TEST(Vok8ImageRecords, ColourAndWhite) {
 }
 
 TEST(Vok8ImageRecords, DtfWhiteOnly) {
-  FixedFacts facts;
+  const FixedFacts facts = Facts();
   printeraccess::ScopedHostFacts fixed(facts);
   const Vok8PrintOption record = DtfWhiteOnly();
 
@@ -213,7 +149,7 @@ TEST(Vok8ImageRecords, DtfWhiteOnly) {
 }
 
 TEST(Vok8ImageRecords, ColourOnlyWithIndexesOutsideTheTables) {
-  FixedFacts facts;
+  const FixedFacts facts = Facts();
   printeraccess::ScopedHostFacts fixed(facts);
   const Vok8PrintOption record = ColourOnlyOutsideTables();
   ASSERT_EQ(Vok8CheckOptionRecord(record), 0);
@@ -238,7 +174,7 @@ TEST(Vok8ImageRecords, ColourOnlyWithIndexesOutsideTheTables) {
 
 // Caller kind 3 asking for the plug-in's version from its file.
 TEST(Vok8ImageRecords, CallerKind3ReadsThePluginVersion) {
-  FixedFacts facts;
+  const FixedFacts facts = Facts();
   printeraccess::ScopedHostFacts fixed(facts);
   const Vok8PrintOption record = Record([](auto& r) {
     r.uiReserved1 = 3;
@@ -253,9 +189,8 @@ TEST(Vok8ImageRecords, CallerKind3ReadsThePluginVersion) {
 // record through the layout gives the same 739 bytes.
 TEST(Vok8Record, LoadsAndStoresEveryByteOfItsFields) {
   Vok8PrintOption record;
-  auto* bytes = reinterpret_cast<uint8_t*>(&record);
-  for (size_t i = 0; i < sizeof record; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 1);
-  const Options options = LoadOptions(Vok8Build().record, BytesOf(record));
+  Options options;
+  EXPECT_TRUE(EveryFieldRoundTrips(Vok8Build().record, record, options));
   const uint32_t reserved4 = record.uiReserved4;  // packed: read it into an aligned copy
   EXPECT_EQ(options.uiReserved4, reserved4);
   EXPECT_FALSE(options.byExtraColor.has_value());
@@ -263,32 +198,10 @@ TEST(Vok8Record, LoadsAndStoresEveryByteOfItsFields) {
   EXPECT_FALSE(options.iOrangeBalance.has_value());
   ASSERT_TRUE(options.byWhiteInkVer.has_value());
   EXPECT_EQ(*options.byWhiteInkVer, record.byWhiteInkVer);
-  std::vector<uint8_t> stored(sizeof record, 0);
-  StoreOptions(Vok8Build().record, options, stored);
-  EXPECT_TRUE(SameBytes(stored, BytesOf(record)));
 }
 
 TEST(Vok8Record, DefaultIsTheDialogsDefault) {
-  Vok8PrintOption expected{};
-  expected.uiCopies = 1;
-  expected.byPlatenSize = 2;
-  expected.byInk = 2;
-  expected.byWhiteInkVer = 1;
-  expected.byResolution = 1;
-  expected.byHighlight = 5;
-  expected.byMask = 3;
-  expected.byInkVolume = 10;
-  expected.byDoublePrint = 1;
-  expected.byDivideSpan = 20;
-  expected.byPauseSpan = 20;
-  expected.colorTrans = 0xFFFFFF;
-  expected.byTolerance = 30;
-  expected.byMinWhite = 1;
-  expected.byChoke = 2;
-  expected.bySaturation = 5;
-  expected.byBrightness = 5;
-  expected.byContrast = 5;
-  EXPECT_TRUE(SameBytes(BytesOf(Vok8DefaultPrintOption()), BytesOf(expected)));
+  EXPECT_TRUE(SameBytes(BytesOf(Vok8DefaultPrintOption()), BytesOf(DialogDefaults<Vok8PrintOption>())));
 }
 
 }  // namespace

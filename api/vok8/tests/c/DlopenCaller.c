@@ -23,7 +23,8 @@
  *                           "<prefix>OpenPrinter <code>", "<prefix>ProcessImage <code>",
  *                           "<prefix>ClosePrinter <code>"
  * Usage: vok8family-dlopen-caller <library> <command> [argument] ...; exits 0 when the library
- * loaded and every export was found, 1 otherwise. The records are the Vok8 build's. */
+ * loaded and every export was found, 1 otherwise. The records are the Vok8 build's, or the
+ * extra-colour build's under the prefix "Vok8SP". */
 #include <dlfcn.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -34,6 +35,7 @@
 #include <string.h>
 
 #include "Vok8Api.h"
+#include "Vok8SPApi.h"
 
 typedef int32_t (*void_function)(void);
 typedef int32_t (*int_function)(int32_t);
@@ -47,6 +49,8 @@ typedef int32_t (*get_log_function)(const char16_t*, const char16_t*);
 typedef int32_t (*pick_log_function)(const char16_t*, const char16_t*, const char16_t*, const char16_t*, int64_t,
                                      int64_t);
 typedef int32_t (*process_bitmap_function)(ApiJobHandle*, const DuviduBitmap*, int32_t);
+typedef int32_t (*sp_check_option_function)(Vok8SPPrintOption);
+typedef int32_t (*sp_open_function)(ApiJobHandle**, const char16_t*, Vok8SPPrintOption);
 
 static char prefix[64] = "Vok8";
 static void* library;
@@ -86,6 +90,57 @@ static Vok8PrintOption default_option(uint32_t copies) {
   option.byBrightness = 5;
   option.byContrast = 5;
   return option;
+}
+
+/* The extra-colour build's Default record: the same settings with the extra inks on. */
+static Vok8SPPrintOption default_sp_option(uint32_t copies) {
+  const Vok8PrintOption v = default_option(copies);
+  Vok8SPPrintOption option;
+  memset(&option, 0, sizeof option);
+#define VOK8SP_COPY(field) option.field = v.field
+  VOK8SP_COPY(uiCopies);
+  VOK8SP_COPY(byPlatenSize);
+  VOK8SP_COPY(byInk);
+  VOK8SP_COPY(byWhiteInkVer);
+  VOK8SP_COPY(byResolution);
+  VOK8SP_COPY(byHighlight);
+  VOK8SP_COPY(byMask);
+  VOK8SP_COPY(byInkVolume);
+  VOK8SP_COPY(byDoublePrint);
+  VOK8SP_COPY(byDivideSpan);
+  VOK8SP_COPY(byPauseSpan);
+  VOK8SP_COPY(colorTrans);
+  VOK8SP_COPY(byTolerance);
+  VOK8SP_COPY(byMinWhite);
+  VOK8SP_COPY(byChoke);
+  VOK8SP_COPY(bySaturation);
+  VOK8SP_COPY(byBrightness);
+  VOK8SP_COPY(byContrast);
+#undef VOK8SP_COPY
+  option.byExtraColor = 1;
+  return option;
+}
+
+static int extra_colour_build(void) { return strcmp(prefix, "Vok8SP") == 0; }
+
+static int32_t check_option(uint32_t copies, char* name, size_t size) {
+  void* f = entry("CheckOption", name, size);
+  return extra_colour_build() ? ((sp_check_option_function)f)(default_sp_option(copies))
+                              : ((check_option_function)f)(default_option(copies));
+}
+
+static int32_t open_printer(ApiJobHandle** handle, const char16_t* printer, const char* output, char* name,
+                            size_t size) {
+  void* f = entry("OpenPrinter", name, size);
+  if (extra_colour_build()) {
+    Vok8SPPrintOption option = default_sp_option(1);
+    if (output != NULL) strncpy(option.szFileName, output, sizeof option.szFileName - 1);
+    return ((sp_open_function)f)(handle, printer, option);
+  } else {
+    Vok8PrintOption option = default_option(1);
+    if (output != NULL) strncpy(option.szFileName, output, sizeof option.szFileName - 1);
+    return ((open_function)f)(handle, printer, option);
+  }
 }
 
 static int is_mapped(const char* text) {
@@ -150,7 +205,7 @@ static void without_job(void) {
   ApiJobHandle* handle = sentinel;
   uint8_t rgb[12] = {0};
   Vok8BandSize band = {1, 1};
-  int32_t code = ((open_function)entry("OpenPrinter", name, sizeof name))(&handle, printer, default_option(1));
+  int32_t code = open_printer(&handle, printer, NULL, name, sizeof name);
   printf("%s %d\n", name, (int)code);
   printf("handleUnchanged %s\n", handle == sentinel ? "yes" : "no");
   code = ((close_function)entry("ClosePrinter", name, sizeof name))(NULL);
@@ -166,14 +221,12 @@ static void job(const char* output) {
   enum { kWidth = 8400, kLines = 16 };
   char name[96];
   ApiJobHandle* handle = NULL;
-  Vok8PrintOption option = default_option(1);
   Vok8BandSize band = {kWidth, kLines};
   uint8_t* rgb = (uint8_t*)malloc((size_t)kWidth * 3 * kLines);
   int32_t code;
   if (rgb == NULL) exit(1);
   memset(rgb, 0xFF, (size_t)kWidth * 3 * kLines);
-  strncpy(option.szFileName, output, sizeof option.szFileName - 1);
-  code = ((open_function)entry("OpenPrinter", name, sizeof name))(&handle, printer, option);
+  code = open_printer(&handle, printer, output, name, sizeof name);
   printf("%s %d\n", name, (int)code);
   if (code == 0) {
     code = ((process_image_function)entry("ProcessImage", name, sizeof name))(handle, band, rgb, 0);
@@ -206,9 +259,10 @@ int main(int argc, char** argv) {
       int_function f = (int_function)entry("GetCustom", name, sizeof name);
       printf("%s %d\n", name, (int)f((int32_t)strtol(argv[++i], NULL, 10)));
     } else if (strcmp(argv[i], "check-option") == 0 && i + 1 < argc) {
-      check_option_function f = (check_option_function)entry("CheckOption", name, sizeof name);
-      printf("%s %d\n", name, (int)f(default_option((uint32_t)strtoul(argv[++i], NULL, 10))));
+      const int32_t code = check_option((uint32_t)strtoul(argv[++i], NULL, 10), name, sizeof name);
+      printf("%s %d\n", name, (int)code);
     } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
+      /* The Vok8 build's record only. */
       config_option_function f = (config_option_function)entry("ConfigOption", name, sizeof name);
       Vok8PrintOption option = default_option((uint32_t)strtoul(argv[++i], NULL, 10));
       int32_t code;

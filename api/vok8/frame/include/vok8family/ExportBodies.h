@@ -55,6 +55,16 @@ struct ExportBodies {
     }, apijob::kBandException, apijob::kBandException);
   }
 
+  // An RGBA band with its extra-ink image, for a build whose library takes extra-ink planes.
+  template <class Band>
+  static int32_t ProcessImageRgbaSp(ApiJobHandle* handle, const Band& size, uint8_t* rgba, const uint8_t* extraInk,
+                                    int32_t firstLine, int32_t replaceWhite) {
+    return apiframe::RunExport([&] {
+      return apijob::ProcessImageRgbaSpImpl(Jobs(), handle, size.width, size.lineCount, rgba, extraInk, firstLine,
+                                            replaceWhite);
+    }, apijob::kBandException, apijob::kBandException);
+  }
+
   static int32_t ProcessBitmap(ApiJobHandle* handle, const std::optional<platform::Dib>& bitmap, int32_t firstLine) {
     return apiframe::RunExport([&] { return apijob::ProcessBitmapImpl(Jobs(), handle, bitmap, firstLine); },
                                 apijob::kBitmapNoMemory);

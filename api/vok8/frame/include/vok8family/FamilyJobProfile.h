@@ -24,7 +24,8 @@ class FamilyJobProfile {
   static const apijob::JobProfile& Get() {
     static const apijob::JobProfile profile{
         {Calls::Module, OpenContext, Calls::Process, Calls::ProcessRgba, Calls::EndPage, Calls::Close,
-         Calls::OpenTransfer, Calls::MakeTransfer, Calls::CloseTransfer},
+         Calls::OpenTransfer, Calls::MakeTransfer, Calls::CloseTransfer,
+         Traits::Profile().extraInkBands ? Calls::ProcessRgbaSp : nullptr},
         Check,
         Describe,
         Traits::Profile().tempStreamCount,

@@ -9,8 +9,11 @@
 #include <span>
 #include <string_view>
 
-#include "vok8family/Options.h"
+#include <optional>
+
 #include "frame/ApiLayouts.h"
+#include "options/HostBlock.h"
+#include "vok8family/Options.h"
 
 namespace vok8family {
 
@@ -39,6 +42,8 @@ struct DescriptorLayout {
   uint16_t multiple = 0;
   uint16_t doublePrint = 0;
   uint16_t printMethod = 0;
+  // The extra-colour switch, in the descriptors of builds whose records have it.
+  std::optional<uint16_t> extraColor = std::nullopt;
 };
 
 // Where the fields of the parameter block lie. The block is cleared from `clearedFrom` on; the
@@ -70,6 +75,16 @@ struct ParamsLayout {
   uint16_t transFile = 0;
   uint16_t zero64 = 0;
   uint16_t hostBlock = 0;
+  // Inside the white-ink block: the DTF flag, and the bleed reduction of the extra inks where the
+  // record has it.
+  uint16_t whiteBlockDtf = 80;
+  std::optional<uint16_t> whiteBlockBleedReduce = std::nullopt;
+  // The extra-colour settings, in the blocks of builds whose records have them.
+  std::optional<uint16_t> orangeBalance = std::nullopt;
+  std::optional<uint16_t> greenBalance = std::nullopt;
+  std::optional<uint16_t> colorMode = std::nullopt;
+  // What byte 8 of the host block holds for caller kinds other than 3.
+  printoptions::OwnVersionRule ownVersion = printoptions::OwnVersionRule::kAllOnes;
 };
 
 struct Build {
@@ -98,6 +113,8 @@ struct Build {
   Options defaults;
   // Temporary streams 1..count a job keeps.
   int tempStreamCount = 3;
+  // The build's image-processing library takes RGBA bands with an extra-ink plane.
+  bool extraInkBands = false;
 };
 
 }  // namespace vok8family

@@ -55,11 +55,18 @@ enum OptionCode : int32_t {
   kPauseSpan = -1135,
   kDivideSpan = -1137,
   kPlatenHeight = -1139,
+  // Only records with the extra orange and green inks.
+  kExtraColor = -1140,
+  kColorMode = -1141,
+  kOrangeBalance = -1142,
+  kGreenBalance = -1143,
   kPrintMethod = -1148,
   kWhiteInkVersion = -1151,
 };
 
 bool UsesWhite(const Options& options);
+// Colour ink is used: colour only, or colour and white.
+bool UsesColour(const Options& options);
 
 // 0 or the first failing test's code. Reads the output and transfer files named in the record and
 // the build's "SetupMode" at every call; changes nothing.

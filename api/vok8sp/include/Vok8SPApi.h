@@ -1,0 +1,310 @@
+/* The printer API library Vok8SPApi: C exports for application software that prints on a Vok-8
+ * printer with the extra orange and green inks, without the printer driver. Wide strings are
+ * NUL-terminated UTF-16 (char16_t); every export returns a 32-bit status, 0 or a documented positive
+ * value on success, a negative code on failure. The header stands on its own: it shares no header
+ * with the other API libraries. */
+#ifndef VOK8SP_API_H
+#define VOK8SP_API_H
+
+#include <stddef.h>
+#include <stdint.h>
+#ifndef __cplusplus
+#include <uchar.h>
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#define VOK8SP_STATIC_ASSERT(cond, text) static_assert(cond, text)
+#else
+#define VOK8SP_STATIC_ASSERT(cond, text) _Static_assert(cond, text)
+#endif
+
+#define VOK8SP_API __attribute__((visibility("default")))
+
+/* A bitmap handed to the library: the 40-byte bitmap-information header, a colour table of 256
+ * entries (used by bitmaps of 1, 4 and 8 bits) and a pointer to the pixel rows, each row padded to
+ * a multiple of 4 bytes, the bottom row first unless the height is negative. The caller owns the
+ * descriptor and the pixels. Every public header of the API libraries carries this same text. */
+#ifndef DUVIDU_BITMAP_DEFINED
+#define DUVIDU_BITMAP_DEFINED
+#pragma pack(push, 1)
+typedef struct DuviduBitmapInfoHeader {
+  uint32_t biSize; /* 40 */
+  int32_t biWidth;
+  int32_t biHeight;       /* negative: the top row comes first */
+  uint16_t biPlanes;      /* 1 */
+  uint16_t biBitCount;    /* 1, 4, 8, 16 (5-5-5), 24 or 32 */
+  uint32_t biCompression; /* 0: none */
+  uint32_t biSizeImage;
+  int32_t biXPelsPerMeter;
+  int32_t biYPelsPerMeter;
+  uint32_t biClrUsed;
+  uint32_t biClrImportant;
+} DuviduBitmapInfoHeader;
+
+typedef struct DuviduRgbQuad {
+  uint8_t blue;
+  uint8_t green;
+  uint8_t red;
+  uint8_t reserved;
+} DuviduRgbQuad;
+#pragma pack(pop)
+
+typedef struct DuviduBitmap {
+  DuviduBitmapInfoHeader header;
+  DuviduRgbQuad colours[256];
+  const void* pixels;
+} DuviduBitmap;
+#endif /* DUVIDU_BITMAP_DEFINED */
+
+/* The print-option record of a Vok-8 SP print: 753 bytes, packed, little-endian, passed by value.
+ * BOOL fields are 32-bit integers, 0 false and non-zero true; the text fields hold UTF-8 and end at
+ * their first NUL or fill the whole field. */
+#pragma pack(push, 1)
+typedef struct Vok8SPPrintOption {
+  char szFileName[260];   /* empty: print to the printer; else write the job into this file */
+  uint32_t uiCopies;      /* 1..999 */
+  char szJobName[128];    /* empty: "No Name" */
+  uint8_t byPrintMethod;  /* 0 DTG, 2 DTF cut sheet */
+  uint8_t byPlatenSize;   /* platen index 1..7 */
+  int32_t bPlatenHeight;  /* a platen height is given */
+  uint8_t byPlatenHeight; /* 0..7 (A..H), 18 "A-" (DTF only) */
+  uint8_t byInk;          /* 0 colour, 1 white, 2 colour and white, 3 black */
+  uint8_t byExtraColor;   /* 1: with the orange and green inks; 0 or 1 with colour ink */
+  uint8_t byWhiteInkVer;  /* 0 or 1 */
+  uint8_t byColorMode;    /* 0 vibrant, 1 natural; 0 or 1 with the extra inks */
+  uint8_t byResolution;   /* 1 1200 x 1200, 2 1200 x 900, 3 1200 x 600, 4 HQ, 5 PQ */
+  int32_t bEcoMode;       /* white in eco mode */
+  uint8_t byHighlight;    /* 1..13, at most what the resolution allows */
+  uint8_t byMask;         /* 1..5 */
+  uint8_t byInkVolume;    /* 1..10 */
+  uint8_t byDoublePrint;  /* 0..3 */
+  int32_t bDivide;        /* two layers of white */
+  uint8_t byDivideSpan;   /* seconds between them, 0..60 */
+  int32_t bPause;         /* pause between white and colour */
+  uint8_t byPauseSpan;    /* seconds, 0..60 */
+  int32_t bMaterialBlack; /* the garment's black is the background */
+  int32_t bMultiple;      /* colour multiple-pass printing */
+  int32_t bTransColor;    /* one colour is transparent */
+  uint32_t colorTrans;    /* that colour, 0x00BBGGRR */
+  uint8_t byTolerance;    /* 0..50 */
+  uint8_t byMinWhite;     /* 0..6 */
+  uint8_t byChoke;        /* 0..10, or 4..14 with bit 16 of uiReserved1 */
+  int32_t bBleedReduce;   /* reduce bleeding of the orange and green inks */
+  uint8_t bySaturation;   /* 0..40 */
+  uint8_t byBrightness;   /* 0..40 */
+  uint8_t byContrast;     /* 0..40 */
+  int32_t iCyanBalance;   /* -5..5 */
+  int32_t iMagentaBalance;
+  int32_t iYellowBalance;
+  int32_t iBlackBalance;
+  int32_t iOrangeBalance; /* -5..5, checked with the extra inks */
+  int32_t iGreenBalance;  /* -5..5, checked with the extra inks */
+  int32_t bUniDirection;  /* print in one direction only */
+  uint8_t byTransLayer;   /* 0 print, 1 make a transfer layer file, 2 print with szTransFile */
+  char szTransFile[260];
+  uint32_t uiReserved1; /* low byte caller kind; bit 16 choke 4..14, bit 17 white as DTF, bit 18 DTG only */
+  uint32_t uiReserved2; /* caller version; 0xFFFFFFFF: the running program's file version */
+  uint32_t uiReserved3;
+  uint32_t uiReserved4;
+} Vok8SPPrintOption;
+#pragma pack(pop)
+
+/* One band of a job: its width in pixels and its line count. */
+typedef struct Vok8SPBandSize {
+  int32_t width;
+  int32_t lineCount;
+} Vok8SPBandSize;
+
+/* Where a picture lies on the page, in page pixels (600 dpi), right and bottom included. */
+typedef struct Vok8SPPlacement {
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
+} Vok8SPPlacement;
+
+/* A job opened by Vok8SPOpenPrinter, until Vok8SPClosePrinter frees it. */
+typedef struct ApiJobHandle ApiJobHandle;
+
+/* Option errors: the first failing test of the option check. */
+#define VOK8SP_E_OPTION_FILE_IS_FOLDER (-1101)
+#define VOK8SP_E_OPTION_COPIES (-1102)
+#define VOK8SP_E_OPTION_PLATEN (-1105)
+#define VOK8SP_E_OPTION_INK (-1106)
+#define VOK8SP_E_OPTION_RESOLUTION (-1107)
+#define VOK8SP_E_OPTION_HIGHLIGHT (-1108)
+#define VOK8SP_E_OPTION_MASK (-1109)
+#define VOK8SP_E_OPTION_INK_VOLUME (-1110)
+#define VOK8SP_E_OPTION_DOUBLE_PRINT (-1111)
+#define VOK8SP_E_OPTION_TOLERANCE (-1116)
+#define VOK8SP_E_OPTION_MIN_WHITE (-1117)
+#define VOK8SP_E_OPTION_CHOKE (-1118)
+#define VOK8SP_E_OPTION_SATURATION (-1120)
+#define VOK8SP_E_OPTION_BRIGHTNESS (-1121)
+#define VOK8SP_E_OPTION_CONTRAST (-1122)
+#define VOK8SP_E_OPTION_CYAN_BALANCE (-1123)
+#define VOK8SP_E_OPTION_MAGENTA_BALANCE (-1124)
+#define VOK8SP_E_OPTION_YELLOW_BALANCE (-1125)
+#define VOK8SP_E_OPTION_TRANS_LAYER (-1127)
+#define VOK8SP_E_OPTION_TRANS_FILE_OPEN (-1128)
+#define VOK8SP_E_OPTION_TRANS_FILE_SHORT (-1129)
+#define VOK8SP_E_OPTION_TRANS_FILE_HEADER (-1130)
+#define VOK8SP_E_OPTION_TRANS_FILE_RESOLUTION (-1131)
+#define VOK8SP_E_OPTION_TRANS_FILE_PLATEN (-1132)
+#define VOK8SP_E_OPTION_BLACK_BALANCE (-1133)
+#define VOK8SP_E_OPTION_PAUSE_SPAN (-1135)
+#define VOK8SP_E_OPTION_DIVIDE_SPAN (-1137)
+#define VOK8SP_E_OPTION_PLATEN_HEIGHT (-1139)
+#define VOK8SP_E_OPTION_EXTRA_COLOR (-1140)
+#define VOK8SP_E_OPTION_COLOR_MODE (-1141)
+#define VOK8SP_E_OPTION_ORANGE_BALANCE (-1142)
+#define VOK8SP_E_OPTION_GREEN_BALANCE (-1143)
+#define VOK8SP_E_OPTION_PRINT_METHOD (-1148)
+#define VOK8SP_E_OPTION_WHITE_INK_VERSION (-1151)
+
+VOK8SP_STATIC_ASSERT(sizeof(Vok8SPPrintOption) == 753, "Vok8SPPrintOption size");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, szFileName) == 0, "szFileName");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, uiCopies) == 260, "uiCopies");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, szJobName) == 264, "szJobName");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byPrintMethod) == 392, "byPrintMethod");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byPlatenSize) == 393, "byPlatenSize");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, bPlatenHeight) == 394, "bPlatenHeight");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byPlatenHeight) == 398, "byPlatenHeight");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byInk) == 399, "byInk");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byExtraColor) == 400, "byExtraColor");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byWhiteInkVer) == 401, "byWhiteInkVer");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byColorMode) == 402, "byColorMode");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byResolution) == 403, "byResolution");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, bEcoMode) == 404, "bEcoMode");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byHighlight) == 408, "byHighlight");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byMask) == 409, "byMask");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byInkVolume) == 410, "byInkVolume");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byDoublePrint) == 411, "byDoublePrint");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, bDivide) == 412, "bDivide");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byDivideSpan) == 416, "byDivideSpan");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, bPause) == 417, "bPause");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byPauseSpan) == 421, "byPauseSpan");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, bMaterialBlack) == 422, "bMaterialBlack");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, bMultiple) == 426, "bMultiple");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, bTransColor) == 430, "bTransColor");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, colorTrans) == 434, "colorTrans");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byTolerance) == 438, "byTolerance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byMinWhite) == 439, "byMinWhite");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byChoke) == 440, "byChoke");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, bBleedReduce) == 441, "bBleedReduce");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, bySaturation) == 445, "bySaturation");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byBrightness) == 446, "byBrightness");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byContrast) == 447, "byContrast");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, iCyanBalance) == 448, "iCyanBalance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, iMagentaBalance) == 452, "iMagentaBalance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, iYellowBalance) == 456, "iYellowBalance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, iBlackBalance) == 460, "iBlackBalance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, iOrangeBalance) == 464, "iOrangeBalance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, iGreenBalance) == 468, "iGreenBalance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, bUniDirection) == 472, "bUniDirection");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, byTransLayer) == 476, "byTransLayer");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, szTransFile) == 477, "szTransFile");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, uiReserved1) == 737, "uiReserved1");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, uiReserved2) == 741, "uiReserved2");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, uiReserved3) == 745, "uiReserved3");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, uiReserved4) == 749, "uiReserved4");
+
+/* The model image-processing library libvok8spimgproc.so was not found in the driver directory,
+ * could not be loaded, answered another interface version than 5, or lacks the entry a call
+ * needs. */
+#define VOK8SP_E_NOT_LOADED (-1001)
+/* Job exports without the image-processing library. */
+#define VOK8SP_E_OPEN_NOT_LOADED (-1401)
+#define VOK8SP_E_CLOSE_NOT_LOADED (-1501)
+#define VOK8SP_E_BAND_NOT_LOADED (-1601)
+/* Band exports: a handle no open job has, a band that does not fit the page, a failure inside the
+ * image-processing library or no memory for the band. */
+#define VOK8SP_E_BAND_BAD_HANDLE (-1602)
+#define VOK8SP_E_BAND_BAD_SIZE (-1603)
+#define VOK8SP_E_BAND_FAILED (-1604)
+#define VOK8SP_E_BITMAP_NOT_LOADED (-1701)
+/* An unexpected failure inside an export that has no code of its own for it. */
+#define VOK8SP_E_UNEXPECTED (-9000)
+
+/* Called with each installed Vok-8 SP printer's name; non-zero goes on, 0 stops. */
+typedef int32_t (*Vok8SPEnumPrintersCallback)(const char16_t* printerName);
+
+/* 0 when the image-processing library is loaded, else VOK8SP_E_NOT_LOADED. */
+VOK8SP_API int32_t Vok8SPCheckStatus(void);
+/* 0 when the record passes the option check, else its first VOK8SP_E_OPTION_ code. */
+VOK8SP_API int32_t Vok8SPCheckOption(Vok8SPPrintOption option);
+/* Calls back for each Vok-8 SP printer on a network, local or file-output port; 0 after the last,
+ * else a code of -1301 to -1304. */
+VOK8SP_API int32_t Vok8SPEnumPrinters(Vok8SPEnumPrintersCallback callback);
+/* The "SetupMode" value of the Vok-8 SP tools key, 0 when it is missing; the argument is not used. */
+VOK8SP_API int32_t Vok8SPGetCustom(int32_t ignored);
+
+/* A job band by band: open it on a printer (or into szFileName), feed its page top to bottom in
+ * bands of RGB rows, RGBA rows or bitmaps, and close it, which delivers the job and frees the
+ * handle. On failure *job is left as it was. */
+VOK8SP_API int32_t Vok8SPOpenPrinter(ApiJobHandle** job, const char16_t* printer, Vok8SPPrintOption option);
+VOK8SP_API int32_t Vok8SPProcessImage(ApiJobHandle* job, Vok8SPBandSize size, uint8_t* rgb, int32_t firstLine);
+/* With white ink and a non-zero flag pure white pixels become (254, 254, 254); without white ink
+ * every pixel is laid over white by its alpha. The caller's pixels are changed. */
+VOK8SP_API int32_t Vok8SPProcessImage_RGBA(ApiJobHandle* job, Vok8SPBandSize size, uint8_t* rgba, int32_t firstLine,
+                                           int32_t flag);
+/* An RGBA band with an image of extra-ink amounts of the same size (RGBA, rows not padded). An
+ * extra-ink pixel whose first two bytes are 254 or more gives the first extra ink 255 - its third
+ * byte, one whose first and third bytes are gives the second 255 - its second byte (without white
+ * ink scaled by its alpha); the colour pixel under it is blanked. The colour pixels are then
+ * changed as Vok8SPProcessImage_RGBA changes them; the extra-ink image is only read. 0, -1601 to
+ * -1604, or a negative code of the image-processing library. */
+VOK8SP_API int32_t Vok8SPProcessImage_RGBA_SP(ApiJobHandle* job, Vok8SPBandSize size, uint8_t* rgba,
+                                              const uint8_t* extraInk, int32_t firstLine, int32_t flag);
+VOK8SP_API int32_t Vok8SPProcessBitmap(ApiJobHandle* job, const DuviduBitmap* bitmap, int32_t firstLine);
+VOK8SP_API int32_t Vok8SPClosePrinter(ApiJobHandle* job);
+
+/* Whole pictures as one job of one page: a bitmap, or a PNG file (with alpha in two passes, the
+ * alpha as a transfer layer first). */
+VOK8SP_API int32_t Vok8SPPrintBitmap(const char16_t* printer, Vok8SPPrintOption option, Vok8SPPlacement placement,
+                                     const DuviduBitmap* bitmap);
+VOK8SP_API int32_t Vok8SPPrintFile(const char16_t* printer, Vok8SPPrintOption option, Vok8SPPlacement placement,
+                                   const char16_t* png, int32_t flag);
+
+/* A saved print file sent unchanged as one job (document name empty: "Zub DATA"), or an
+ * adjustment file with the sender's frames; the low byte of `option` is the sender's option.
+ * 0, or the sender's code less 1800. */
+VOK8SP_API int32_t Vok8SPPrintData(const char16_t* printer, const char16_t* file, const char16_t* documentName);
+VOK8SP_API int32_t Vok8SPPrintData_AJD(const char16_t* printer, const char16_t* file, int32_t option);
+
+/* The printer's log into a file: 0, -2501 (printer not opened), -2502 (file not created), -2503. */
+VOK8SP_API int32_t Vok8SPGetLog(const char16_t* printer, const char16_t* outputPath);
+
+/* Reads a log saved by Vok8SPGetLog and writes the print history, the event log and the maintenance
+ * log of the records with from <= time <= to as CSV files (times in seconds since 2000-01-01; to =
+ * 0 takes everything). A null or empty CSV path is skipped. 0, -2601 (log not opened), -2602 (no
+ * record in it), -2603, -2604, -2605 (a CSV could not be written; the files before it stay). */
+VOK8SP_API int32_t Vok8SPPickLog(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
+                                 const char16_t* maintenanceCsv, int64_t from, int64_t to);
+
+/* The printer's status record as three texts of named values, one line each: the status, the
+ * settings and the information file (the ink versions appended to the last). A null path skips
+ * that text, an empty one is the standard output. 0; -2701 no connection, -2702 the request
+ * failed, -2703 no or a bad reply; -2704, -2705, -2706 the status, settings or information text
+ * not written, -2707 the ink versions not appended. */
+VOK8SP_API int32_t Vok8SPGetStatus(const char16_t* printer, const char16_t* status, const char16_t* settings,
+                                   const char16_t* information);
+/* The printer's 18-digit code, serial number and MAC address, each into its file (null: skipped,
+ * empty: standard output): 0; -3201 printer not opened, -3202 identifiers not read, -3203 to -3205
+ * the first, second or third output failed. */
+VOK8SP_API int32_t Vok8SPGetNumber(const char16_t* printer, const char16_t* codePath, const char16_t* serialPath,
+                                   const char16_t* macPath);
+
+/* Commands 0 to 7 over the control port (-2400 to -2403). Behind the "ServiceGuardWord" value of
+ * the Vok-8 SP tools key, when `guard` matches it: 10 starts printing and writes the printer's answer
+ * on the standard output as eight hexadecimal digits, 101 adjusts the platen height, 102 drives
+ * the platen unit, 103 presses the push button, each with `value`; -2900 another command, -2901
+ * the printer not opened, -2902 failed, -2904 refused. */
+VOK8SP_API int32_t Vok8SPControlPrinter(const char16_t* printer, int32_t command, int32_t value, uint32_t guard);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VOK8SP_API_H */
