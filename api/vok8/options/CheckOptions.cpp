@@ -16,8 +16,11 @@ bool IsFullResolution(const Build& build, uint8_t resolution) {
 }
 
 // The highest white highlight level the record may ask for.
-int HighestHighlight(const Options& o, bool whiteAsDtf) {
-  if (whiteAsDtf || o.byPrintMethod != kMethodDtg) return 9;
+int HighestHighlight(const Build& build, const Options& o, bool whiteAsDtf) {
+  if (whiteAsDtf || o.byPrintMethod != kMethodDtg) {
+    const auto& highest = build.rules.dtfHighestHighlight;
+    return o.byResolution < highest.size() ? highest[o.byResolution] : 0;
+  }
   switch (o.byResolution) {
     case 1:
       return o.bDivide != 0 ? 13 : 9;
@@ -31,22 +34,36 @@ int HighestHighlight(const Options& o, bool whiteAsDtf) {
   }
 }
 
-int32_t CheckWhite(const Options& o, uint32_t setupMode) {
+int32_t CheckWhite(const Build& build, const Options& o, uint32_t setupMode) {
   const bool wideChoke = (o.uiReserved1 & kWideChokeBit) != 0;
   const bool whiteAsDtf = (o.uiReserved1 & kWhiteAsDtfBit) != 0;
   const bool dtg = o.byPrintMethod == kMethodDtg;
-  if (!InRange(o.byHighlight, 1, HighestHighlight(o, whiteAsDtf))) return kHighlight;
+  if (!InRange(o.byHighlight, 1, HighestHighlight(build, o, whiteAsDtf))) return kHighlight;
   if (!InRange(o.byMask, 1, 5)) return kMask;
   if (o.byInk == kInkColourAndWhite && o.bPause != 0 && o.byPauseSpan > 60) return kPauseSpan;
   if (o.bDivide != 0 && o.byDivideSpan > 60) return kDivideSpan;
   if (o.bTransColor != 0 && o.byTolerance > 50) return kTolerance;
   if (o.byInk == kInkColourAndWhite) {
     const bool minWhiteZero = (setupMode & kSetupMinWhiteZero) != 0;
-    const int lowest = !minWhiteZero && !whiteAsDtf && dtg ? 1 : 0;
+    const bool lowered = minWhiteZero || (!build.rules.minWhiteZeroBySetupModeOnly && (whiteAsDtf || !dtg));
+    const int lowest = lowered ? 0 : 1;
     if (!InRange(o.byMinWhite, lowest, dtg ? 6 : 2)) return kMinWhite;
     const int chokeFloor = wideChoke ? 4 : 0;
     if (!InRange(o.byChoke, chokeFloor, chokeFloor + 10)) return kChoke;
   }
+  return 0;
+}
+
+// The white enhance of colour and white: at most twice the highlight levels left below the
+// highest the layering allows, and 24; the non-bleed border at most the enhance and 3. The levels
+// left are counted in a byte, so a highlight above that highest leaves 24 as the limit.
+int32_t CheckWhiteEnhance(const Options& o) {
+  const bool deep = o.bDivide != 0 || (o.uiReserved1 & kWhiteAsDtfBit) != 0;
+  const int highest = deep ? 13 : 9;
+  const int levelsLeft = static_cast<uint8_t>(highest - o.byHighlight);
+  const int enhance = *o.byWhiteEnhance;
+  if (enhance > std::min(2 * levelsLeft, 24)) return kWhiteEnhance;
+  if (o.byWhiteEnhanceNonBleed.value_or(0) > std::min(enhance, 3)) return kWhiteEnhanceNonBleed;
   return 0;
 }
 
@@ -85,12 +102,13 @@ int32_t CheckOptions(const Build& build, const Options& o) {
       dtg ? InRange(o.byResolution, (setupMode & kSetupResolutionZero) != 0 ? 0 : 1, white ? 4 : 3)
           : IsFullResolution(build, o.byResolution);
   if (!resolutionAllowed) return kResolution;
-  if ((!white || whiteAsDtf || (!dtg && ink == kInkColourAndWhite)) && !InRange(o.byInkVolume, 1, 10)) {
+  const bool dtfKeepsInkVolume = ink == kInkColourAndWhite || build.rules.dtfWhiteKeepsInkVolume;
+  if ((!white || whiteAsDtf || (!dtg && dtfKeepsInkVolume)) && !InRange(o.byInkVolume, 1, 10)) {
     return kInkVolume;
   }
   if ((!white || whiteAsDtf) && o.byDoublePrint > 3) return kDoublePrint;
   if (white) {
-    if (const int32_t code = CheckWhite(o, setupMode); code != 0) return code;
+    if (const int32_t code = CheckWhite(build, o, setupMode); code != 0) return code;
   }
   if (o.bySaturation > 40) return kSaturation;
   if (o.byBrightness > 40) return kBrightness;
@@ -109,6 +127,10 @@ int32_t CheckOptions(const Build& build, const Options& o) {
     if (outside(o.iOrangeBalance.value_or(0))) return kOrangeBalance;
     if (outside(o.iGreenBalance.value_or(0))) return kGreenBalance;
   }
+  if (ink == kInkColourAndWhite && o.byWhiteEnhance) {
+    if (const int32_t code = CheckWhiteEnhance(o); code != 0) return code;
+  }
+  if (o.byFFVolume.value_or(0) > 3) return kFFVolume;
   if (o.byTransLayer > 2) return kTransLayer;
   if (o.byTransLayer == 2) {
     return printoptions::CheckTransferFile(printoptions::FixedText(o.szTransFile), o.byPlatenSize, o.byResolution);

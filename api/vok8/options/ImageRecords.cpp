@@ -34,7 +34,8 @@ void FillImageParams(const Build& build, const Options& o, std::span<uint8_t> bl
   std::ranges::fill(block, uint8_t{0});
   const bool white = UsesWhite(o);
   Put32(block, 0, white ? 1 : 0);
-  Put32(block, 4, o.byWhiteInkVer.value_or(0));
+  // A record without a white ink version has version 1.
+  Put32(block, 4, o.byWhiteInkVer.value_or(1));
   Put32(block, 8, o.byInk == kInkColourAndWhite ? (o.bMaterialBlack != 0 ? 1 : 2) : 3);
   Put32(block, 16, o.byChoke);
   Put32(block, 20, o.byChoke);
@@ -53,6 +54,19 @@ void FillImageParams(const Build& build, const Options& o, std::span<uint8_t> bl
   const ParamsLayout& at = build.params;
   if (at.whiteBlockBleedReduce) Put32(block, *at.whiteBlockBleedReduce, o.bBleedReduce.value_or(0));
   Put32(block, at.whiteBlockDtf, o.byPrintMethod != kMethodDtg ? 1 : 0);
+  if (at.whiteBlockWhiteEnhance) {
+    const size_t w = *at.whiteBlockWhiteEnhance;
+    const uint8_t enhance = o.byWhiteEnhance.value_or(0);
+    const uint8_t border = o.byWhiteEnhanceNonBleed.value_or(0);
+    Put32(block, w, enhance);
+    Put32(block, w + 4, border);
+    Put32(block, w + 8, border != 0 ? 100 : 0);
+    Put32(block, w + 12, border != 0 ? 100 : 0);
+    // The whiteness of the enhance the border leaves: at most 3 steps, less the border's.
+    Options left = o;
+    left.byWhiteEnhance = static_cast<uint8_t>(std::min<int>(enhance, 3) - border);
+    Put32(block, w + 16, CalcWhitenessPercent(build, left));
+  }
 }
 
 void FillPlatenParams(const Build& build, const Options& o, std::span<uint8_t> descriptor) {
@@ -61,6 +75,8 @@ void FillPlatenParams(const Build& build, const Options& o, std::span<uint8_t> d
   std::ranges::fill(descriptor, uint8_t{0});
   Put32(descriptor, at.ink, o.byInk);
   if (at.extraColor) Put32(descriptor, *at.extraColor, o.byExtraColor.value_or(0));
+  if (at.finishingFlag) Put32(descriptor, *at.finishingFlag, o.byFFVolume.value_or(0) != 0 ? 3 : 0);
+  if (at.finishingVolume) Put32(descriptor, *at.finishingVolume, o.byFFVolume.value_or(0));
   // A checked record's platen lies in the table; any other leaves the platen bytes zero.
   if (o.byPlatenSize < build.platens.size()) {
     std::memcpy(descriptor.data() + at.platenEntry, &build.platens[o.byPlatenSize], sizeof(PlatenEntry));

@@ -21,10 +21,16 @@ void NormalizeOptions(const Build& build, Options& o) {
     return std::ranges::find(build.fullResolutions, resolution) != build.fullResolutions.end();
   };
 
+  // Neither the finishing fluid nor the white enhance goes with DTF.
+  if (dtfLike) {
+    Clear(o.byFFVolume);
+    Clear(o.byWhiteEnhance);
+  }
   if (ink != kInkColourAndWhite) {
     o.byChoke = 0;
     o.bEcoMode = 0;
     Clear(o.bBleedReduce);
+    Clear(o.byWhiteEnhance);
   }
   // The extra inks' settings go with the extra inks, and bleed reduction is off in eco mode; the
   // extra inks need colour ink.
@@ -37,12 +43,16 @@ void NormalizeOptions(const Build& build, Options& o) {
   if (!dtfLike && ink == kInkWhite) o.bMultiple = 0;
   if (!dtg) {
     if (!full(o.byResolution)) o.byResolution = 1;
-    if (ink == kInkWhite) o.byInkVolume = 10;
+    if (ink == kInkWhite && !build.rules.dtfWhiteKeepsInkVolume) o.byInkVolume = 10;
     o.bPause = 0;
     o.byDoublePrint = 0;
     o.bDivide = 0;
     o.bMaterialBlack = 0;
     Clear(o.bBleedReduce);
+    if (build.rules.dtfPlatenHeight) {
+      o.bPlatenHeight = 1;
+      o.byPlatenHeight = 18;
+    }
   }
   if (ink != kInkWhite && ink != kInkColourAndWhite) {
     o.bTransColor = 0;
@@ -57,6 +67,10 @@ void NormalizeOptions(const Build& build, Options& o) {
     o.bMultiple = 0;
     o.bUniDirection = 0;
     o.byDoublePrint = 0;
+  }
+  // The non-bleed border is at most the white enhance left.
+  if (o.byWhiteEnhanceNonBleed && o.byWhiteEnhance) {
+    *o.byWhiteEnhanceNonBleed = std::min(*o.byWhiteEnhanceNonBleed, *o.byWhiteEnhance);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ExtraInkPixels.h"
 #include "Journal.h"
 #include "Vok8SPInProcess.h"
 
@@ -15,66 +16,6 @@ namespace vok8spapi_test {
 namespace {
 
 constexpr int32_t kPlaten4Width = 4200;
-
-using Pixel = std::array<uint8_t, 4>;
-using PlaneBytes = std::array<uint8_t, 2>;
-
-// How a band is sent: the job's ink and the export's flag.
-enum Run { kNoWhiteFlag, kWhiteFlag, kWhiteNoFlag, kRuns };
-
-struct PixelCase {
-  const char* name;
-  Pixel extra;
-  Pixel colour;
-  PlaneBytes planeNoWhite;
-  PlaneBytes planeWhite;
-  std::array<Pixel, kRuns> sent;  // by Run
-};
-
-const PixelCase kPixels[] = {
-    {"FirstInkOpaque",
-     {255, 255, 55, 255},
-     {10, 20, 30, 255},
-     {200, 0},
-     {200, 0},
-     {{{255, 255, 255, 255}, {254, 254, 254, 255}, {254, 254, 254, 255}}}},
-    // 200 x 128 / 255 rounded down without white.
-    {"FirstInkHalfAlpha",
-     {255, 255, 55, 128},
-     {10, 20, 30, 255},
-     {100, 0},
-     {200, 0},
-     {{{255, 255, 255, 255}, {254, 254, 254, 128}, {254, 254, 254, 128}}}},
-    {"SecondInk",
-     {255, 100, 254, 255},
-     {10, 20, 30, 255},
-     {0, 155},
-     {0, 155},
-     {{{255, 255, 255, 255}, {254, 254, 254, 255}, {254, 254, 254, 255}}}},
-    {"BothInksNone",
-     {255, 255, 255, 90},
-     {10, 20, 30, 255},
-     {0, 0},
-     {0, 0},
-     {{{255, 255, 255, 255}, {254, 254, 254, 90}, {254, 254, 254, 90}}}},
-    // No extra ink: pure white becomes 254 with white ink and the flag only.
-    {"PureWhite",
-     {0, 0, 0, 0},
-     {255, 255, 255, 40},
-     {0, 0},
-     {0, 0},
-     {{{255, 255, 255, 255}, {254, 254, 254, 40}, {255, 255, 255, 40}}}},
-    // Without white ink laid over white: 255 - (255 - v) x 128 / 255.
-    {"HalfCovered",
-     {0, 0, 0, 0},
-     {100, 50, 0, 128},
-     {0, 0},
-     {0, 0},
-     {{{178, 153, 127, 255}, {100, 50, 0, 128}, {100, 50, 0, 128}}}},
-};
-
-// The rest of the line: no extra ink under a transparent black pixel.
-constexpr std::array<Pixel, kRuns> kRestSent = {{{255, 255, 255, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
 
 class Vok8SPBand : public Vok8SPInProcess {
  protected:
@@ -95,34 +36,24 @@ TEST_F(Vok8SPBand, ThePixelTableWithAndWithoutWhiteInk) {
     const bool white = run != kNoWhiteFlag;
     ApiJobHandle* job = Open(white, "pixels.zkp");
     ASSERT_NE(job, nullptr);
-    std::vector<uint8_t> colour(kPlaten4Width * 4, 0), extra(kPlaten4Width * 4, 0);
-    std::vector<uint8_t> sent, plane(kPlaten4Width * 2, 0);
-    for (size_t i = 0; i < std::size(kPixels); ++i) {
-      std::copy(kPixels[i].colour.begin(), kPixels[i].colour.end(), colour.begin() + 4 * i);
-      std::copy(kPixels[i].extra.begin(), kPixels[i].extra.end(), extra.begin() + 4 * i);
-      const PlaneBytes& p = white ? kPixels[i].planeWhite : kPixels[i].planeNoWhite;
-      std::copy(p.begin(), p.end(), plane.begin() + 2 * i);
-    }
-    for (int32_t x = 0; x < kPlaten4Width; ++x) {
-      const Pixel& p = static_cast<size_t>(x) < std::size(kPixels) ? kPixels[x].sent[run] : kRestSent[run];
-      sent.insert(sent.end(), p.begin(), p.end());
-    }
-    const std::vector<uint8_t> extraBefore = extra;
+    PixelLine line = MakePixelLine(kPlaten4Width, static_cast<vok8api_test::Run>(run));
+    const std::vector<uint8_t> extraBefore = line.extra;
     const int32_t flag = run == kWhiteNoFlag ? 0 : 1;
-    ASSERT_EQ(Vok8SPProcessImage_RGBA_SP(job, {kPlaten4Width, 1}, colour.data(), extra.data(), 0, flag), 0);
+    ASSERT_EQ(Vok8SPProcessImage_RGBA_SP(job, {kPlaten4Width, 1}, line.colour.data(), line.extra.data(), 0, flag), 0);
     ASSERT_EQ(Vok8SPClosePrinter(job), 0);
 
     // The caller's colour row is the one sent; its extra-ink row is left as it was.
+    const std::vector<uint8_t>& colour = line.colour;
     for (size_t i = 0; i < std::size(kPixels); ++i) {
       EXPECT_EQ(Pixel({colour[4 * i], colour[4 * i + 1], colour[4 * i + 2], colour[4 * i + 3]}), kPixels[i].sent[run])
           << kPixels[i].name;
     }
-    EXPECT_EQ(colour, sent);
-    EXPECT_EQ(extra, extraBefore);
+    EXPECT_EQ(colour, line.sent);
+    EXPECT_EQ(line.extra, extraBefore);
     const auto bands = Bands();
     ASSERT_EQ(bands.size(), 1u);
-    EXPECT_EQ(bands[0]["rowsHash"], model_imgproc::HashHex(sent.data(), sent.size()));
-    EXPECT_EQ(bands[0]["extraHash"], model_imgproc::HashHex(plane.data(), plane.size()));
+    EXPECT_EQ(bands[0]["rowsHash"], model_imgproc::HashHex(line.sent.data(), line.sent.size()));
+    EXPECT_EQ(bands[0]["extraHash"], model_imgproc::HashHex(line.plane.data(), line.plane.size()));
   }
 }
 

@@ -23,8 +23,8 @@
  *                           "<prefix>OpenPrinter <code>", "<prefix>ProcessImage <code>",
  *                           "<prefix>ClosePrinter <code>"
  * Usage: vok8family-dlopen-caller <library> <command> [argument] ...; exits 0 when the library
- * loaded and every export was found, 1 otherwise. The records are the Vok8 build's, or the
- * extra-colour build's under the prefix "Vok8SP". */
+ * loaded and every export was found, 1 otherwise. The records are the Vok8 build's, the
+ * extra-colour build's under the prefix "Vok8SP", or the Vok8e build's under "Vok8e". */
 #include <dlfcn.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -36,6 +36,7 @@
 
 #include "Vok8Api.h"
 #include "Vok8SPApi.h"
+#include "Vok8eApi.h"
 
 typedef int32_t (*void_function)(void);
 typedef int32_t (*int_function)(int32_t);
@@ -51,6 +52,8 @@ typedef int32_t (*pick_log_function)(const char16_t*, const char16_t*, const cha
 typedef int32_t (*process_bitmap_function)(ApiJobHandle*, const DuviduBitmap*, int32_t);
 typedef int32_t (*sp_check_option_function)(Vok8SPPrintOption);
 typedef int32_t (*sp_open_function)(ApiJobHandle**, const char16_t*, Vok8SPPrintOption);
+typedef int32_t (*e_check_option_function)(Vok8ePrintOption);
+typedef int32_t (*e_open_function)(ApiJobHandle**, const char16_t*, Vok8ePrintOption);
 
 static char prefix[64] = "Vok8";
 static void* library;
@@ -121,10 +124,41 @@ static Vok8SPPrintOption default_sp_option(uint32_t copies) {
   return option;
 }
 
+/* The Vok8e build's Default record: the same settings without a white ink version, with finishing
+ * fluid volume 2. */
+static Vok8ePrintOption default_e_option(uint32_t copies) {
+  const Vok8PrintOption v = default_option(copies);
+  Vok8ePrintOption option;
+  memset(&option, 0, sizeof option);
+#define VOK8E_COPY(field) option.field = v.field
+  VOK8E_COPY(uiCopies);
+  VOK8E_COPY(byPlatenSize);
+  VOK8E_COPY(byInk);
+  VOK8E_COPY(byResolution);
+  VOK8E_COPY(byHighlight);
+  VOK8E_COPY(byMask);
+  VOK8E_COPY(byInkVolume);
+  VOK8E_COPY(byDoublePrint);
+  VOK8E_COPY(byDivideSpan);
+  VOK8E_COPY(byPauseSpan);
+  VOK8E_COPY(colorTrans);
+  VOK8E_COPY(byTolerance);
+  VOK8E_COPY(byMinWhite);
+  VOK8E_COPY(byChoke);
+  VOK8E_COPY(bySaturation);
+  VOK8E_COPY(byBrightness);
+  VOK8E_COPY(byContrast);
+#undef VOK8E_COPY
+  option.byFFVolume = 2;
+  return option;
+}
+
 static int extra_colour_build(void) { return strcmp(prefix, "Vok8SP") == 0; }
+static int finishing_build(void) { return strcmp(prefix, "Vok8e") == 0; }
 
 static int32_t check_option(uint32_t copies, char* name, size_t size) {
   void* f = entry("CheckOption", name, size);
+  if (finishing_build()) return ((e_check_option_function)f)(default_e_option(copies));
   return extra_colour_build() ? ((sp_check_option_function)f)(default_sp_option(copies))
                               : ((check_option_function)f)(default_option(copies));
 }
@@ -132,7 +166,11 @@ static int32_t check_option(uint32_t copies, char* name, size_t size) {
 static int32_t open_printer(ApiJobHandle** handle, const char16_t* printer, const char* output, char* name,
                             size_t size) {
   void* f = entry("OpenPrinter", name, size);
-  if (extra_colour_build()) {
+  if (finishing_build()) {
+    Vok8ePrintOption option = default_e_option(1);
+    if (output != NULL) strncpy(option.szFileName, output, sizeof option.szFileName - 1);
+    return ((e_open_function)f)(handle, printer, option);
+  } else if (extra_colour_build()) {
     Vok8SPPrintOption option = default_sp_option(1);
     if (output != NULL) strncpy(option.szFileName, output, sizeof option.szFileName - 1);
     return ((sp_open_function)f)(handle, printer, option);

@@ -44,6 +44,10 @@ struct DescriptorLayout {
   uint16_t printMethod = 0;
   // The extra-colour switch, in the descriptors of builds whose records have it.
   std::optional<uint16_t> extraColor = std::nullopt;
+  // In the descriptors of builds whose records have a finishing fluid: its flag (3 when a volume
+  // is set) and its volume.
+  std::optional<uint16_t> finishingFlag = std::nullopt;
+  std::optional<uint16_t> finishingVolume = std::nullopt;
 };
 
 // Where the fields of the parameter block lie. The block is cleared from `clearedFrom` on; the
@@ -79,12 +83,28 @@ struct ParamsLayout {
   // record has it.
   uint16_t whiteBlockDtf = 80;
   std::optional<uint16_t> whiteBlockBleedReduce = std::nullopt;
+  // Inside the white-ink block, where the record has the white enhance: the enhance, its
+  // non-bleed border, the border's two strengths and the whiteness of the enhance the border
+  // leaves, five words from here on.
+  std::optional<uint16_t> whiteBlockWhiteEnhance = std::nullopt;
   // The extra-colour settings, in the blocks of builds whose records have them.
   std::optional<uint16_t> orangeBalance = std::nullopt;
   std::optional<uint16_t> greenBalance = std::nullopt;
   std::optional<uint16_t> colorMode = std::nullopt;
   // What byte 8 of the host block holds for caller kinds other than 3.
   printoptions::OwnVersionRule ownVersion = printoptions::OwnVersionRule::kAllOnes;
+};
+
+// Where a build's option rules part from the Vok8's; each default is the Vok8's rule.
+struct RuleChoices {
+  // The highest white highlight level of a DTF print, or of one white-as-DTF, by byResolution.
+  std::array<uint8_t, 6> dtfHighestHighlight{9, 9, 9, 9, 9, 9};
+  // The minimum whiteness may go down to 0 by "SetupMode" only, not by DTF or white-as-DTF.
+  bool minWhiteZeroBySetupModeOnly = false;
+  // A DTF print of white ink only keeps its colour ink volume, which the check reads.
+  bool dtfWhiteKeepsInkVolume = false;
+  // A DTF print is given platen height 18.
+  bool dtfPlatenHeight = false;
 };
 
 struct Build {
@@ -115,6 +135,7 @@ struct Build {
   int tempStreamCount = 3;
   // The build's image-processing library takes RGBA bands with an extra-ink plane.
   bool extraInkBands = false;
+  RuleChoices rules = {};
 };
 
 }  // namespace vok8family

@@ -60,7 +60,11 @@ enum OptionCode : int32_t {
   kColorMode = -1141,
   kOrangeBalance = -1142,
   kGreenBalance = -1143,
+  // Only records with the white enhance and the finishing fluid.
+  kWhiteEnhance = -1147,
   kPrintMethod = -1148,
+  kWhiteEnhanceNonBleed = -1149,
+  kFFVolume = -1150,
   kWhiteInkVersion = -1151,
 };
 
