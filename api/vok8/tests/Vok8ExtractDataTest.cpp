@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "JobInfoTestSupport.h"
+#include "PrintedJobReadsBack.h"
 #include "Vok8InProcess.h"
-#include "platform/PngReader.h"
-#include "platform/TextConversion.h"
 #include "vok8family/Vok8Options.h"
 
 namespace vok8api_test {
@@ -60,30 +59,9 @@ TEST_F(Vok8ExtractFile, AReadFailureComesBackInThePath) {
 class Vok8ExtractPrinted : public Vok8InProcess {};
 
 TEST_F(Vok8ExtractPrinted, AJobWrittenThroughTheStandInReadsBack) {
-  Vok8PrintOption record = vok8family::Vok8DefaultPrintOption();
-  SetText(record.szJobName, "printed job");
-  SetText(record.szFileName, (folder_ / "job.zkp").string());
-  ApiJobHandle* job = nullptr;
-  ASSERT_EQ(Vok8OpenPrinter(&job, u"nowhere.invalid", record), 0);
-  constexpr int32_t kPlaten2Width = 8400;  // the default record's platen, in pixels
-  std::vector<uint8_t> rgb(size_t{kPlaten2Width} * 3 * 16);
-  for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>(i * 7 % 251);
-  // The band ends at line 1200, so that the page is at least an inch high: the stand-in's platen
-  // record gives the height of the lines it received.
-  ASSERT_EQ(Vok8ProcessImage(job, {kPlaten2Width, 16}, rgb.data(), 1184), 0);
-  ASSERT_EQ(Vok8ClosePrinter(job), 0);
-
-  std::u16string path = platform::Utf8ToUtf16Lossy((folder_ / "job.zkp").string());
-  const std::u16string png = platform::Utf8ToUtf16Lossy((folder_ / "preview.png").string());
-  Vok8JobInfo info;
-  ASSERT_EQ(Vok8ExtractData(path.data(), &info, png.c_str(), uint64_t{120} << 32 | 160), 0);
-  // The stand-ins write no platen-name record: the name is the option's.
-  EXPECT_STREQ(info.szJobName, "printed job");
-  const auto picture = platform::ReadPngFile(folder_ / "preview.png");
-  ASSERT_TRUE(picture.has_value());
-  // Fitted into 160 x 120 with the preview's aspect.
-  EXPECT_TRUE((picture->width == 160 && picture->height <= 120) || (picture->height == 120 && picture->width <= 160))
-      << picture->width << " x " << picture->height;
+  const PrintAndExtract<Vok8PrintOption, Vok8BandSize, Vok8JobInfo> calls{&Vok8OpenPrinter, &Vok8ProcessImage,
+                                                                           &Vok8ClosePrinter, &Vok8ExtractData};
+  ExpectPrintedJobReadsBack(calls, vok8family::Vok8Build(), vok8family::Vok8DefaultPrintOption(), folder_);
 }
 
 }  // namespace
