@@ -12,9 +12,9 @@
 
 namespace optiondialog {
 
-// The owner is not a window this process's dialog layer gave out. Every library that has the
-// dialog uses these two codes; the frame names no library's record header, as each defines its
-// own PrintOption.
+// The codes every library's print-settings export shares; the frame names no library's record
+// header, as each defines its own PrintOption.
+// The owner is not a window this process's dialog layer gave out.
 inline constexpr int32_t kOwnerNotWindow = -1201;
 // No record, or the dialog could not run or ended by a failure.
 inline constexpr int32_t kDialogFailed = -1202;

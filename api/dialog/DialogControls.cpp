@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "NumberEditText.h"
 #include "ui/Controls.h"
 #include "ui/Messages.h"
 
@@ -37,9 +38,29 @@ void ShowNumber(ui::Dialog& dialog, int id, int value) {
 }
 
 std::u16string ResourceText(uint32_t id, uint16_t language, const ResourceContext& context) {
+  // The texts of the dialogs are short.
   std::array<char16_t, 600> text{};
   if (LoadResourceString(id, text.data(), static_cast<int>(text.size()), language, context) != 0) return {};
   return std::u16string(text.data());
+}
+
+void SetDialogTexts(ui::Dialog& dialog, uint32_t captionId, std::span<const std::pair<int, int>> controlTexts,
+                    uint16_t language, const ResourceContext& context) {
+  SetResourceWindowText(dialog.Handle(), captionId, language, context);
+  for (const auto& [controlId, textId] : controlTexts) {
+    if (ui::Window* control = dialog.Item(controlId)) {
+      SetResourceWindowText(control->Handle(), static_cast<uint32_t>(textId), language, context);
+    }
+  }
+}
+
+void RefuseCopies(ui::Dialog& dialog, int copiesId, uint32_t messageId, uint16_t language,
+                  const ResourceContext& context) {
+  ShowResourceMessage(dialog.Handle(), messageId, ui::MB_OK | ui::MB_ICONERROR, language, context);
+  if (auto* copies = dialog.ItemAs<ui::NumberEdit>(copiesId)) {
+    copies->SetFocus();
+    SelectWholeText(*copies);
+  }
 }
 
 }  // namespace optiondialog

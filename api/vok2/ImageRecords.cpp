@@ -91,6 +91,8 @@ uint32_t PassCount(const Vok2PrintOption& r) {
   }
 }
 
+uint32_t WhitenessOfHighlight(uint8_t highlight) { return At(kHighlightLevelsB, highlight); }
+
 PrintModeRecord FillPrintMode(const Vok2PrintOption& r) {
   PrintModeRecord mode{};
   const bool white = UsesWhite(r);

@@ -153,6 +153,9 @@ int32_t PageHeight(const Vok2PrintOption& record);
 OutputKind OutputKindOf(const Vok2PrintOption& record, std::optional<std::string_view> portName);
 
 uint32_t PassCount(const Vok2PrintOption& record);
+// The highlight level of table B for a highlight, which the print-settings dialog shows as the
+// whiteness in percent; 0 beyond the table.
+uint32_t WhitenessOfHighlight(uint8_t highlight);
 PrintModeRecord FillPrintMode(const Vok2PrintOption& record);
 JobDescriptor FillDescriptor(const Vok2PrintOption& record);
 // The driver record from the host facts: the caller's kind and version word, this library's

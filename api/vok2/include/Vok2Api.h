@@ -373,6 +373,21 @@ VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iColorInk) == 225, "iColorInk at 
 VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iWhiteInk) == 229, "iWhiteInk at 229");
 VOK2_STATIC_ASSERT(offsetof(Vok2JobInfoRecord, iPrintCount) == 233, "iPrintCount at 233");
 
+/* The print-settings dialog's codes: the owner is not a window of this process; no record, or the
+ * dialog cannot be shown. */
+#define VOK2_E_CONFIG_NOT_WINDOW (-1201)
+#define VOK2_E_CONFIG_FAILED (-1202)
+
+/* Shows the modal print-settings dialog on the record, owned by the window `owner` (null, or a
+ * window of this process's dialog layer), in the language of "SetupLangID" of the Vok-2 tools key
+ * (the texts are English in every language). 1 after OK (the record holds the user's settings and
+ * the dialog's own byte, the top byte of uiReserved1; szFileName, szJobName and szTransFile are
+ * never changed), 0 after Cancel; VOK2_E_CONFIG_NOT_WINDOW, the code of Vok2CheckOption, or
+ * VOK2_E_CONFIG_FAILED for a null record or a dialog that cannot be shown (no display, not the
+ * thread that started the dialog layer, another of this library's dialogs open), each without a
+ * window shown and with the record unchanged. */
+VOK2_API int32_t Vok2ConfigOption(void* owner, PrintOption* record);
+
 /* The job information of a saved print file in `path`, and with `png` a PNG picture of the whole
  * job no larger than `size` (low 32 bits width, high 32 bits height; 0 keeps the picture's own).
  * Returns 0; -2201 the file cannot be read (the reader's message then replaces the text of

@@ -211,6 +211,91 @@ VOK8_STATIC_ASSERT(offsetof(Vok8PlatenEntry, height) == 40, "Vok8PlatenEntry hei
 VOK8_STATIC_ASSERT(offsetof(Vok8PlatenEntry, xOffset) == 44, "Vok8PlatenEntry xOffset");
 VOK8_STATIC_ASSERT(offsetof(Vok8PlatenEntry, yOffset) == 48, "Vok8PlatenEntry yOffset");
 
+/* What a saved print file holds, filled by Vok8ExtractData: 245 bytes, packed, little-endian. The
+ * texts are 8-bit and NUL-terminated; BOOL fields are 32-bit, 1 or 0. */
+#pragma pack(push, 1)
+typedef struct Vok8JobInfo {
+  char szJobName[128];
+  char szDate[20];          /* local time "%d/%m/%Y %H:%M"; empty without driver settings */
+  uint8_t byPrintMethod;    /* 0 DTG, 1 DTF roll, 2 DTF cut sheet */
+  char szPlatenName[8];
+  int32_t bPlatenHeight;    /* the file holds a platen height */
+  uint8_t byPlatenHeight;
+  uint8_t byInk;            /* 0 colour, 1 white, 2 colour and white, 3 black */
+  uint8_t byWhiteInkVer;
+  int32_t bEcoMode;
+  uint8_t byResolution;     /* 0 600 x 600, 1 1200 x 1200, 2 y 900, 3 y 600, 4 and 5 quality modes */
+  uint8_t byHighlight;
+  uint8_t byMask;
+  uint8_t byInkVolume;
+  uint8_t byDoublePrint;
+  int32_t iPrintTime;
+  int32_t iWhiteness;
+  int32_t bDivide;          /* two layers of white */
+  uint8_t byDivideSpan;
+  int32_t bPause;           /* pause between white and colour */
+  uint8_t byPauseSpan;
+  int32_t bMaterialBlack;
+  int32_t bMultiple;
+  int32_t bTransColor;
+  uint32_t colorTrans;      /* 0x00BBGGRR */
+  uint8_t byTolerance;
+  uint8_t byMinWhite;
+  uint8_t byChoke;
+  uint8_t bySaturation;
+  uint8_t byBrightness;
+  uint8_t byContrast;
+  int32_t iCyanBalance;
+  int32_t iMagentaBalance;
+  int32_t iYellowBalance;
+  int32_t iBlackBalance;
+  int32_t bUniDirection;
+  int32_t iColorInk;        /* 1/100 cc */
+  int32_t iWhiteInk;        /* 1/100 cc */
+  int32_t iPrintCount;
+} Vok8JobInfo;
+#pragma pack(pop)
+
+VOK8_STATIC_ASSERT(sizeof(Vok8JobInfo) == 245, "Vok8JobInfo size");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, szJobName) == 0, "szJobName");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, szDate) == 128, "szDate");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byPrintMethod) == 148, "byPrintMethod");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, szPlatenName) == 149, "szPlatenName");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, bPlatenHeight) == 157, "bPlatenHeight");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byPlatenHeight) == 161, "byPlatenHeight");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byInk) == 162, "byInk");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byWhiteInkVer) == 163, "byWhiteInkVer");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, bEcoMode) == 164, "bEcoMode");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byResolution) == 168, "byResolution");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byHighlight) == 169, "byHighlight");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byMask) == 170, "byMask");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byInkVolume) == 171, "byInkVolume");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byDoublePrint) == 172, "byDoublePrint");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, iPrintTime) == 173, "iPrintTime");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, iWhiteness) == 177, "iWhiteness");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, bDivide) == 181, "bDivide");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byDivideSpan) == 185, "byDivideSpan");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, bPause) == 186, "bPause");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byPauseSpan) == 190, "byPauseSpan");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, bMaterialBlack) == 191, "bMaterialBlack");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, bMultiple) == 195, "bMultiple");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, bTransColor) == 199, "bTransColor");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, colorTrans) == 203, "colorTrans");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byTolerance) == 207, "byTolerance");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byMinWhite) == 208, "byMinWhite");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byChoke) == 209, "byChoke");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, bySaturation) == 210, "bySaturation");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byBrightness) == 211, "byBrightness");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, byContrast) == 212, "byContrast");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, iCyanBalance) == 213, "iCyanBalance");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, iMagentaBalance) == 217, "iMagentaBalance");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, iYellowBalance) == 221, "iYellowBalance");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, iBlackBalance) == 225, "iBlackBalance");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, bUniDirection) == 229, "bUniDirection");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, iColorInk) == 233, "iColorInk");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, iWhiteInk) == 237, "iWhiteInk");
+VOK8_STATIC_ASSERT(offsetof(Vok8JobInfo, iPrintCount) == 241, "iPrintCount");
+
 /* The model image-processing library libvok8imgproc.so was not found in the driver directory,
  * could not be loaded, answered another interface version than 5, or lacks the entry a call
  * needs. */
@@ -289,6 +374,14 @@ VOK8_API int32_t Vok8GetLog(const char16_t* printer, const char16_t* outputPath)
  * record in it), -2603, -2604, -2605 (a CSV could not be written; the files before it stay). */
 VOK8_API int32_t Vok8PickLog(const char16_t* log, const char16_t* historyCsv, const char16_t* eventCsv,
                              const char16_t* maintenanceCsv, int64_t from, int64_t to);
+
+/* Reads a saved print file: fills *info and, when `png` is given, writes the preview of the whole
+ * job as a PNG file (its name ending in ".png", any case) fitted into `size` (low 32 bits width,
+ * high 32 bits height, 0 for the preview's own). 0; -2201 the file could not be read (info
+ * untouched; the reader's message replaces the text of `path`, never longer than it was), -2202
+ * no preview (info untouched); with info filled: -2303 the picture could not be scaled, -2304 the
+ * PNG file not written, -2305 not a ".png" name. */
+VOK8_API int32_t Vok8ExtractData(char16_t* path, Vok8JobInfo* info, const char16_t* png, uint64_t size);
 
 /* The printer's status record as three texts of named values, one line each: the status, the
  * settings and the information file (the ink versions appended to the last). A null path skips

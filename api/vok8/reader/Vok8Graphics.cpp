@@ -75,12 +75,7 @@ int CZkpFile::ReadGraphicsStartCommand(const uint8_t* p, ParseState& parse, Erro
 
   state_.xResolution = LoadBe16(p + 6);
   state_.yResolution = LoadBe16(p + 8);
-  if (state_.xResolution == 600) kept.resolutionCode = 0;
-  else if (state_.yResolution == 600) kept.resolutionCode = 3;
-  else if (state_.yResolution == 900) kept.resolutionCode = 2;
-  else if (kept.settings2Byte6 == 0) kept.resolutionCode = 4;
-  else if (kept.settings2Byte6 == 2) kept.resolutionCode = 5;
-  else kept.resolutionCode = 1;
+  SetResolutionCode(p);
 
   int result = 0;
   if (p[5] > 1) {
@@ -110,13 +105,15 @@ int CZkpFile::ReadGraphicsStartCommand(const uint8_t* p, ParseState& parse, Erro
 
   if (kept.inkByte < 16 || p[0] != 0) {
     kept.multiplePass = p[10];
-    if (state_.whitePlaneMode == 3 && ((p[10] == 2 && kept.settings2Byte6 == 0) ||
-                                       (p[10] == 10 && kept.settings2Byte6 == 2))) {
+    if (state_.whitePlaneMode == 3 &&
+        ((p[10] == 2 && kept.settings2Byte6 == 0) ||
+         (build_.multiplePassTenAtSecondQuality && p[10] == 10 && kept.settings2Byte6 == 2))) {
       kept.multiplePass = 0;
     }
   }
   if (p[11] != 0 && images_.size() > 1) {
-    if (p[1] != 0 && images_[images_.size() - 2].kind != 1) {
+    const int earlierKind = images_[images_.size() - 2].kind;
+    if (p[1] != 0 && (build_.entryKindLowNibble ? earlierKind & 0x0F : earlierKind) != 1) {
       kept.twoLayerWhite = p[11];
       kept.twoLayerInterval = p[12];
     } else {
@@ -133,6 +130,18 @@ int CZkpFile::ReadGraphicsStartCommand(const uint8_t* p, ParseState& parse, Erro
   }
   kept.whiteTableIndex = (p[14] >> 1) & 0x0F;
   return result;
+}
+
+void CZkpFile::SetResolutionCode(const uint8_t* p) {
+  KeptSettings& kept = state_.kept;
+  const bool everySection = build_.resolutionCode == ResolutionCodeRule::kEverySection;
+  if (!everySection && p[0] == 0 && p[1] == 0) return;
+  if (state_.xResolution == 600) kept.resolutionCode = 0;
+  else if (state_.yResolution == 600) kept.resolutionCode = 3;
+  else if (state_.yResolution == 900) kept.resolutionCode = 2;
+  else if (kept.settings2Byte6 == 0) kept.resolutionCode = 4;
+  else if (everySection && kept.settings2Byte6 == 2) kept.resolutionCode = 5;
+  else kept.resolutionCode = 1;
 }
 
 int CZkpFile::ReadRasterLine(ReadBuffer& file, uint32_t selector, int32_t length, ParseState& parse, ErrorText& error) {
@@ -187,9 +196,11 @@ void CZkpFile::DrawLine(uint32_t selector, uint32_t first, uint32_t end, const P
   end = std::min(end, width);
   if (selector < 0x100) {
     uint16_t* plane = planes_.ColorPlane(slot);
-    if (plane == nullptr) return;
+    // A channel the job's pixel does not have (an extra ink in a job of fewer channels) draws
+    // nothing; its line was read and checked all the same.
+    const size_t samples = ChannelCount();
+    if (plane == nullptr || selector >= samples) return;
     const auto& weights = state_.colourBitsCode != 0 ? printfile::kTwoBitDotWeights : printfile::kOneBitDotWeights;
-    const size_t samples = build_.colorSamplesPerPixel;
     for (uint32_t i = first; i < end; ++i) {
       uint16_t& sample = plane[(rowStart + i) * samples + selector];
       sample = static_cast<uint16_t>(sample + weights[line[i]]);
@@ -219,7 +230,7 @@ int CZkpFile::ReadGraphicsEndCommand() {
   uint16_t* colour = planes_.ColorPlane(slot);
   if (white != nullptr) ExpandPlane(white, 1, width, height, state_.xResolution, state_.yResolution);
   if (colour != nullptr) {
-    ExpandPlane(colour, build_.colorSamplesPerPixel, width, height, state_.xResolution, state_.yResolution);
+    ExpandPlane(colour, ChannelCount(), width, height, state_.xResolution, state_.yResolution);
   }
   if (white != nullptr) {
     if (state_.whiteMode == 2) {

@@ -1,5 +1,5 @@
-// The composite image of a Vok8-family job, the preview of one image entry, and the scaled
-// setting value.
+// The composite image of a Vok8-family job, the preview of one image entry (its extra inks folded
+// into C, M and Y for the renderers), and the scaled setting value.
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +28,7 @@ int CZkpFile::AppendCompositeImage(printfile::ErrorText& error) {
   int result = 0;
   // A job without any graphics section has no planes to sum: its composite stays empty.
   if (pixels != 0) {
-    const uint64_t samples = pixels * build_.colorSamplesPerPixel;
+    const uint64_t samples = pixels * ChannelCount();
     Planes::Buffer colour;
     Planes::Buffer white;
     if (planes_.TakeBudget(planes_.ColorPlaneBytes(pixels))) colour = Planes::AllocateZeroed(samples);
@@ -50,7 +50,8 @@ int CZkpFile::AppendCompositeImage(printfile::ErrorText& error) {
     }
   }
   const uint8_t ink = state_.kept.inkByte;
-  const int kind = ((ink >> 1) & ~0x0F) + 2 + ((ink & 0xF0) != 0 && (ink & 0x0F) != 0 ? 1 : 0);
+  const bool colourGroup = build_.compositeWhiteNeedsBit4 ? (ink & 0x10) != 0 : (ink & 0xF0) != 0;
+  const int kind = ((ink >> 1) & ~0x0F) + 2 + (colourGroup && (ink & 0x0F) != 0 ? 1 : 0);
   images_.push_back({slot, kind});
   ++state_.planeCount;
   return result;
@@ -62,12 +63,33 @@ int CZkpFile::GetImageCount() const {
 }
 
 int CZkpFile::DecodePage(int imageIndex, int previewMode, uint32_t background, printfile::RendererChooser choose) {
+  return DecodePageWith(imageIndex, previewMode, PreviewInks{}, background, choose);
+}
+
+int CZkpFile::DecodePage(int imageIndex, int previewMode, int extraOnly, uint32_t background) {
+  return DecodePageWith(imageIndex, previewMode, PreviewInks{.foldBySubInkCode = true, .extraOnly = extraOnly != 0},
+                        background);
+}
+
+int CZkpFile::DecodePage(int imageIndex, int previewMode, int foldFirstPair, int /*foldSecondPair*/,
+                         uint32_t background) {
+  const ExtraInkFold fold = foldFirstPair != 0 ? ExtraInkFold::kGreenOrange : ExtraInkFold::kNone;
+  return DecodePageWith(imageIndex, previewMode, PreviewInks{.fold = fold}, background);
+}
+
+int CZkpFile::SubInkCode(int slot) const {
+  if (slot < 0 || static_cast<size_t>(slot) >= images_.size()) return 0;
+  return images_[static_cast<size_t>(slot)].kind >> 4;
+}
+
+int CZkpFile::DecodePageWith(int imageIndex, int previewMode, const PreviewInks& inks, uint32_t background,
+                             printfile::RendererChooser choose) {
   if (imageIndex < 0 || static_cast<size_t>(imageIndex) >= images_.size()) return 0;
   const int slot = images_[static_cast<size_t>(imageIndex)].slot;
   const uint16_t* colour = planes_.ColorPlane(slot);
   if (planes_.preview == nullptr || colour == nullptr) return 0;
   const size_t pixels = size_t{state_.previewWidth} * state_.previewHeight;
-  const auto colourBytes = printfile::PlaneSampleAmounts(colour, pixels * build_.colorSamplesPerPixel);
+  const auto colourBytes = printfile::PlaneSampleAmounts(colour, pixels * ChannelCount());
   if (colourBytes == nullptr) return 0;
 
   std::unique_ptr<uint8_t[]> whiteBytes;
@@ -80,12 +102,13 @@ int CZkpFile::DecodePage(int imageIndex, int previewMode, uint32_t background, p
     }
     if (white != nullptr) whiteBytes = printfile::PlaneSampleAmounts(white, pixels);
   }
-  RenderPreview(colourBytes.get(), whiteBytes.get(), previewMode, background, choose);
+  RenderPreview(colourBytes.get(), whiteBytes.get(), previewMode, background, inks, SubInkCode(slot), choose);
   return 1;
 }
 
 void CZkpFile::RenderPreview(const uint8_t* colourBytes, const uint8_t* whiteBytes, int previewMode,
-                             uint32_t background, printfile::RendererChooser choose) {
+                             uint32_t background, const PreviewInks& inks, int subInkCode,
+                             printfile::RendererChooser choose) {
   const bool withWhitePlanes = state_.whitePlaneMode == 2 || state_.whitePlaneMode == 3;
   printfile::RenderRequest request;
   request.resolutionCode = state_.kept.resolutionCode;
@@ -102,11 +125,20 @@ void CZkpFile::RenderPreview(const uint8_t* colourBytes, const uint8_t* whiteByt
     background = 0xFFFFFF;
   }
   const size_t width = state_.previewWidth;
-  const size_t samples = build_.colorSamplesPerPixel;
+  const size_t samples = ChannelCount();
+  const ExtraInkFold fold = inks.foldBySubInkCode ? FoldOfSubInkCode(subInkCode) : inks.fold;
+  // Cells of more than four samples are folded row by row into the renderers' C, M, Y, K cells.
+  std::unique_ptr<uint8_t[]> folded;
+  if (samples > 4) folded = std::make_unique<uint8_t[]>(width * 4);
   uint8_t* image = planes_.preview.get();
   for (size_t row = 0; row < state_.previewHeight; ++row) {
-    render(image + row * width * 4, colourBytes + row * width * samples,
-           whiteBytes != nullptr ? whiteBytes + row * width : nullptr, width, previewMode, background);
+    const uint8_t* cells = colourBytes + row * width * samples;
+    if (folded != nullptr) {
+      FoldExtraInkCells(cells, samples, width, fold, inks.extraOnly, folded.get());
+      cells = folded.get();
+    }
+    render(image + row * width * 4, cells, whiteBytes != nullptr ? whiteBytes + row * width : nullptr, width,
+           previewMode, background);
   }
 }
 
@@ -115,7 +147,7 @@ int CZkpFile::ParseJob(char16_t* text, size_t textLength, uint32_t& background) 
 }
 
 bool CZkpFile::DrawJobPage(int index, uint32_t background, printfile::RendererChooser choose) {
-  return DecodePage(index, 0, background, choose) != 0;
+  return DecodePageWith(index, 0, jobPreviewInks_, background, choose) != 0;
 }
 
 printfile::PreviewView CZkpFile::JobPreview() const {
@@ -125,11 +157,20 @@ printfile::PreviewView CZkpFile::JobPreview() const {
 }
 
 int32_t CZkpFile::ScaledSettingValue() const {
-  const uint8_t speed = state_.kept.speedCharacter;
+  const KeptSettings& kept = state_.kept;
+  const uint8_t speed = kept.speedCharacter;
   const int k = speed == '#' ? 12 : speed == '<' ? 14 : speed == ';' ? 15 : 10;
-  int32_t value = state_.kept.driver14;
-  value = state_.kept.multiplePass != 0 ? (value - 8) * k + 80 : value * k;
-  if (state_.kept.driver10 != 0) value *= 2;
+  // The white adjustment d of settings2 byte 18 (254 read as 0): 2 above 2 in a job with white, 1
+  // above 0, else 0.
+  int32_t d = 0;
+  if (build_.settingValue == SettingValueRule::kWhiteAdjustment) {
+    const uint8_t byte18 = kept.settings2[18] == 254 ? 0 : kept.settings2[18];
+    d = byte18 > 2 && (kept.inkByte & 0x0F) != 0 ? 2 : byte18 > 0 ? 1 : 0;
+  }
+  int32_t value = kept.driver14 - d;
+  value = kept.multiplePass != 0 ? (value - 8) * k + 80 : value * k;
+  value += 10 * d;
+  if (kept.driver10 != 0) value *= 2;
   return static_cast<int32_t>(std::trunc(value * 2.5));
 }
 

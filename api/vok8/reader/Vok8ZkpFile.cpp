@@ -40,13 +40,6 @@ constexpr std::array<CommandCheck, 14> kChecks{{
     {0xB5, 8, -55, "illegal platen height command", -56, "incomplete platen height command"},
 }};
 
-const CommandCheck* FindCheck(uint16_t code) {
-  for (const CommandCheck& check : kChecks) {
-    if (check.code == code) return &check;
-  }
-  return nullptr;
-}
-
 bool LengthFits(const CommandCheck& check, int32_t length) {
   if (check.code == 0x53) return length == 64 || length == 128 || length == 136;
   return length == static_cast<int32_t>(check.length);
@@ -65,20 +58,31 @@ float WholeInches(const uint8_t* bytes) { return static_cast<float>(LoadBe16(byt
 
 }  // namespace
 
-const ReaderBuild& Vok8ReaderBuild() {
-  static const ReaderBuild build{};
-  return build;
+CZkpFile::CZkpFile(std::u16string_view path, const ReaderBuild& build)
+    : path_(path.substr(0, kPathCapacity)), build_(build), planes_(printfile::PlaneLayout{4, 4}) {}
+
+const CommandCheck* CZkpFile::FindCheck(uint16_t code) const {
+  for (const CommandCheck& check : kChecks) {
+    if (check.code == code) return &check;
+  }
+  for (const CommandCheck& check : build_.extraChecks) {
+    if (check.code == code) return &check;
+  }
+  return nullptr;
 }
 
-CZkpFile::CZkpFile(std::u16string_view path, const ReaderBuild& build)
-    : path_(path.substr(0, kPathCapacity)),
-      build_(build),
-      planes_(printfile::PlaneLayout{build.colorSamplesPerPixel, 4}) {}
+const ExtraRaster* CZkpFile::FindExtraRaster(uint16_t code) const {
+  for (const ExtraRaster& raster : build_.extraRasters) {
+    if (raster.code == code) return &raster;
+  }
+  return nullptr;
+}
 
 void CZkpFile::ResetJobState() {
   const uint32_t selector = state_.whiteSelector;
   state_ = JobState{};
   state_.whiteSelector = selector;
+  state_.kept.resolutionCode = build_.resolutionCodeAtReset;
   const uint64_t budget = planes_.Budget();
   planes_.Clear();
   planes_.SetPlaneBudget(budget);
@@ -160,6 +164,11 @@ int CZkpFile::ReadJobStartCommand(ReadBuffer& file, ParseState& parse, ErrorText
   } else {
     state_.kept.inkByte = payload[7];
     state_.whitePlaneMode = (payload[7] & 0x0F) != 0 ? 2 : 1;
+    state_.channelCount = (payload[7] & 0x60) != 0 ? build_.extraInkChannels : 4;
+    // No plane exists before the job start: the store is made for this job's pixel.
+    const uint64_t budget = planes_.Budget();
+    planes_ = Planes(printfile::PlaneLayout{state_.channelCount, 4});
+    planes_.SetPlaneBudget(budget);
     parse.started = true;
     // The counts only size the tables up front; they grow with the file within the plane budget.
     try {
@@ -206,6 +215,7 @@ void CZkpFile::KeepDriverSettings(const uint8_t* p) {
   kept.driver29 = p[29];
   kept.driver30Bit0 = (p[30] & 1) != 0;
   kept.driver30Bit1 = (p[30] & 2) != 0;
+  kept.driver30Bit2 = (p[30] & 4) != 0;
   kept.driver31 = static_cast<int8_t>(p[31]);
 }
 
@@ -292,6 +302,7 @@ int CZkpFile::ReadSharpCommand(ReadBuffer& file, ParseState& parse, ErrorText& e
       kept.settings2Byte14 = work[14];
       kept.settings2Byte16 = work[16];
       kept.settings2Byte21 = work[21] == 254 ? 0 : work[21];
+      std::memcpy(kept.settings2, work, sizeof kept.settings2);
       return 0;
     case 0x2D:
       KeepDriverSettings(work);
@@ -332,7 +343,17 @@ int CZkpFile::ReadSharpCommand(ReadBuffer& file, ParseState& parse, ErrorText& e
       kept.platenHeightCode = work[0];
       kept.platenHeightGiven = true;
       return 0;
+    case 0xA6:
+    case 0xA7:
+      // The extra dot counts of the builds with extra inks; other builds skip them.
+      if (FindCheck(code) == nullptr) return printfile::SkipBufferedBytes(length, file, error);
+      if (code == 0xA6) kept.extraInkAmount = LoadBe32(work + 36);
+      else kept.secondExtraInkAmount = LoadBe32(work + 64);
+      return 0;
     default:
+      if (const ExtraRaster* raster = FindExtraRaster(code)) {
+        return ReadRasterLine(file, raster->selector, length, parse, error);
+      }
       if (code >= 0x57 && code <= 0x64) {
         return ReadRasterLine(file, printfile::RasterPlaneOfRecord(code), length, parse, error);
       }

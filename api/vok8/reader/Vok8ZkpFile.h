@@ -1,7 +1,8 @@
 // CZkpFile of the Vok8 family reads one saved print file front to back: it checks every command,
 // keeps the job's settings, and adds the raster lines of each graphics section into 16-bit preview
-// planes (a colour plane of C, M, Y, K samples and a white plane of one sample a pixel, 16384 for
-// full coverage), from which it renders an RGBA preview image.
+// planes (a colour plane of C, M, Y, K samples, and of the extra inks in jobs that carry them, and a
+// white plane of one sample a pixel, 16384 for full coverage), from which it renders an RGBA
+// preview image.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "ErrorText.h"
+#include "ExtraInkFold.h"
 #include "File.h"
 #include "JobInfoSource.h"
 #include "ParseState.h"
@@ -40,6 +42,10 @@ struct KeptSettings {
   bool driver30Bit0 = false, driver30Bit1 = false;
   uint8_t settings2Byte6 = 1;
   uint8_t settings2Byte14 = 0, settings2Byte16 = 0, settings2Byte21 = 0;
+  uint8_t settings2[32] = {};  // the whole payload of the last driver settings2 command
+  bool driver30Bit2 = false;
+  uint32_t extraInkAmount = 0;        // command 0xA6, bytes 36-39
+  uint32_t secondExtraInkAmount = 0;  // command 0xA7, bytes 64-67
   char platenName[32] = {};  // 31 bytes and a terminator
   bool platenHeightGiven = false;
   uint8_t platenHeightCode = 0;
@@ -59,6 +65,7 @@ struct KeptSettings {
 
 // The job as read so far.
 struct JobState {
+  uint32_t channelCount = 0;  // colour samples a pixel, set by the job start
   int whitePlaneMode = 0;  // 1 no white planes, 2 white planes, 3 white planes with roll
   uint32_t whiteSelector = 0;
   uint8_t whiteMode = 0;   // graphics byte 1 of the last graphics start
@@ -107,7 +114,23 @@ class CZkpFile : public printfile::JobInfoSource {
   // or 0 when nothing can be rendered.
   int DecodePage(int imageIndex, int previewMode, uint32_t background,
                  printfile::RendererChooser choose = &printfile::ChooseApiRenderer);
+  // The extra-colour build's preview: `extraOnly` shows the extra inks alone (C, M, Y and K of
+  // every pixel cleared) in a job of more than four channels; the extra inks are folded by the
+  // sub-ink code of the rendered slot's entry.
+  int DecodePage(int imageIndex, int previewMode, int extraOnly, uint32_t background);
+  // The Vok8e build's preview: `foldFirstPair` folds channels 4 and 5 into C, M and Y; channels 6
+  // and 7 are not drawn (`foldSecondPair` is carried in the fold mode only).
+  int DecodePage(int imageIndex, int previewMode, int foldFirstPair, int foldSecondPair, uint32_t background);
+  // Any build's preview with an explicit treatment of the extra inks.
+  int DecodePageWith(int imageIndex, int previewMode, const PreviewInks& inks, uint32_t background,
+                     printfile::RendererChooser choose = &printfile::ChooseApiRenderer);
   int32_t ScaledSettingValue() const;
+  // The sub-ink code of a rendered slot: the kind of the image entry of that index, shifted right
+  // by 4 (0 when there is none).
+  int SubInkCode(int slot) const;
+
+  // The treatment of extra inks the job-information flow draws with.
+  void SetJobPreviewInks(const PreviewInks& inks) { jobPreviewInks_ = inks; }
 
   // The job-information flow's view: the parse of the path (white selector 0, no header-only
   // stop, no driver background), the composite's index, its drawing and the preview image.
@@ -121,6 +144,9 @@ class CZkpFile : public printfile::JobInfoSource {
 
   const std::u16string& Path() const { return path_; }
   const JobState& State() const { return state_; }
+  const ReaderBuild& Build() const { return build_; }
+  // Colour samples of a plane pixel (4 before the job start).
+  uint32_t ChannelCount() const { return state_.channelCount != 0 ? state_.channelCount : 4; }
   const KeptSettings& Kept() const { return state_.kept; }
   const Planes& PlaneSlots() const { return planes_; }
   const std::vector<ImageEntry>& Images() const { return images_; }
@@ -138,9 +164,12 @@ class CZkpFile : public printfile::JobInfoSource {
   void DrawLine(uint32_t selector, uint32_t first, uint32_t end, const ParseState& parse);
   int ReadGraphicsEndCommand();
   int ReadDotCountCommand(const uint8_t* payload, uint32_t length);
+  const printfile::CommandCheck* FindCheck(uint16_t code) const;
+  const ExtraRaster* FindExtraRaster(uint16_t code) const;
+  void SetResolutionCode(const uint8_t* graphicsStart);
   int AppendCompositeImage(printfile::ErrorText& error);
   void RenderPreview(const uint8_t* colourBytes, const uint8_t* whiteBytes, int previewMode, uint32_t background,
-                     printfile::RendererChooser choose);
+                     const PreviewInks& inks, int subInkCode, printfile::RendererChooser choose);
   // The density factor of table A when the speed character admits it, else 1.0.
   double DensityFactorForSpeed() const;
 
@@ -149,6 +178,7 @@ class CZkpFile : public printfile::JobInfoSource {
   JobState state_;
   Planes planes_;
   std::vector<ImageEntry> images_;
+  PreviewInks jobPreviewInks_;
 };
 
 }  // namespace vok8family

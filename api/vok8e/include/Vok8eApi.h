@@ -217,6 +217,97 @@ VOK8E_STATIC_ASSERT(offsetof(Vok8ePlatenEntry, height) == 40, "Vok8ePlatenEntry 
 VOK8E_STATIC_ASSERT(offsetof(Vok8ePlatenEntry, xOffset) == 44, "Vok8ePlatenEntry xOffset");
 VOK8E_STATIC_ASSERT(offsetof(Vok8ePlatenEntry, yOffset) == 48, "Vok8ePlatenEntry yOffset");
 
+/* What a saved print file holds, filled by Vok8eExtractData: 251 bytes, packed, little-endian. The
+ * texts are 8-bit and NUL-terminated; BOOL fields are 32-bit, 1 or 0. */
+#pragma pack(push, 1)
+typedef struct Vok8eJobInfo {
+  char szJobName[128];
+  char szDate[20];
+  uint8_t byCutSheet;       /* settings2 byte 14 as it stands */
+  char szPlatenName[8];
+  int32_t bPlatenHeight;
+  uint8_t byPlatenHeight;
+  uint8_t byInk;            /* 0 colour, 1 white, 2 colour and white, 3 black, 4 neither */
+  uint8_t bySettings2Byte18;
+  uint8_t byResolution;
+  int32_t bEcoMode;
+  uint8_t byInkVolume;
+  uint8_t byDoublePrint;
+  uint8_t byHighlight;
+  uint8_t byMask;
+  uint8_t bySettings2Byte20;
+  uint8_t bySettings2Byte19;
+  int32_t iPrintTime;
+  int32_t iWhiteness;
+  int32_t bDivide;
+  uint8_t byDivideSpan;
+  int32_t bPause;
+  uint8_t byPauseSpan;
+  int32_t bMaterialBlack;
+  int32_t bMultiple;
+  int32_t bTransColor;
+  uint32_t colorTrans;
+  uint8_t byTolerance;
+  uint8_t byMinWhite;
+  uint8_t byChoke;
+  uint8_t bySaturation;
+  uint8_t byBrightness;
+  uint8_t byContrast;
+  int32_t iCyanBalance;
+  int32_t iMagentaBalance;
+  int32_t iYellowBalance;
+  int32_t iBlackBalance;
+  int32_t bUniDirection;
+  int32_t iColorInk;
+  int32_t iWhiteInk;
+  int32_t iSecondExtraInk;  /* command 0xA7 */
+  int32_t iPrintCount;
+} Vok8eJobInfo;
+#pragma pack(pop)
+
+VOK8E_STATIC_ASSERT(sizeof(Vok8eJobInfo) == 251, "Vok8eJobInfo size");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, szJobName) == 0, "szJobName");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, szDate) == 128, "szDate");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byCutSheet) == 148, "byCutSheet");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, szPlatenName) == 149, "szPlatenName");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bPlatenHeight) == 157, "bPlatenHeight");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byPlatenHeight) == 161, "byPlatenHeight");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byInk) == 162, "byInk");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bySettings2Byte18) == 163, "bySettings2Byte18");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byResolution) == 164, "byResolution");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bEcoMode) == 165, "bEcoMode");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byInkVolume) == 169, "byInkVolume");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byDoublePrint) == 170, "byDoublePrint");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byHighlight) == 171, "byHighlight");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byMask) == 172, "byMask");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bySettings2Byte20) == 173, "bySettings2Byte20");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bySettings2Byte19) == 174, "bySettings2Byte19");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, iPrintTime) == 175, "iPrintTime");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, iWhiteness) == 179, "iWhiteness");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bDivide) == 183, "bDivide");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byDivideSpan) == 187, "byDivideSpan");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bPause) == 188, "bPause");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byPauseSpan) == 192, "byPauseSpan");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bMaterialBlack) == 193, "bMaterialBlack");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bMultiple) == 197, "bMultiple");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bTransColor) == 201, "bTransColor");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, colorTrans) == 205, "colorTrans");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byTolerance) == 209, "byTolerance");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byMinWhite) == 210, "byMinWhite");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byChoke) == 211, "byChoke");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bySaturation) == 212, "bySaturation");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byBrightness) == 213, "byBrightness");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, byContrast) == 214, "byContrast");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, iCyanBalance) == 215, "iCyanBalance");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, iMagentaBalance) == 219, "iMagentaBalance");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, iYellowBalance) == 223, "iYellowBalance");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, iBlackBalance) == 227, "iBlackBalance");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, bUniDirection) == 231, "bUniDirection");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, iColorInk) == 235, "iColorInk");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, iWhiteInk) == 239, "iWhiteInk");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, iSecondExtraInk) == 243, "iSecondExtraInk");
+VOK8E_STATIC_ASSERT(offsetof(Vok8eJobInfo, iPrintCount) == 247, "iPrintCount");
+
 /* The model image-processing library libvok8eimgproc.so was not found in the driver directory,
  * could not be loaded, answered another interface version than 4, or lacks the entry a call
  * needs. */
@@ -309,6 +400,14 @@ VOK8E_API int32_t Vok8eGetNumber(const char16_t* printer, const char16_t* codePa
  * the platen unit, 103 presses the push button, each with `value`; -2900 another command, -2901
  * the printer not opened, -2902 failed, -2904 refused. */
 VOK8E_API int32_t Vok8eControlPrinter(const char16_t* printer, int32_t command, int32_t value, uint32_t guard);
+
+/* Reads a saved print file: fills *info and, when `png` is given, writes the preview of the whole
+ * job as a PNG file (its name ending in ".png", any case) fitted into `size` (low 32 bits width,
+ * high 32 bits height, 0 for the preview's own). 0; -2201 the file could not be read (info
+ * untouched; the reader's message replaces the text of `path`, never longer than it was), -2202
+ * no preview (info untouched); with info filled: -2303 the picture could not be scaled, -2304 the
+ * PNG file not written, -2305 not a ".png" name. */
+VOK8E_API int32_t Vok8eExtractData(char16_t* path, Vok8eJobInfo* info, const char16_t* png, uint64_t size);
 
 #ifdef __cplusplus
 }

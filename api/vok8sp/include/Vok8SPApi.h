@@ -210,6 +210,103 @@ VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, uiReserved2) == 741, "uiReserve
 VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, uiReserved3) == 745, "uiReserved3");
 VOK8SP_STATIC_ASSERT(offsetof(Vok8SPPrintOption, uiReserved4) == 749, "uiReserved4");
 
+/* What a saved print file holds, filled by Vok8SPExtractData: 263 bytes, packed, little-endian. The
+ * texts are 8-bit and NUL-terminated; BOOL fields are 32-bit, 1 or 0. */
+#pragma pack(push, 1)
+typedef struct Vok8SPJobInfo {
+  char szJobName[128];
+  char szDate[20];          /* local time "%d/%m/%Y %H:%M"; empty without driver settings */
+  uint8_t byPrintMethod;    /* 0 DTG, 1 DTF roll, 2 DTF cut sheet */
+  char szPlatenName[8];
+  int32_t bPlatenHeight;
+  uint8_t byPlatenHeight;
+  uint8_t byInk;            /* 0 colour, 1 white, 2 colour and white, 3 black */
+  uint8_t bySubInk;         /* 1 when the ink byte is 0x40 to 0x5F */
+  uint8_t byWhiteInkVer;
+  uint8_t bySettings2Byte15;
+  int32_t bEcoMode;
+  uint8_t byResolution;
+  uint8_t byHighlight;
+  uint8_t byMask;
+  uint8_t byInkVolume;
+  uint8_t byDoublePrint;
+  int32_t iPrintTime;
+  int32_t iWhiteness;
+  int32_t bDivide;
+  uint8_t byDivideSpan;
+  int32_t bPause;
+  uint8_t byPauseSpan;
+  int32_t bMaterialBlack;
+  int32_t bMultiple;
+  int32_t bTransColor;
+  uint32_t colorTrans;      /* 0x00BBGGRR */
+  uint8_t byTolerance;
+  uint8_t byMinWhite;
+  uint8_t byChoke;
+  int32_t bDriver30Bit2;
+  uint8_t bySaturation;
+  uint8_t byBrightness;
+  uint8_t byContrast;
+  int32_t iCyanBalance;
+  int32_t iMagentaBalance;
+  int32_t iYellowBalance;
+  int32_t iBlackBalance;
+  int32_t iSettings2Byte7;
+  int32_t iSettings2Byte8;
+  int32_t bUniDirection;
+  int32_t iColorInk;        /* 1/100 cc */
+  int32_t iExtraInk;        /* command 0xA6 */
+  int32_t iWhiteInk;        /* 1/100 cc */
+  int32_t iPrintCount;
+} Vok8SPJobInfo;
+#pragma pack(pop)
+
+VOK8SP_STATIC_ASSERT(sizeof(Vok8SPJobInfo) == 263, "Vok8SPJobInfo size");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, szJobName) == 0, "szJobName");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, szDate) == 128, "szDate");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byPrintMethod) == 148, "byPrintMethod");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, szPlatenName) == 149, "szPlatenName");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bPlatenHeight) == 157, "bPlatenHeight");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byPlatenHeight) == 161, "byPlatenHeight");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byInk) == 162, "byInk");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bySubInk) == 163, "bySubInk");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byWhiteInkVer) == 164, "byWhiteInkVer");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bySettings2Byte15) == 165, "bySettings2Byte15");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bEcoMode) == 166, "bEcoMode");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byResolution) == 170, "byResolution");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byHighlight) == 171, "byHighlight");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byMask) == 172, "byMask");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byInkVolume) == 173, "byInkVolume");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byDoublePrint) == 174, "byDoublePrint");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iPrintTime) == 175, "iPrintTime");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iWhiteness) == 179, "iWhiteness");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bDivide) == 183, "bDivide");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byDivideSpan) == 187, "byDivideSpan");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bPause) == 188, "bPause");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byPauseSpan) == 192, "byPauseSpan");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bMaterialBlack) == 193, "bMaterialBlack");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bMultiple) == 197, "bMultiple");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bTransColor) == 201, "bTransColor");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, colorTrans) == 205, "colorTrans");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byTolerance) == 209, "byTolerance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byMinWhite) == 210, "byMinWhite");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byChoke) == 211, "byChoke");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bDriver30Bit2) == 212, "bDriver30Bit2");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bySaturation) == 216, "bySaturation");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byBrightness) == 217, "byBrightness");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, byContrast) == 218, "byContrast");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iCyanBalance) == 219, "iCyanBalance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iMagentaBalance) == 223, "iMagentaBalance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iYellowBalance) == 227, "iYellowBalance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iBlackBalance) == 231, "iBlackBalance");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iSettings2Byte7) == 235, "iSettings2Byte7");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iSettings2Byte8) == 239, "iSettings2Byte8");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, bUniDirection) == 243, "bUniDirection");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iColorInk) == 247, "iColorInk");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iExtraInk) == 251, "iExtraInk");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iWhiteInk) == 255, "iWhiteInk");
+VOK8SP_STATIC_ASSERT(offsetof(Vok8SPJobInfo, iPrintCount) == 259, "iPrintCount");
+
 /* The model image-processing library libvok8spimgproc.so was not found in the driver directory,
  * could not be loaded, answered another interface version than 5, or lacks the entry a call
  * needs. */
@@ -322,6 +419,14 @@ VOK8SP_API int32_t Vok8SPGetNumber(const char16_t* printer, const char16_t* code
  * the platen unit, 103 presses the push button, each with `value`; -2900 another command, -2901
  * the printer not opened, -2902 failed, -2904 refused. */
 VOK8SP_API int32_t Vok8SPControlPrinter(const char16_t* printer, int32_t command, int32_t value, uint32_t guard);
+
+/* Reads a saved print file: fills *info and, when `png` is given, writes the preview of the whole
+ * job as a PNG file (its name ending in ".png", any case) fitted into `size` (low 32 bits width,
+ * high 32 bits height, 0 for the preview's own). 0; -2201 the file could not be read (info
+ * untouched; the reader's message replaces the text of `path`, never longer than it was), -2202
+ * no preview (info untouched); with info filled: -2303 the picture could not be scaled, -2304 the
+ * PNG file not written, -2305 not a ".png" name. */
+VOK8SP_API int32_t Vok8SPExtractData(char16_t* path, Vok8SPJobInfo* info, const char16_t* png, uint64_t size);
 
 #ifdef __cplusplus
 }

@@ -13,7 +13,7 @@
 #include "DialogLanguage.h"
 #include "ImgRecords.h"
 #include "InkVisibility.h"
-#include "NumberEditText.h"
+#include "DialogControls.h"
 #include "PlatenCount.h"
 #include "PrintTime.h"
 #include "ResourceStrings.h"
@@ -133,14 +133,7 @@ bool OptionDialog::OnInitDialog() {
 }
 
 void OptionDialog::SetTexts() {
-  // A text the language lacks leaves the template's text in place.
-  const auto& context = Zub5ResourceContext();
-  optiondialog::SetResourceWindowText(Handle(), kStringCaption, state_.language, context);
-  for (const auto& [controlId, stringId] : kControlTexts) {
-    if (Window* control = Item(controlId)) {
-      optiondialog::SetResourceWindowText(control->Handle(), static_cast<uint32_t>(stringId), state_.language, context);
-    }
-  }
+  optiondialog::SetDialogTexts(*this, kStringCaption, kControlTexts, state_.language, Zub5ResourceContext());
 }
 
 void OptionDialog::FillLists() {
@@ -302,12 +295,7 @@ void OptionDialog::OnConfirm() {
     EndDialog(1);
     return;
   }
-  optiondialog::ShowResourceMessage(Handle(), kStringCopiesRange, ui::MB_OK | ui::MB_ICONERROR, state_.language,
-                                    Zub5ResourceContext());
-  if (copies != nullptr) {
-    copies->SetFocus();
-    optiondialog::SelectWholeText(*copies);
-  }
+  optiondialog::RefuseCopies(*this, kCopies, kStringCopiesRange, state_.language, Zub5ResourceContext());
 }
 
 void OptionDialog::ChooseColour() {

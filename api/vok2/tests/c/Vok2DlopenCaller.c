@@ -11,6 +11,8 @@
  *   mapped <text>          "mapped yes|no": whether a mapping of this process names <text>
  *   get-log <printer> <path>                        "Vok2GetLog <code>"
  *   pick-log <log> <history> <event> <maintenance>  "Vok2PickLog <code>" over the whole log
+ *   config-option <copies> "Vok2ConfigOption <code> copies <n>": the print-settings dialog on a
+ *                          passing record with these copies, and the copies it holds afterwards
  * Usage: vok2api-dlopen-caller <library> <command> [arguments] ...
  * Exits 0 when the library loaded and every export was found, 1 otherwise. */
 #include <dlfcn.h>
@@ -26,6 +28,7 @@
 
 typedef int32_t (*status_function)(void);
 typedef int32_t (*check_option_function)(PrintOption);
+typedef int32_t (*config_option_function)(void*, PrintOption*);
 typedef int32_t (*open_function)(ApiJobHandle**, const char16_t*, PrintOption);
 typedef int32_t (*image_function)(ApiJobHandle*, Vok2BandSize, uint8_t*, int32_t);
 typedef int32_t (*rgba_function)(ApiJobHandle*, Vok2BandSize, uint8_t*, int32_t, int32_t);
@@ -144,6 +147,10 @@ int main(int argc, char** argv) {
       printf("Vok2PickLog %d\n",
              (int)((pick_log_function)entry(library, "Vok2PickLog"))(texts[0], texts[1], texts[2], texts[3], 0, 0));
       for (t = 0; t < 4; ++t) free(texts[t]);
+    } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
+      PrintOption option = passing_option((uint32_t)strtoul(argv[++i], NULL, 10));
+      const int32_t code = ((config_option_function)entry(library, "Vok2ConfigOption"))(NULL, &option);
+      printf("Vok2ConfigOption %d copies %u\n", (int)code, (unsigned)option.uiCopies);
     } else {
       fprintf(stderr, "unknown command %s\n", argv[i]);
       return 1;

@@ -6,34 +6,12 @@
 
 #include <algorithm>
 
-#include "PrintFileBuilder.h"
+#include "Vok8BenchJob.h"
 #include "Vok8ZkpFile.h"
 
 namespace {
 
-using printfile::test::PrintFileBuilder;
-
-std::vector<uint8_t> MakeJob(int pages) {
-  PrintFileBuilder job;
-  printfile::test::StartCommand start;
-  start.inkSet = 0x11;
-  start.pages = static_cast<uint8_t>(pages);
-  job.Start(start).PlatenInches(24, 34);
-  std::vector<uint8_t> line(24 * 1200 / 8);
-  for (size_t i = 0; i < line.size(); ++i) line[i] = static_cast<uint8_t>(i * 37 + 11);
-  for (int page = 0; page < pages; ++page) {
-    job.GraphicsStartRecord({.white = 1, .direction = 1}).Compress(0);
-    for (uint32_t y = 0; y < 34 * 1200 && y < 0xFFFF; ++y) {
-      line[y % line.size()] ^= 0x5A;
-      job.Lf(static_cast<uint16_t>(y))
-          .RasterRaw(printfile::test::kCodeRasterK, line)
-          .RasterRaw(printfile::test::kCodeRasterW4chNormal, line);
-    }
-    job.GraphicsEnd();
-  }
-  job.End();
-  return job.bytes;
-}
+using vok8family::bench::MakeJob;
 
 void BM_ReadVok8Job(benchmark::State& state) {
   const std::vector<uint8_t> bytes = MakeJob(static_cast<int>(state.range(0)));

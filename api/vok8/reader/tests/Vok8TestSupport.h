@@ -26,11 +26,12 @@ struct ParseOptions {
   bool headerOnly = false;
   bool wantBackground = false;
   uint64_t budget = CZkpFile::Planes::kDefaultPlaneBudget;
+  const ReaderBuild* build = &Vok8ReaderBuild();
 };
 
 inline Outcome ParseBytes(const std::vector<uint8_t>& bytes, const ParseOptions& options = {}) {
   Outcome outcome;
-  outcome.reader = std::make_unique<CZkpFile>(u"job.prn");
+  outcome.reader = std::make_unique<CZkpFile>(u"job.prn", *options.build);
   outcome.reader->SetPlaneBudget(options.budget);
   printfile::MemoryFile file(bytes);
   char16_t text[64] = {};
@@ -58,7 +59,8 @@ inline PrintFileBuilder SmallJob(uint8_t ink = 0x11) {
 }
 
 inline uint16_t ColourSample(const CZkpFile& r, int slot, size_t row, size_t column, int ink) {
-  return r.PlaneSlots().ColorPlane(slot)[(row * r.State().previewWidth + column) * 4 + static_cast<size_t>(ink)];
+  return r.PlaneSlots().ColorPlane(slot)[(row * r.State().previewWidth + column) * r.ChannelCount() +
+                                         static_cast<size_t>(ink)];
 }
 inline uint16_t WhiteSample(const CZkpFile& r, int slot, size_t row, size_t column) {
   return r.PlaneSlots().WhitePlane(slot)[row * r.State().previewWidth + column];

@@ -300,6 +300,7 @@ int main(int argc, char** argv) {
       const int32_t code = check_option((uint32_t)strtoul(argv[++i], NULL, 10), name, sizeof name);
       printf("%s %d\n", name, (int)code);
     } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
+      /* The Vok8 build's record only. */
       config_option_function f = (config_option_function)entry("ConfigOption", name, sizeof name);
       Vok8PrintOption option = default_option((uint32_t)strtoul(argv[++i], NULL, 10));
       int32_t code;
