@@ -7,6 +7,7 @@
  *   config-option <copies>  "<prefix>ConfigOption <code> copies <n> job <name>" for the Default
  *                           record with these copies and the job name "dlopen", with no owner; the
  *                           dialog is answered through the dialog layer's environment test hooks
+ *                           (the Vok8 and extra-colour builds)
  *   mapped <text>           "mapped yes|no": whether a mapping of this process names <text>
  *   without-job             the job exports with no job: "<prefix>OpenPrinter <code>" (and
  *                           "handleUnchanged yes|no"), "<prefix>ClosePrinter <code>",
@@ -51,6 +52,7 @@ typedef int32_t (*pick_log_function)(const char16_t*, const char16_t*, const cha
                                      int64_t);
 typedef int32_t (*process_bitmap_function)(ApiJobHandle*, const DuviduBitmap*, int32_t);
 typedef int32_t (*sp_check_option_function)(Vok8SPPrintOption);
+typedef int32_t (*sp_config_option_function)(void*, Vok8SPPrintOption*);
 typedef int32_t (*sp_open_function)(ApiJobHandle**, const char16_t*, Vok8SPPrintOption);
 typedef int32_t (*e_check_option_function)(Vok8ePrintOption);
 typedef int32_t (*e_open_function)(ApiJobHandle**, const char16_t*, Vok8ePrintOption);
@@ -161,6 +163,25 @@ static int32_t check_option(uint32_t copies, char* name, size_t size) {
   if (finishing_build()) return ((e_check_option_function)f)(default_e_option(copies));
   return extra_colour_build() ? ((sp_check_option_function)f)(default_sp_option(copies))
                               : ((check_option_function)f)(default_option(copies));
+}
+
+/* The build's ConfigOption on its Default record with these copies and the job name "dlopen";
+ * prints "<prefix>ConfigOption <code> copies <n> job <name>". */
+static void config_option(uint32_t copies) {
+  char name[96];
+  void* f = entry("ConfigOption", name, sizeof name);
+  int32_t code;
+  if (extra_colour_build()) {
+    Vok8SPPrintOption option = default_sp_option(copies);
+    strcpy(option.szJobName, "dlopen");
+    code = ((sp_config_option_function)f)(NULL, &option);
+    printf("%s %d copies %u job %s\n", name, (int)code, (unsigned)option.uiCopies, option.szJobName);
+  } else {
+    Vok8PrintOption option = default_option(copies);
+    strcpy(option.szJobName, "dlopen");
+    code = ((config_option_function)f)(NULL, &option);
+    printf("%s %d copies %u job %s\n", name, (int)code, (unsigned)option.uiCopies, option.szJobName);
+  }
 }
 
 static int32_t open_printer(ApiJobHandle** handle, const char16_t* printer, const char* output, char* name,
@@ -300,13 +321,7 @@ int main(int argc, char** argv) {
       const int32_t code = check_option((uint32_t)strtoul(argv[++i], NULL, 10), name, sizeof name);
       printf("%s %d\n", name, (int)code);
     } else if (strcmp(argv[i], "config-option") == 0 && i + 1 < argc) {
-      /* The Vok8 build's record only. */
-      config_option_function f = (config_option_function)entry("ConfigOption", name, sizeof name);
-      Vok8PrintOption option = default_option((uint32_t)strtoul(argv[++i], NULL, 10));
-      int32_t code;
-      strcpy(option.szJobName, "dlopen");
-      code = f(NULL, &option);
-      printf("%s %d copies %u job %s\n", name, (int)code, (unsigned)option.uiCopies, option.szJobName);
+      config_option((uint32_t)strtoul(argv[++i], NULL, 10));
     } else if (strcmp(argv[i], "mapped") == 0 && i + 1 < argc) {
       ++i;
       printf("mapped %s\n", is_mapped(argv[i]) ? "yes" : "no");
