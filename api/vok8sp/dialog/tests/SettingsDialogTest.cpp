@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Vok8SPDialogFixture.h"
+#include "platform/Registry.h"
 #include "ui_modules/Vok8SPApiModule.h"
 #include "vok8dialog/SettingsDialogTemplate.h"
 
@@ -161,6 +162,24 @@ TEST_F(Vok8SPSettingsDialogTest, TextsAndTheMessageCaption) {
     EXPECT_EQ(d.Requests().back().caption, u"Vok-8 Extra Colors ORGR");
     d.Click(kCancel);
   });
+}
+
+TEST_F(Vok8SPSettingsDialogTest, LanguageFromTheBuildsToolsKeyWithTheFamilysTurkishFormat) {
+  // Turkish under the Vok-8 SP key, and Brazilian Portuguese, which the ten languages lack.
+  const std::pair<uint32_t, const char16_t*> cases[] = {{1055, u"%350"}, {1046, u"350%"}};
+  for (const auto& [language, whiteness] : cases) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(platform::Registry().SetDword("SOFTWARE\\Quorvel\\Vok-8 SP Tools", "SetupLangID", language));
+    Vok8SPPrintOption record = SpRecord(kDtg, kBoth, 1);
+    record.byHighlight = 4;
+    Run(record, [&, whiteness = whiteness](Driver& d) {
+      EXPECT_EQ(d.Text(kWhitenessValue), whiteness);
+      // The build's texts reach every language.
+      EXPECT_EQ(d.Text(kEcoLabel), u"White :");
+      EXPECT_EQ(d.Text(kExtraColour), u"Extra Colors ORGR");
+      d.Click(kCancel);
+    });
+  }
 }
 
 TEST_F(Vok8SPSettingsDialogTest, ConfigOptionCodes) {
