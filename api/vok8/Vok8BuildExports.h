@@ -1,6 +1,7 @@
 // What the family's export sources need to know of the Vok8 build: its public header, its C
-// prefix and its traits (record, image-processing records, profile, model library, status query
-// and log variant). The family's export sources are compiled into libVok8Api.so with this header.
+// prefix and its traits (record, image-processing records, profile, model library, status query,
+// log variant and editor rules). The family's export sources are compiled into libVok8Api.so with
+// this header.
 #pragma once
 
 #include "Vok8Api.h"
@@ -8,6 +9,7 @@
 #include "frame/LibraryAttach.h"
 #include "access/ModelMask.h"
 #include "vok8family/Vok8Options.h"
+#include "vok8family/FamilyEditor.h"
 #include "vok8family/Vok8StatusQuery.h"
 #include "vok8log/Vok8LogFile.h"
 
@@ -26,6 +28,7 @@ struct ThisBuild {
   static const Build& Profile() { return Vok8Build(); }
   static apiframe::ModelLibrary& Library() { return apiframe::HeldModelLibrary(); }
   static const printerquery::StatusQueryProfile& StatusQuery() { return Vok8StatusQueryProfile(); }
+  static const printfile::EditorRules& EditorRules() { return Vok8EditorRules(); }
   static constexpr vok8log::Vok8LogBuild kLogBuild = vok8log::Vok8LogBuild::Vok8;
   // Model bit 8 on the three port classes: network, local and file output.
   static constexpr printeraccess::ModelMask kEnumeratedPrinters = 0xE0000008;
