@@ -49,6 +49,7 @@ struct JobSpec {
   bool settingsB = true;        // '#' 0x33
   uint8_t settingsBValue = 3;
   std::optional<uint8_t> platenHeightCode;
+  bool settings2 = false;       // a driver settings2 command
   bool preview = false;         // a preview command right after the head move mode command
   std::vector<Page> pages{Page{}};
   std::optional<uint8_t> pageCount;  // start byte 8 when not the number of pages
@@ -69,6 +70,7 @@ inline PrintFileBuilder HeaderOf(const JobSpec& spec) {
   }
   if (spec.settingsB) job.Record(0x33, {spec.settingsBValue, 0, 0, 0, 0, 0, 0, 0});
   if (spec.platenHeightCode) job.PlatenHeight(*spec.platenHeightCode);
+  if (spec.settings2) job.DriverSettings2(0);
   job.HeadMoveMode(0);
   if (spec.preview) job.Record(kCodeThumbnail, {0x89, 'P', 'N', 'G'});
   return job;
