@@ -118,11 +118,16 @@ int CopyCheckedHeader(JobStreamFile& input, JobStreamFile& output, const Referen
   }
 }
 
-// The first command of an input's page: previews and padding before it are passed over.
+// The first command of an input's page. Previews and padding before it are passed over, and so is
+// a compress command there: a page starts with its own compression value, and the gathered page
+// writes a compress command before the first raster of each input.
 int ReadPageStart(JobStreamFile& input, int shift) {
   for (;;) {
     const int result = ReadDue(input, shift);
-    if (result < 0 || !(input.IsSharp(printfile::kEditorThumbnail) || input.IsZeroRun())) return result;
+    if (result < 0) return result;
+    const bool between = input.IsSharp(printfile::kEditorThumbnail) || input.IsZeroRun() ||
+                         input.IsSharp(printfile::kEditorCompress);
+    if (!between) return result;
   }
 }
 
