@@ -67,7 +67,8 @@ class JobStreamFile {
   }
   // The white raster commands that only some builds' jobs carry (0xAB-0xAE).
   bool IsExtraRaster() const {
-    return header.Size() == 8 && header.GetU8(0) == '#' && header.GetBE16(2) >= 0xAB && header.GetBE16(2) <= 0xAE;
+    return header.Size() == 8 && header.GetU8(0) == '#' && header.GetBE16(2) >= 0xAB &&
+           header.GetBE16(2) <= 0xAE;
   }
   // The record's stated payload length (sharp records).
   uint32_t StatedLength() const { return header.GetBE32(4); }

@@ -30,8 +30,10 @@ DotCountGroup Group(uint8_t ink, uint32_t a, uint32_t b, uint32_t c) { return {i
 
 TEST(ExtraDotCountTotals, SetAddAndWriteTheExtraInks) {
   DotCountTotals totals;
-  totals.SetExtra(*Current(PrintFileBuilder().ExtraDotCount({Group(9, 1, 2, 3), Group(12, 4, 5, 6)}, 100, 200).bytes));
-  totals.AddExtra(*Current(PrintFileBuilder().ExtraDotCount({Group(12, 10, 10, 10), Group(14, 7, 8, 9)}, 1, 2).bytes));
+  totals.SetExtra(
+      *Current(PrintFileBuilder().ExtraDotCount({Group(9, 1, 2, 3), Group(12, 4, 5, 6)}, 100, 200).bytes));
+  totals.AddExtra(
+      *Current(PrintFileBuilder().ExtraDotCount({Group(12, 10, 10, 10), Group(14, 7, 8, 9)}, 1, 2).bytes));
   EXPECT_EQ(totals.counts[9][2], 3u);
   EXPECT_EQ(totals.counts[12][0], 14u);
   EXPECT_EQ(totals.counts[14][1], 8u);
@@ -51,8 +53,10 @@ TEST(ExtraDotCountTotals, SetAddAndWriteTheExtraInks) {
 
 TEST(ExtraDotCountTotals, SetAddAndWriteInk15) {
   DotCountTotals totals;
-  totals.SetInk15(*Current(PrintFileBuilder().Ink15DotCount({Group(15, 1, 2, 3), Group(16, 4, 4, 4)}, 50).bytes));
-  totals.AddInk15(*Current(PrintFileBuilder().Ink15DotCount({Group(1, 9, 9, 9), Group(15, 10, 20, 30)}, 7).bytes));
+  totals.SetInk15(
+      *Current(PrintFileBuilder().Ink15DotCount({Group(15, 1, 2, 3), Group(16, 4, 4, 4)}, 50).bytes));
+  totals.AddInk15(
+      *Current(PrintFileBuilder().Ink15DotCount({Group(1, 9, 9, 9), Group(15, 10, 20, 30)}, 7).bytes));
   EXPECT_EQ(totals.counts[15][2], 33u);
   EXPECT_EQ(totals.counts[16][0], 4u);
   EXPECT_EQ(totals.counts[1][1], 9u);
@@ -94,8 +98,10 @@ TEST(ExtraDotCountTotals, ForeignAndEmptyGroupsAreSkipped) {
   std::vector<DotCountGroup> inks{Group(0, 5, 6, 7)};
   for (uint8_t ink = 1; ink < 8; ++ink) inks.push_back(Group(ink, 1, 1, 1));
   totals.Set(*Current(PrintFileBuilder().DotCount136(inks, 0, 0).bytes));
-  totals.SetExtra(*Current(PrintFileBuilder().ExtraDotCount({Group(20, 1, 1, 1), Group(255, 2, 2, 2)}, 0, 0).bytes));
-  totals.AddInk15(*Current(PrintFileBuilder().Ink15DotCount({Group(17, 3, 3, 3), Group(200, 4, 4, 4)}, 0).bytes));
+  totals.SetExtra(
+      *Current(PrintFileBuilder().ExtraDotCount({Group(20, 1, 1, 1), Group(255, 2, 2, 2)}, 0, 0).bytes));
+  totals.AddInk15(
+      *Current(PrintFileBuilder().Ink15DotCount({Group(17, 3, 3, 3), Group(200, 4, 4, 4)}, 0).bytes));
   totals.SetExtra(*Current(PrintFileBuilder().ExtraDotCount({Group(11, 1, 0, 0)}, 0, 0).bytes));
   totals.SetInk15(*Current(PrintFileBuilder().Ink15DotCount({}, 0).bytes));
   EXPECT_EQ(totals.counts[0][0], 5u);

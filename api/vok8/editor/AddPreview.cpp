@@ -29,8 +29,8 @@ int WritePreview(JobStreamFile& output, const std::u16string& png, printfile::Fi
 
 }  // namespace
 
-int AddPreview(JobStreamFile& input, JobStreamFile& output, const std::u16string& png, printfile::FileSystem& files,
-               const printfile::EditorRules& rules) {
+int AddPreview(JobStreamFile& input, JobStreamFile& output, const std::u16string& png,
+               printfile::FileSystem& files, const printfile::EditorRules& rules) {
   for (;;) {
     int result = input.ReadCommand();
     if (result <= 0) return result;

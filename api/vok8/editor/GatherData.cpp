@@ -95,7 +95,8 @@ int CopyCheckedHeader(JobStreamFile& input, JobStreamFile& output, const Referen
       if (!reference.hasDriverSettings || p.GetBE16(23) != reference.driverValue) return -405;
       hasDriverSettings = true;
     } else if (input.IsSharp(printfile::kEditorPlaten)) {
-      if (!reference.hasPlaten || p.GetBE16(2) != reference.platenWidth || p.GetBE16(4) != reference.platenHeight) {
+      if (!reference.hasPlaten || p.GetBE16(2) != reference.platenWidth ||
+          p.GetBE16(4) != reference.platenHeight) {
         return -404;
       }
       hasPlaten = true;
@@ -201,15 +202,19 @@ int ReadReferenceTrailer(JobStreamFile& input, printfile::DotCountTotals& totals
   for (;;) {
     const int result = input.ReadCommand();
     if (result <= 0) return result < 0 ? result - kFirstInputShift : 0;
-    if (input.IsSharp(printfile::kEditorPageTable)) pageByte15 = input.payload.GetU8(15);
-    else if (input.IsSharp(printfile::kEditorExtraDotCount)) totals.SetExtra(input);
-    else if (input.IsSharp(printfile::kEditorDotCount)) totals.Set(input);
+    if (input.IsSharp(printfile::kEditorPageTable))
+      pageByte15 = input.payload.GetU8(15);
+    else if (input.IsSharp(printfile::kEditorExtraDotCount))
+      totals.SetExtra(input);
+    else if (input.IsSharp(printfile::kEditorDotCount))
+      totals.Set(input);
   }
 }
 
 }  // namespace
 
-int Gather(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, const printfile::EditorRules& rules) {
+int Gather(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output,
+           const printfile::EditorRules& rules) {
   ReferenceHeader reference;
   int result = ReadReferenceHeader(input1, reference);
   if (result < 0) return result;
@@ -283,7 +288,9 @@ int GatherDataImpl(const std::u16string& input1, const std::u16string& input2, c
   printfile::JobStreamSet3 set;
   return printfile::RunEditorBody(
       printfile::EditorExport::GatherData, set, {{input1, false}, {input2, false}, {output, true}},
-      [](printfile::JobStreamSet& s, const printfile::EditorRules& r) { return editor::Gather(s[0], s[1], s[2], r); },
+      [](printfile::JobStreamSet& s, const printfile::EditorRules& r) {
+        return editor::Gather(s[0], s[1], s[2], r);
+      },
       rules, files);
 }
 

@@ -9,9 +9,9 @@
 
 namespace {
 
+using printfile::StdioFileSystem;
 using vok8family::editorexports::ByteOf;
 using vok8family::editorexports::PathOf;
-using printfile::StdioFileSystem;
 
 const printfile::EditorRules& Rules() { return vok8family::ThisBuild::EditorRules(); }
 
@@ -22,20 +22,21 @@ extern "C" {
 VOK8FAMILY_API int32_t VOK8FAMILY_NAME(MergeData)(const char16_t* input1, const char16_t* input2,
                                                   const char16_t* output) {
   return apiframe::RunExport([&] {
-    return printfile::MergeDataImpl(PathOf(input1), PathOf(input2), PathOf(output), StdioFileSystem(), Rules());
+    return printfile::MergeDataImpl(PathOf(input1), PathOf(input2), PathOf(output), StdioFileSystem(),
+                                    Rules());
   });
 }
 
-VOK8FAMILY_API int32_t VOK8FAMILY_NAME(StackData)(const char16_t* input1, const char16_t* input2, int32_t value,
-                                                  const char16_t* output) {
+VOK8FAMILY_API int32_t VOK8FAMILY_NAME(StackData)(const char16_t* input1, const char16_t* input2,
+                                                  int32_t value, const char16_t* output) {
   return apiframe::RunExport([&] {
     return printfile::StackDataImpl(PathOf(input1), PathOf(input2), value, PathOf(output), StdioFileSystem(),
                                     Rules());
   });
 }
 
-VOK8FAMILY_API int32_t VOK8FAMILY_NAME(StackData_MMB)(const char16_t* input1, const char16_t* input2, int32_t value,
-                                                      int32_t level, const char16_t* output) {
+VOK8FAMILY_API int32_t VOK8FAMILY_NAME(StackData_MMB)(const char16_t* input1, const char16_t* input2,
+                                                      int32_t value, int32_t level, const char16_t* output) {
   return apiframe::RunExport([&] {
     return printfile::StackDataMmbImpl(PathOf(input1), PathOf(input2), value, ByteOf(level), PathOf(output),
                                        StdioFileSystem(), Rules());
@@ -45,25 +46,28 @@ VOK8FAMILY_API int32_t VOK8FAMILY_NAME(StackData_MMB)(const char16_t* input1, co
 VOK8FAMILY_API int32_t VOK8FAMILY_NAME(SeparateData)(const char16_t* input, const char16_t* output1,
                                                      const char16_t* output2) {
   return apiframe::RunExport([&] {
-    return printfile::SeparateDataImpl(PathOf(input), PathOf(output1), PathOf(output2), StdioFileSystem(), Rules());
+    return printfile::SeparateDataImpl(PathOf(input), PathOf(output1), PathOf(output2), StdioFileSystem(),
+                                       Rules());
   });
 }
 
-VOK8FAMILY_API int32_t VOK8FAMILY_NAME(ModifyDivide2)(const char16_t* input, const char16_t* output, int32_t first,
-                                                      int32_t second) {
+VOK8FAMILY_API int32_t VOK8FAMILY_NAME(ModifyDivide2)(const char16_t* input, const char16_t* output,
+                                                      int32_t first, int32_t second) {
   return apiframe::RunExport([&] {
     return printfile::ModifyDivide2Impl(PathOf(input), PathOf(output), ByteOf(first), ByteOf(second),
                                         StdioFileSystem(), Rules());
   });
 }
 
-VOK8FAMILY_API int32_t VOK8FAMILY_NAME(PolyEData)(const char16_t* input, const char16_t* output, int32_t level) {
+VOK8FAMILY_API int32_t VOK8FAMILY_NAME(PolyEData)(const char16_t* input, const char16_t* output,
+                                                  int32_t level) {
   return apiframe::RunExport([&] {
     return printfile::PolyEDataImpl(PathOf(input), PathOf(output), level, StdioFileSystem(), Rules());
   });
 }
 
-VOK8FAMILY_API int32_t VOK8FAMILY_NAME(ReversalData)(const char16_t* input, const char16_t* output, int32_t value) {
+VOK8FAMILY_API int32_t VOK8FAMILY_NAME(ReversalData)(const char16_t* input, const char16_t* output,
+                                                     int32_t value) {
   return apiframe::RunExport([&] {
     return printfile::ReversalDataImpl(PathOf(input), PathOf(output), value, StdioFileSystem(), Rules());
   });

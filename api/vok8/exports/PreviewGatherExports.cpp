@@ -17,16 +17,16 @@ extern "C" {
 VOK8FAMILY_API int32_t VOK8FAMILY_NAME(AddPreview)(const char16_t* input, const char16_t* png,
                                                    const char16_t* output) {
   return apiframe::RunExport([&] {
-    return vok8family::AddPreviewImpl(PathOf(input), PathOf(png), PathOf(output), printfile::StdioFileSystem(),
-                                      vok8family::ThisBuild::EditorRules());
+    return vok8family::AddPreviewImpl(PathOf(input), PathOf(png), PathOf(output),
+                                      printfile::StdioFileSystem(), vok8family::ThisBuild::EditorRules());
   });
 }
 
 VOK8FAMILY_API int32_t VOK8FAMILY_NAME(GatherData)(const char16_t* input1, const char16_t* input2,
                                                    const char16_t* output) {
   return apiframe::RunExport([&] {
-    return vok8family::GatherDataImpl(PathOf(input1), PathOf(input2), PathOf(output), printfile::StdioFileSystem(),
-                                      vok8family::ThisBuild::EditorRules());
+    return vok8family::GatherDataImpl(PathOf(input1), PathOf(input2), PathOf(output),
+                                      printfile::StdioFileSystem(), vok8family::ThisBuild::EditorRules());
   });
 }
 

@@ -300,11 +300,13 @@ VOK8_API int32_t Vok8ControlPrinter(const char16_t* printer, int32_t command, in
 VOK8_API int32_t Vok8AddPreview(const char16_t* input, const char16_t* png, const char16_t* output);
 VOK8_API int32_t Vok8GatherData(const char16_t* input1, const char16_t* input2, const char16_t* output);
 VOK8_API int32_t Vok8MergeData(const char16_t* input1, const char16_t* input2, const char16_t* output);
-VOK8_API int32_t Vok8StackData(const char16_t* input1, const char16_t* input2, int32_t value, const char16_t* output);
+VOK8_API int32_t Vok8StackData(const char16_t* input1, const char16_t* input2, int32_t value,
+                               const char16_t* output);
 VOK8_API int32_t Vok8StackData_MMB(const char16_t* input1, const char16_t* input2, int32_t value, int32_t level,
                                    const char16_t* output);
 VOK8_API int32_t Vok8SeparateData(const char16_t* input, const char16_t* output1, const char16_t* output2);
-VOK8_API int32_t Vok8ModifyDivide2(const char16_t* input, const char16_t* output, int32_t first, int32_t second);
+VOK8_API int32_t Vok8ModifyDivide2(const char16_t* input, const char16_t* output, int32_t first,
+                                   int32_t second);
 VOK8_API int32_t Vok8PolyEData(const char16_t* input, const char16_t* output, int32_t level);
 VOK8_API int32_t Vok8ReversalData(const char16_t* input, const char16_t* output, int32_t value);
 VOK8_API int32_t Vok8PrintTime(const char16_t* input, const char16_t* output);

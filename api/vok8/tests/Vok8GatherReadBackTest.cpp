@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FamilyEditorFixtures.h"
+#include "Vok8Bitmaps.h"
 #include "Vok8InProcess.h"
 #include "Vok8TestSupport.h"
 #include "vok8family/Vok8Options.h"
@@ -44,7 +45,8 @@ class Vok8GatherReadBack : public Vok8InProcess {
 TEST_F(Vok8GatherReadBack, TheGatheredPreviewHoldsTheDotsOfBothInputs) {
   Write("cyan.prn", HalfRows(printfile::test::kCodeRasterC, 0));
   Write("yellow.prn", HalfRows(printfile::test::kCodeRasterY, 1));
-  ASSERT_EQ(Vok8GatherData(Path("cyan.prn").c_str(), Path("yellow.prn").c_str(), Path("both.prn").c_str()), 0);
+  ASSERT_EQ(Vok8GatherData(Path("cyan.prn").c_str(), Path("yellow.prn").c_str(), Path("both.prn").c_str()),
+            0);
   const vok8family::test::Outcome both = vok8family::test::ParseBytes(Bytes("both.prn"));
   ASSERT_GE(both.result, 0) << both.text;
   const vok8family::test::Outcome cyan = vok8family::test::ParseBytes(Bytes("cyan.prn"));
@@ -56,28 +58,14 @@ TEST_F(Vok8GatherReadBack, TheGatheredPreviewHoldsTheDotsOfBothInputs) {
   EXPECT_EQ(vok8family::test::ColourSample(*both.reader, 0, 0, 0, kYellow), cyanAlone);
 }
 
-// A 24-bit bitmap of 16 x 48 pixels, bottom row first, white but for the dark rows named.
-struct OwnedBitmap {
-  DuviduBitmap descriptor{};
-  std::vector<uint8_t> pixels;
-};
-
+// A 24-bit bitmap of 16 x 48 pixels, white but for the dark rows named (row 0 at the top).
 OwnedBitmap DarkRows(std::initializer_list<int32_t> rows) {
   constexpr int32_t kWidth = 16, kHeight = 48;
-  OwnedBitmap bitmap;
-  const size_t stride = kWidth * 3;
-  bitmap.pixels.assign(stride * kHeight, 255);
+  OwnedBitmap bitmap = WhiteBitmap(kWidth, kHeight);
   for (const int32_t row : rows) {
-    uint8_t* line = bitmap.pixels.data() + static_cast<size_t>(kHeight - 1 - row) * stride;
-    std::fill(line, line + stride, 0);
+    const int32_t stored = kHeight - 1 - row;  // bottom row first
+    std::fill(bitmap.Pixel(0, stored), bitmap.Pixel(kWidth, stored), 0);
   }
-  DuviduBitmapInfoHeader& h = bitmap.descriptor.header;
-  h.biSize = 40;
-  h.biWidth = kWidth;
-  h.biHeight = kHeight;
-  h.biPlanes = 1;
-  h.biBitCount = 24;
-  bitmap.descriptor.pixels = bitmap.pixels.data();
   return bitmap;
 }
 
@@ -93,7 +81,8 @@ TEST_F(Vok8GatherReadBack, TwoJobsOfTheStandInGatherIntoOneThatReadsBack) {
   ASSERT_EQ(Vok8PrintBitmap(u"nowhere.invalid", record, placement, &tops.descriptor), 0);
   SetText(record.szFileName, (folder_ / "middles.prn").string());
   ASSERT_EQ(Vok8PrintBitmap(u"nowhere.invalid", record, placement, &middles.descriptor), 0);
-  ASSERT_EQ(Vok8GatherData(Path("tops.prn").c_str(), Path("middles.prn").c_str(), Path("both.prn").c_str()), 0);
+  ASSERT_EQ(Vok8GatherData(Path("tops.prn").c_str(), Path("middles.prn").c_str(), Path("both.prn").c_str()),
+            0);
 
   const auto lines = [](const std::vector<uint8_t>& job) {
     return vok8family::editor_test::CommandsWithCode(job, printfile::test::kCodeLf).size();

@@ -129,7 +129,8 @@ class PrintFileBuilder {
   PrintFileBuilder& PageTable(const std::vector<std::vector<uint8_t>>& entries);
   // The extra-ink dot count command (two groups, two totals) and the ink-15 dot count command
   // (four groups, one total); groups past those are left out.
-  PrintFileBuilder& ExtraDotCount(const std::vector<DotCountGroup>& groups, uint32_t firstTotal, uint32_t secondTotal);
+  PrintFileBuilder& ExtraDotCount(const std::vector<DotCountGroup>& groups, uint32_t firstTotal,
+                                  uint32_t secondTotal);
   PrintFileBuilder& Ink15DotCount(const std::vector<DotCountGroup>& groups, uint32_t total);
 };
 

@@ -37,7 +37,8 @@ void BM_GatherTwoJobs(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(files.Bytes(u"out").data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(first.size() + second.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(first.size() + second.size()));
 }
 BENCHMARK(BM_GatherTwoJobs)->Unit(benchmark::kMillisecond);
 

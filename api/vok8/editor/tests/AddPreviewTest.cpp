@@ -71,7 +71,8 @@ TEST(AddPreview, EachEdgeCaseGivesItsOutput) {
     Files files;
     files.Put(u"in", c.job.Bytes(true));
     if (!c.png.empty()) files.Put(u"preview.png", c.png);
-    EXPECT_EQ(AddPreviewImpl(u"in", u"preview.png", u"out", files.fs, Vok8EditorRules()), c.expected) << c.name;
+    EXPECT_EQ(AddPreviewImpl(u"in", u"preview.png", u"out", files.fs, Vok8EditorRules()), c.expected)
+        << c.name;
     ASSERT_TRUE(files.Has(u"out")) << c.name;
 
     // The job without its previews, the new one after the head move mode command, the 3-byte

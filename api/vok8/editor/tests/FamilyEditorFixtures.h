@@ -21,7 +21,7 @@ using namespace printfile::test;
 struct Band {
   uint16_t position = 0;
   uint16_t code = kCodeRasterC;
-  uint8_t fill = 1;  // the raster payload's bytes
+  uint8_t fill = 1;                    // the raster payload's bytes
   std::optional<uint8_t> compression;  // a compress command before the LF command
 };
 
@@ -45,12 +45,12 @@ struct JobSpec {
   bool platen = true;
   uint16_t platenWidth = 9000, platenHeight = 12000;
   bool driverSettings = true;
-  uint16_t driverValue = 100;   // driver settings bytes 23-24
-  bool settingsB = true;        // '#' 0x33
+  uint16_t driverValue = 100;  // driver settings bytes 23-24
+  bool settingsB = true;       // '#' 0x33
   uint8_t settingsBValue = 3;
   std::optional<uint8_t> platenHeightCode;
-  bool settings2 = false;       // a driver settings2 command
-  bool preview = false;         // a preview command right after the head move mode command
+  bool settings2 = false;  // a driver settings2 command
+  bool preview = false;    // a preview command right after the head move mode command
   std::vector<Page> pages{Page{}};
   std::optional<uint8_t> pageCount;  // start byte 8 when not the number of pages
   // Commands after the page table and the dot count command, before the end command.
@@ -119,9 +119,9 @@ inline std::vector<Command> Commands(const std::vector<uint8_t>& bytes) {
   std::vector<Command> commands;
   while (stream.ReadCommand() > 0) {
     Command c;
-    c.code = stream.IsZeroRun() ? Command::kZeros
-             : stream.IsStart() ? Command::kStart
-             : stream.IsEnd()   ? Command::kEnd
+    c.code = stream.IsZeroRun()          ? Command::kZeros
+             : stream.IsStart()          ? Command::kStart
+             : stream.IsEnd()            ? Command::kEnd
              : stream.header.Size() == 8 ? stream.header.GetBE16(2)
                                          : Command::kOtherEscape;
     c.header.assign(stream.header.Data(), stream.header.Data() + stream.header.Size());

@@ -36,29 +36,56 @@ enum class Op { Preview, Gather, Merge, Stack, StackMmb, Separate, Divide, PolyE
 int RunOp(Op op, const EditorRules& rules, Files& files) {
   printfile::FileSystem& fs = files.fs;
   switch (op) {
-    case Op::Preview: files.Put(u"png", {1, 2, 3}); return AddPreviewImpl(u"in1", u"png", u"out", fs, rules);
-    case Op::Gather: return GatherDataImpl(u"in1", u"in2", u"out", fs, rules);
-    case Op::Merge: return printfile::MergeDataImpl(u"in1", u"in2", u"out", fs, rules);
-    case Op::Stack: return printfile::StackDataImpl(u"in1", u"in2", 5, u"out", fs, rules);
-    case Op::StackMmb: return printfile::StackDataMmbImpl(u"in1", u"in2", 5, 3, u"out", fs, rules);
-    case Op::Separate: return printfile::SeparateDataImpl(u"in1", u"out", u"out2", fs, rules);
-    case Op::Divide: return printfile::ModifyDivide2Impl(u"in1", u"out", 1, 2, fs, rules);
-    case Op::PolyE: return printfile::PolyEDataImpl(u"in1", u"out", 2, fs, rules);
-    case Op::Reverse: return printfile::ReversalDataImpl(u"in1", u"out", 1, fs, rules);
+    case Op::Preview:
+      files.Put(u"png", {1, 2, 3});
+      return AddPreviewImpl(u"in1", u"png", u"out", fs, rules);
+    case Op::Gather:
+      return GatherDataImpl(u"in1", u"in2", u"out", fs, rules);
+    case Op::Merge:
+      return printfile::MergeDataImpl(u"in1", u"in2", u"out", fs, rules);
+    case Op::Stack:
+      return printfile::StackDataImpl(u"in1", u"in2", 5, u"out", fs, rules);
+    case Op::StackMmb:
+      return printfile::StackDataMmbImpl(u"in1", u"in2", 5, 3, u"out", fs, rules);
+    case Op::Separate:
+      return printfile::SeparateDataImpl(u"in1", u"out", u"out2", fs, rules);
+    case Op::Divide:
+      return printfile::ModifyDivide2Impl(u"in1", u"out", 1, 2, fs, rules);
+    case Op::PolyE:
+      return printfile::PolyEDataImpl(u"in1", u"out", 2, fs, rules);
+    case Op::Reverse:
+      return printfile::ReversalDataImpl(u"in1", u"out", 1, fs, rules);
   }
   return 1;
 }
 
 // The inputs an operation takes, with the given mode bytes.
-void PutInputs(Op op, uint8_t mode1, uint8_t mode2, Files& files, const std::function<void(JobSpec&, int)>& edit) {
+void PutInputs(Op op, uint8_t mode1, uint8_t mode2, Files& files,
+               const std::function<void(JobSpec&, int)>& edit) {
   JobSpec first, second;
   switch (op) {
-    case Op::Gather: first = OnePage(mode1, 1, 1, 1); second = OnePage(mode2, 1, 1, 2); break;
-    case Op::Merge: first = OnePage(mode1, 1, 0, 1); second = OnePage(mode2, 0, 1, 2); break;
-    case Op::Stack: first = OnePage(mode1, 1, 1, 1); second = OnePage(mode2, 1, 1, 2); break;
-    case Op::StackMmb: first = OnePage(mode1, 1, 0, 1); second = OnePage(mode2, 1, 1, 2); break;
-    case Op::Separate: first = OnePage(mode1, 1, 1, 1); break;
-    default: first = TwoPages(mode1); break;
+    case Op::Gather:
+      first = OnePage(mode1, 1, 1, 1);
+      second = OnePage(mode2, 1, 1, 2);
+      break;
+    case Op::Merge:
+      first = OnePage(mode1, 1, 0, 1);
+      second = OnePage(mode2, 0, 1, 2);
+      break;
+    case Op::Stack:
+      first = OnePage(mode1, 1, 1, 1);
+      second = OnePage(mode2, 1, 1, 2);
+      break;
+    case Op::StackMmb:
+      first = OnePage(mode1, 1, 0, 1);
+      second = OnePage(mode2, 1, 1, 2);
+      break;
+    case Op::Separate:
+      first = OnePage(mode1, 1, 1, 1);
+      break;
+    default:
+      first = TwoPages(mode1);
+      break;
   }
   if (edit) {
     edit(first, 1);
@@ -67,7 +94,9 @@ void PutInputs(Op op, uint8_t mode1, uint8_t mode2, Files& files, const std::fun
   files.Put(u"in1", BuildJob(first)).Put(u"in2", BuildJob(second));
 }
 
-uint8_t StartMode(const std::vector<uint8_t>& job) { return CommandsWithCode(job, Command::kStart).at(0).At(7); }
+uint8_t StartMode(const std::vector<uint8_t>& job) {
+  return CommandsWithCode(job, Command::kStart).at(0).At(7);
+}
 
 TEST(FamilyOperations, TheModeBytesEachOperationAccepts) {
   const EditorRules& vok8 = Vok8EditorRules();
@@ -78,26 +107,32 @@ TEST(FamilyOperations, TheModeBytesEachOperationAccepts) {
     uint8_t mode1, mode2;
     int expected;
   } cases[] = {
-      {Op::Merge, vok8, 4, 0x10, 0}, {Op::Merge, vok8, 4, 0x50, 0}, {Op::Merge, vok8, 2, 0x70, 0},
-      {Op::Merge, vok8, 4, 0x30, -2807}, {Op::Merge, vok8, 4, 0x14, -2807}, {Op::Merge, vok8e, 4, 0x70, 0},
-      {Op::Separate, vok8, 0x12, 0, 0}, {Op::Separate, vok8, 0x14, 0, 0}, {Op::Separate, vok8, 0x54, 0, 0},
-      {Op::Separate, vok8, 0x74, 0, 0}, {Op::Separate, vok8, 0x34, 0, -2905}, {Op::Separate, vok8, 0x52, 0, -2905},
-      {Op::Separate, vok8e, 0x34, 0, 0}, {Op::Separate, vok8e, 0x1F, 0, 0}, {Op::Separate, vok8e, 0x04, 0, -2905},
-      {Op::Separate, vok8e, 0x10, 0, -2905},
-      {Op::StackMmb, vok8, 4, 0x12, 0}, {Op::StackMmb, vok8, 4, 0x52, 0}, {Op::StackMmb, vok8, 4, 0x54, 0},
-      {Op::StackMmb, vok8, 4, 0x74, -2800}, {Op::StackMmb, vok8e, 4, 0x10, -2800},
-      {Op::Stack, vok8, 0x14, 0x54, 0}, {Op::Stack, vok8, 0x54, 0x14, 0}, {Op::Stack, vok8, 0x54, 0x54, 0},
-      {Op::Stack, vok8, 0x54, 0x74, -2810}, {Op::Stack, vok8e, 0x20, 0x40, -2810},
-      {Op::PolyE, vok8, 0x14, 0, 0}, {Op::PolyE, vok8, 0x54, 0, 0}, {Op::PolyE, vok8, 0x20, 0, -3100},
-      {Op::Gather, vok8, 0x14, 0x54, 0}, {Op::Gather, vok8, 0x14, 0x04, -3308},
+      {Op::Merge, vok8, 4, 0x10, 0},         {Op::Merge, vok8, 4, 0x50, 0},
+      {Op::Merge, vok8, 2, 0x70, 0},         {Op::Merge, vok8, 4, 0x30, -2807},
+      {Op::Merge, vok8, 4, 0x14, -2807},     {Op::Merge, vok8e, 4, 0x70, 0},
+      {Op::Separate, vok8, 0x12, 0, 0},      {Op::Separate, vok8, 0x14, 0, 0},
+      {Op::Separate, vok8, 0x54, 0, 0},      {Op::Separate, vok8, 0x74, 0, 0},
+      {Op::Separate, vok8, 0x34, 0, -2905},  {Op::Separate, vok8, 0x52, 0, -2905},
+      {Op::Separate, vok8e, 0x34, 0, 0},     {Op::Separate, vok8e, 0x1F, 0, 0},
+      {Op::Separate, vok8e, 0x04, 0, -2905}, {Op::Separate, vok8e, 0x10, 0, -2905},
+      {Op::StackMmb, vok8, 4, 0x12, 0},      {Op::StackMmb, vok8, 4, 0x52, 0},
+      {Op::StackMmb, vok8, 4, 0x54, 0},      {Op::StackMmb, vok8, 4, 0x74, -2800},
+      {Op::StackMmb, vok8e, 4, 0x10, -2800}, {Op::Stack, vok8, 0x14, 0x54, 0},
+      {Op::Stack, vok8, 0x54, 0x14, 0},      {Op::Stack, vok8, 0x54, 0x54, 0},
+      {Op::Stack, vok8, 0x54, 0x74, -2810},  {Op::Stack, vok8e, 0x20, 0x40, -2810},
+      {Op::PolyE, vok8, 0x14, 0, 0},         {Op::PolyE, vok8, 0x54, 0, 0},
+      {Op::PolyE, vok8, 0x20, 0, -3100},     {Op::Gather, vok8, 0x14, 0x54, 0},
+      {Op::Gather, vok8, 0x14, 0x04, -3308},
   };
   for (const auto& c : cases) {
     Files files;
     PutInputs(c.op, c.mode1, c.mode2, files, nullptr);
-    EXPECT_EQ(RunOp(c.op, c.rules, files), c.expected) << int(c.op) << " " << int(c.mode1) << " " << int(c.mode2);
+    EXPECT_EQ(RunOp(c.op, c.rules, files), c.expected)
+        << int(c.op) << " " << int(c.mode1) << " " << int(c.mode2);
   }
   // One page without the high bits, two with any of them.
-  for (const auto& [mode, pages, expected] : {std::tuple{0x04, 1, 0}, {0x02, 1, 0}, {0x14, 1, -3100}, {0x04, 2, -3100}}) {
+  for (const auto& [mode, pages, expected] :
+       {std::tuple{0x04, 1, 0}, {0x02, 1, 0}, {0x14, 1, -3100}, {0x04, 2, -3100}}) {
     JobSpec spec = TwoPages(static_cast<uint8_t>(mode));
     spec.pages.resize(static_cast<size_t>(pages));
     Files files;
@@ -177,8 +212,10 @@ TEST(FamilyOperations, StackDataJoinsTheExtraAndInk15Counts) {
   Files files;
   PutInputs(Op::Stack, 0x14, 0x14, files, [](JobSpec& job, int input) {
     job.trailer = [input](PrintFileBuilder& j) {
-      if (input == 1) j.ExtraDotCount({Group(9, 1, 2, 3), Group(12, 5)}, 10, 20).Ink15DotCount({Group(15, 1, 2, 3)}, 10);
-      else j.ExtraDotCount({Group(11, 7)}, 1, 2).Ink15DotCount({Group(15, 4, 5, 6)}, 20);
+      if (input == 1)
+        j.ExtraDotCount({Group(9, 1, 2, 3), Group(12, 5)}, 10, 20).Ink15DotCount({Group(15, 1, 2, 3)}, 10);
+      else
+        j.ExtraDotCount({Group(11, 7)}, 1, 2).Ink15DotCount({Group(15, 4, 5, 6)}, 20);
     };
   });
   ASSERT_EQ(RunOp(Op::Stack, Vok8eEditorRules(), files), 0);

@@ -23,14 +23,11 @@ DotCountGroup Group(uint8_t ink, uint32_t a, uint32_t b = 0, uint32_t c = 0) { r
 TEST(GatherData, InterleavesTheBandsOfBothPagesByteForByte) {
   JobSpec first, second;
   first.pages[0].start.byte15 = 0x20;
-  first.pages[0].bands = {At(1, 0x5B, 0x11, 2),
-                          At(5, 0xAB, 0x15)};
+  first.pages[0].bands = {At(1, 0x5B, 0x11, 2), At(5, 0xAB, 0x15)};
   first.trailer = [](PrintFileBuilder& j) { j.ExtraDotCount({Group(9, 4, 5, 6)}, 40, 50); };
   second.mode = 0x54;
   second.pages[0].start.byte15 = 0x01;
-  second.pages[0].bands = {At(0, 0x57, 0x20),
-                           At(3, 0x5B, 0x23),
-                           At(7, 0x5C, 0x27)};
+  second.pages[0].bands = {At(0, 0x57, 0x20), At(3, 0x5B, 0x23), At(7, 0x5C, 0x27)};
   second.trailer = [](PrintFileBuilder& j) { j.ExtraDotCount({Group(10, 1)}, 1, 2); };
   Files files;
   ASSERT_EQ(Gather(first, second, files), 0);
@@ -42,7 +39,9 @@ TEST(GatherData, InterleavesTheBandsOfBothPagesByteForByte) {
   GraphicsStart start = second.pages[0].start;
   start.byte15 = 0x21;
   expected.GraphicsStartRecord(start);
-  const auto raster = [&](uint16_t code, uint8_t fill) { expected.RasterRaw(code, std::vector<uint8_t>(6, fill)); };
+  const auto raster = [&](uint16_t code, uint8_t fill) {
+    expected.RasterRaw(code, std::vector<uint8_t>(6, fill));
+  };
   expected.Lf(0).Compress(1);
   raster(0x57, 0x20);
   expected.Lf(1).Compress(2);
@@ -100,8 +99,18 @@ struct CodeCase {
 TEST(GatherData, EachCheckGivesItsCodeAndNoOutput) {
   const auto band = [](JobSpec& job, uint16_t position) { job.pages[0].bands = {At(position)}; };
   const std::vector<CodeCase> cases = {
-      {"input 1 without graphics start", [](JobSpec& a, JobSpec&) { a.pages = {}; a.pageCount = 1; }, -3305},
-      {"input 2 without graphics start", [](JobSpec&, JobSpec& b) { b.pages = {}; b.pageCount = 1; }, -3305},
+      {"input 1 without graphics start",
+       [](JobSpec& a, JobSpec&) {
+         a.pages = {};
+         a.pageCount = 1;
+       },
+       -3305},
+      {"input 2 without graphics start",
+       [](JobSpec&, JobSpec& b) {
+         b.pages = {};
+         b.pageCount = 1;
+       },
+       -3305},
       {"input 1 of two pages", [](JobSpec& a, JobSpec&) { a.pageCount = 2; }, -3306},
       {"input 2 of no page", [](JobSpec&, JobSpec& b) { b.pageCount = 0; }, -3307},
       {"mode bytes differ in the low five bits", [](JobSpec& a, JobSpec&) { a.mode = 0x12; }, -3308},
@@ -112,11 +121,26 @@ TEST(GatherData, EachCheckGivesItsCodeAndNoOutput) {
       {"only input 1 has driver settings", [](JobSpec&, JobSpec& b) { b.driverSettings = false; }, -3310},
       {"0x33 differs", [](JobSpec&, JobSpec& b) { b.settingsBValue = 4; }, -3311},
       {"only input 1 has 0x33", [](JobSpec&, JobSpec& b) { b.settingsB = false; }, -3311},
-      {"platen heights differ", [](JobSpec& a, JobSpec& b) { a.platenHeightCode = 1; b.platenHeightCode = 2; }, -3312},
+      {"platen heights differ",
+       [](JobSpec& a, JobSpec& b) {
+         a.platenHeightCode = 1;
+         b.platenHeightCode = 2;
+       },
+       -3312},
       {"resolutions differ", [](JobSpec&, JobSpec& b) { b.pages[0].start.yResolution = 600; }, -3313},
       {"multi-pass bytes differ", [](JobSpec&, JobSpec& b) { b.pages[0].start.multiPass = 1; }, -3314},
-      {"both have a band at 0", [&](JobSpec& a, JobSpec& b) { band(a, 0); band(b, 0); }, -3315},
-      {"both have a band at 9", [&](JobSpec& a, JobSpec& b) { band(a, 9); band(b, 9); }, -3315},
+      {"both have a band at 0",
+       [&](JobSpec& a, JobSpec& b) {
+         band(a, 0);
+         band(b, 0);
+       },
+       -3315},
+      {"both have a band at 9",
+       [&](JobSpec& a, JobSpec& b) {
+         band(a, 9);
+         band(b, 9);
+       },
+       -3315},
       {"input 1 descends",
        [](JobSpec& a, JobSpec& b) {
          a.pages[0].bands = {At(5), At(2)};
@@ -182,7 +206,8 @@ TEST(GatherData, PlatenHeightsCompareWithAMissingOneAs255) {
     std::optional<uint8_t> first, second;
     int expected;
   } cases[] = {
-      {none, none, 0}, {none, 7, -3312}, {none, 255, 0}, {255, none, 0}, {7, none, -3312}, {7, 7, 0}, {3, 4, -3312},
+      {none, none, 0},  {none, 7, -3312}, {none, 255, 0}, {255, none, 0},
+      {7, none, -3312}, {7, 7, 0},        {3, 4, -3312},
   };
   for (const auto& c : cases) {
     JobSpec first, second;
@@ -191,7 +216,8 @@ TEST(GatherData, PlatenHeightsCompareWithAMissingOneAs255) {
     first.platenHeightCode = c.first;
     second.platenHeightCode = c.second;
     Files files;
-    EXPECT_EQ(Gather(first, second, files), c.expected) << int(c.first.value_or(0)) << " " << int(c.second.value_or(0));
+    EXPECT_EQ(Gather(first, second, files), c.expected)
+        << int(c.first.value_or(0)) << " " << int(c.second.value_or(0));
   }
 }
 
@@ -201,7 +227,9 @@ TEST(GatherData, DropsPreviewsAndKeepsInput2sOtherCommands) {
   first.preview = second.preview = true;
   first.pages[0].bands = {At(1)};
   second.pages[0].bands = {At(2)};
-  second.trailer = [](PrintFileBuilder& j) { j.Record(kCodeThumbnail, {1, 2, 3, 4}).Record(0x70, {9, 9, 9, 9}); };
+  second.trailer = [](PrintFileBuilder& j) {
+    j.Record(kCodeThumbnail, {1, 2, 3, 4}).Record(0x70, {9, 9, 9, 9});
+  };
   Files files;
   ASSERT_EQ(Gather(first, second, files), 0);
   EXPECT_TRUE(CommandsWithCode(files[u"out"], kCodeThumbnail).empty());

@@ -29,8 +29,8 @@ int AddPreview(printfile::JobStreamFile& input, printfile::JobStreamFile& output
 
 // Input 2's one-page job with input 1's bands laid into its page in band order. Input 1's codes
 // are 50 lower where they share a meaning with input 2's.
-int Gather(printfile::JobStreamFile& input1, printfile::JobStreamFile& input2, printfile::JobStreamFile& output,
-           const printfile::EditorRules& rules);
+int Gather(printfile::JobStreamFile& input1, printfile::JobStreamFile& input2,
+           printfile::JobStreamFile& output, const printfile::EditorRules& rules);
 
 }  // namespace editor
 
