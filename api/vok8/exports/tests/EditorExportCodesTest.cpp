@@ -189,6 +189,10 @@ TEST_F(EditorExportCodes, EachExportMapsItsCodes) {
     if (c.expected < 0 && !keepsOutput) {
       EXPECT_FALSE(Exists("out.prn")) << c.name;
     }
+    // AddPreview keeps its output when the PNG file or the input fails it.
+    if (keepsOutput && (c.expected == -3503 || c.expected == -3500)) {
+      EXPECT_TRUE(Exists("out.prn")) << c.name;
+    }
   }
 }
 
