@@ -6,7 +6,9 @@
 // the same picture, saved as a PNG file, through the API library's DuviduPrintFile on a simulated
 // printer that it starts and names in the local spooler, summarises the job the printer received,
 // and shows the status the printer reports through the communication library's C interface, then
-// the printer's status texts through the API library's DuviduGetStatus.
+// the printer's status texts through the API library's DuviduGetStatus. Last it prints the PNG file
+// through the Vok500 API library's Vok500PrintFile, with the simulator kit's stand-in image
+// processing, to a second simulated printer's port 48000 and summarises what that printer received.
 //
 //   duvidu-demo [--help] [OUTPUT]   (default: $TMPDIR/duvidu-demo.zkxp; the thumbnail beside it, .png)
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "JobStreamSummary.h"
 #include "DuviduApi.h"
 #include "PrintOnSimulatedPrinter.h"
+#include "PrintVok500Picture.h"
 #include "lumimgproc.h"
 #include "platform/Directories.h"
 #include "platform/TextConversion.h"
@@ -194,7 +197,8 @@ void PrintRecordTable(const printer_sim::JobStreamReading& reading) {
   std::printf("  records: %llu bytes\n", static_cast<unsigned long long>(recordBytes));
 }
 
-// The printer's reading of the job it received: whole when it read every record to the end.
+// The printer's reading of the job it received: whole when it read every record of its one page to
+// the end.
 bool PrintReceivedJob(const printer_sim::JobStreamReading& printer) {
   std::printf("  pages %llu, page headers %llu, records %llu, bytes %llu (%llu x 10240)\n",
               static_cast<unsigned long long>(printer.pages), static_cast<unsigned long long>(printer.pageHeaders),
@@ -205,7 +209,7 @@ bool PrintReceivedJob(const printer_sim::JobStreamReading& printer) {
     return false;
   }
   PrintRecordTable(printer);
-  return printer.pages == 1 && printer.bytes % 10240 == 0;
+  return printer.pages == 1;
 }
 
 // The picture as an RGBA PNG file, for the API library to print.
@@ -346,13 +350,31 @@ int main(int argc, char** argv) {
         std::printf("\nprinted the picture as a PNG file through the API library (DuviduPrintFile) on \"%s\"\n"
                     "(port %s, local spooler); the job the printer received:\n",
                     kDemoPrinterName, outcome.portName.c_str());
-        receivedWhole = PrintReceivedJob(outcome.printerView);
+        // Through the spooler the job arrives in whole blocks of 10240 bytes, as the library wrote it.
+        receivedWhole = PrintReceivedJob(outcome.printerView) && outcome.printerView.bytes % 10240 == 0;
         std::printf("\nstatus of the printer at %s after the job:\n%s\n", outcome.printerAddress.c_str(),
                     outcome.statusJson.c_str());
         return PrintStatusText(outcome.printerAddress);
       });
+  if (!printedOk) std::printf("\nsimulated printer: %s\n", printError.c_str());
+
+  // The same PNG file through the Vok500 printer API library, straight to a printer's port 48000.
+  Vok500Outcome vok500;
+  std::string vok500Error;
+  const bool vok500Printed = PrintVok500Picture(DEMO_VOK500_LIBRARY, DEMO_STANDIN_FOLDER, picturePath, kPictureWidth,
+                                                kPictureHeight, vok500, vok500Error);
+  bool vok500Whole = false;
+  if (vok500Printed) {
+    std::printf("\nprinted the picture as a PNG file through the Vok500 API library (Vok500PrintFile) to the\n"
+                "printer at %s, port 48000. Made by a stand-in model library: the job stream comes from\n"
+                "the printer simulator's stand-in for libvok500imgproc.so, not from the printer's own image\n"
+                "processing. The job the printer received:\n",
+                vok500.printerAddress.c_str());
+    vok500Whole = PrintReceivedJob(vok500.printerView);
+  } else {
+    std::printf("\nVok500 job: %s\n", vok500Error.c_str());
+  }
   std::error_code ignored;
   std::filesystem::remove(picturePath, ignored);
-  if (!printedOk) std::printf("\nsimulated printer: %s\n", printError.c_str());
-  return ok && printedOk && receivedWhole ? 0 : 1;
+  return ok && printedOk && receivedWhole && vok500Printed && vok500Whole ? 0 : 1;
 }

@@ -175,6 +175,18 @@ TEST(DemoProgram, PrintsTheJobAndThePrinterReceivesAllOfIt) {
   EXPECT_NE(run.out.find("\n\"Total Print\",1\n"), std::string::npos);
   EXPECT_NE(run.out.find("\n\"Roll Attaching\",1\n"), std::string::npos);
   EXPECT_NE(run.out.find("\n\"ICStickVerW34\",8\n"), std::string::npos);
+
+  // Then the Vok500 job, labelled as the stand-in's, read whole by the printer: one page whose
+  // bands carry the picture's lines.
+  const size_t vok500Section = run.out.find("through the Vok500 API library (Vok500PrintFile)");
+  ASSERT_NE(vok500Section, std::string::npos) << run.out;
+  EXPECT_GT(vok500Section, textSection);
+  EXPECT_NE(run.out.find("Made by a stand-in model library", vok500Section), std::string::npos);
+  const std::vector<uint64_t> vok500Received = ReceivedFigures(run.out.substr(vok500Section));
+  ASSERT_EQ(vok500Received.size(), 4u) << run.out;
+  EXPECT_EQ(vok500Received[0], 1u);
+  EXPECT_EQ(vok500Received[1], 1u);
+  EXPECT_GT(vok500Received[2], 1500u);  // a band start and raster lines for each of its 1500 rows
 }
 
 }  // namespace

@@ -1,11 +1,21 @@
 // Preview rendering speed: the total page of a 16 x 21 inch job with white (one bit a dot, about
-// 7.5 million preview pixels) drawn by each renderer set, in million pixels a second.
+// 7.5 million preview pixels) drawn by each renderer set, in million pixels a second. Then the
+// job information of the Vok2 and Vok500 libraries on a 10-page "16x21" job file, without a
+// picture and with one at the preview's own size: the time a call takes and the peak memory.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
+#include "ModelInfoCalls.h"
 #include "PrintFileBuilder.h"
 #include "ZkpFile.h"
+#include "platform/TextConversion.h"
 
 namespace {
 
@@ -62,5 +72,76 @@ void BM_RenderApiSet(benchmark::State& state) { Render(state, printfile::ApiPrev
 void BM_RenderViewerSet(benchmark::State& state) { Render(state, printfile::ViewerPreviewRenderers()); }
 BENCHMARK(BM_RenderApiSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderViewerSet)->Unit(benchmark::kMillisecond);
+
+// A 10-page job on the "16x21" platen: each page one colour-and-white section of 256 lines of
+// halftoned ramps, at a depth of its own down the platen.
+std::vector<uint8_t> MakeTenPageJob() {
+  constexpr int kWidthInches = 16, kHeightInches = 21, kPages = 10, kLines = 256;
+  constexpr int kLineBytes = kWidthInches * 1200 / 8;
+  PrintFileBuilder job;
+  job.Start({.inkSet = 20, .pages = kPages, .images = kPages});
+  job.PlatenInches(kWidthInches, kHeightInches).HeadMoveMode(0);
+  job.JobName("bench job").PlatenName("16x21");
+  std::vector<uint8_t> line(kLineBytes);
+  for (int i = 0; i < kLineBytes; ++i) line[static_cast<size_t>(i)] = static_cast<uint8_t>((i / 64) * 37);
+  for (int page = 0; page < kPages; ++page) {
+    job.GraphicsStartRecord({.color = 1, .white = 1}).Compress(0);
+    const int top = page * (kHeightInches * 1200 - kLines) / kPages;
+    for (int l = 0; l < kLines; ++l) {
+      job.Lf(static_cast<uint16_t>(top + l));
+      for (uint16_t code : {kCodeRasterC, kCodeRasterM, kCodeRasterY, kCodeRasterK}) job.RasterRaw(code, line);
+    }
+    job.GraphicsEnd();
+  }
+  job.DotCount136({}, 300, 400).End();
+  return job.bytes;
+}
+
+// The job file, written once into the temporary folder and removed at exit.
+class TenPageJobFile {
+ public:
+  TenPageJobFile() {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    path_ = folder / ("render-bench-" + std::to_string(getpid()) + ".zkxp");
+    png_ = folder / ("render-bench-" + std::to_string(getpid()) + ".png");
+    const std::vector<uint8_t> bytes = MakeTenPageJob();
+    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+  }
+  ~TenPageJobFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+    std::filesystem::remove(png_, ignored);
+  }
+  std::u16string Path() const { return platform::Utf8ToUtf16Lossy(path_.string()); }
+  std::u16string Png() const { return platform::Utf8ToUtf16Lossy(png_.string()); }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path png_;
+};
+
+const TenPageJobFile& JobFile() {
+  static const TenPageJobFile file;
+  return file;
+}
+
+using ExtractBody = int (*)(const std::u16string&, const std::u16string&, uint64_t);
+
+// state.range(0): 1 writes the picture at its own size (size 0), 0 asks for the record only.
+void Extract(benchmark::State& state, ExtractBody body) {
+  const std::u16string png = state.range(0) != 0 ? JobFile().Png() : std::u16string();
+  for (auto _ : state) {
+    if (body(JobFile().Path(), png, 0) != 0) state.SkipWithError("extract failed");
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_Vok2ExtractData(benchmark::State& state) { Extract(state, modelinfo::RunVok2ExtractData); }
+void BM_Vok500ExtractData(benchmark::State& state) { Extract(state, modelinfo::RunVok500ExtractData); }
+BENCHMARK(BM_Vok2ExtractData)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vok500ExtractData)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,19 +3,24 @@
 // the page of every image entry is rendered with both renderer sets, with and without the
 // white-only flag. A page that several entries show is rendered once: a graphics start alone may
 // add 255 entries of one page, and rendering the same planes again finds nothing new. The Vok2
-// reader then parses the same bytes in full and renders with the API renderers, its only use.
+// and Vok500 readers then parse the same bytes in full and render with the API renderers, their
+// only use, and each successful parse fills that library's job-information record.
 #include <cstddef>
 #include <cstdint>
 #include <set>
 
+#include "ModelInfoCalls.h"
 #include "Vok2ReaderProfile.h"
+#include "Vok500ReaderProfile.h"
 #include "ZkpFile.h"
 #include "platform/InputFile.h"
 
 namespace {
 
+enum class RecordFiller { None, Vok2, Vok500 };
+
 void ParseAndRender(const uint8_t* data, size_t size, int headerOnly, int viewer,
-                    const printfile::ReaderProfile& profile) {
+                    const printfile::ReaderProfile& profile, RecordFiller filler = RecordFiller::None) {
   printfile::MemoryFile file(data, size);
   printfile::CZkpFile reader(u"fuzz.zkxp", viewer != 0 ? printfile::ViewerPreviewRenderers()
                                                       : printfile::ApiPreviewRenderers(),
@@ -27,6 +32,8 @@ void ParseAndRender(const uint8_t* data, size_t size, int headerOnly, int viewer
   const int result = reader.ParseOpenedFile(file, error, 1024, channel, &background, headerOnly, 1);
   const int images = reader.GetImageCount();
   if (result < 0 || headerOnly != 0) return;
+  if (filler == RecordFiller::Vok2) modelinfo::FillVok2Record(reader);
+  if (filler == RecordFiller::Vok500) modelinfo::FillVok500Record(reader);
   std::set<int> renderedPages;
   for (int index = 0; index <= images && index < reader.imageCount; ++index) {
     if (!renderedPages.insert(reader.imagePage[static_cast<size_t>(index)]).second) continue;
@@ -44,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ParseAndRender(data, size, headerOnly, viewer, printfile::DuviduReaderProfile());
     }
   }
-  ParseAndRender(data, size, 0, 0, printfile::Vok2ReaderProfile());
+  ParseAndRender(data, size, 0, 0, printfile::Vok2ReaderProfile(), RecordFiller::Vok2);
+  ParseAndRender(data, size, 0, 0, printfile::Vok500ReaderProfile(), RecordFiller::Vok500);
   return 0;
 }

@@ -235,10 +235,14 @@ TEST_F(Vok500JobPicture, APrintedPngReadsBackWithExtractData) {
   read.format = PNG_FORMAT_RGBA;
   std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(read));
   ASSERT_NE(png_image_finish_read(&read, nullptr, rgba.data(), 0, nullptr), 0);
-  // The preview covers the 7-inch platen; the picture its left 2 inches.
+  // The preview at its own size draws 8 dots of the 1200-dpi job a pixel: 150 pixels an inch. The
+  // picture covers the left 2 inches, its black half the first.
+  constexpr double kPixelsPerInch = 150;
+  const double pageInches = read.width / kPixelsPerInch;
+  ASSERT_GT(pageInches, 2.5);
   const auto darkness = [&](double fromInch, double toInch) {
-    const auto first = static_cast<uint32_t>(read.width * fromInch / 7);
-    const auto end = static_cast<uint32_t>(read.width * toInch / 7);
+    const auto first = static_cast<uint32_t>(fromInch * kPixelsPerInch);
+    const auto end = static_cast<uint32_t>(toInch * kPixelsPerInch);
     double sum = 0;
     for (uint32_t y = 0; y < read.height; ++y) {
       for (uint32_t x = first; x < end; ++x) {
@@ -248,9 +252,10 @@ TEST_F(Vok500JobPicture, APrintedPngReadsBackWithExtractData) {
     }
     return sum / (static_cast<double>(end - first) * read.height);
   };
-  // Ink lies inside the picture's placement and nowhere beyond it.
-  EXPECT_GT(darkness(0.1, 1.9), 100.0);
-  EXPECT_LT(darkness(2.1, 6.9), 10.0);
+  // Ink lies where the picture is dark, and nowhere over its white half or beyond it.
+  EXPECT_GT(darkness(0.1, 0.9), 100.0);
+  EXPECT_LT(darkness(1.1, 1.9), 10.0);
+  EXPECT_LT(darkness(2.1, pageInches - 0.1), 10.0);
 }
 
 }  // namespace
