@@ -193,9 +193,6 @@ int PageContext::WriteHeader() {
   escape[12] = settings_.ink == 1   ? row_.startByteWhite
                : settings_.ink == 2 ? row_.startByteBoth
                                     : row_.startByteColour;
-  // The job is one page shown once: the page count and the image count.
-  escape[13] = 1;
-  escape[14] = 1;
   if (job_.Send(escape, escapeSize, 1) < 0) return Failure(ZK_E_JOB_START_WRITE);
   if ((result = job_.AccountRecord({escape, escapeSize})) < 0) return Failure(result);
 

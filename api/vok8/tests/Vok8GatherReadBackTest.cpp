@@ -2,6 +2,8 @@
 // interleave, and two jobs written through the image-processing stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FamilyEditorFixtures.h"
 #include "Vok8Bitmaps.h"
 #include "Vok8InProcess.h"
@@ -81,6 +83,19 @@ TEST_F(Vok8GatherReadBack, TwoJobsOfTheStandInGatherIntoOneThatReadsBack) {
   ASSERT_EQ(Vok8PrintBitmap(u"nowhere.invalid", record, placement, &tops.descriptor), 0);
   SetText(record.szFileName, (folder_ / "middles.prn").string());
   ASSERT_EQ(Vok8PrintBitmap(u"nowhere.invalid", record, placement, &middles.descriptor), 0);
+  // The stand-in leaves the start command's page count (payload byte 8) at 0, which GatherData
+  // refuses; a one-page job states 1.
+  for (const std::string name : {"tops.prn", "middles.prn"}) {
+    std::vector<uint8_t> job = Bytes(name);
+    const auto starts =
+        vok8family::editor_test::CommandsWithCode(job, vok8family::editor_test::Command::kStart);
+    ASSERT_EQ(starts.size(), 1u);
+    const auto at = std::search(job.begin(), job.end(), starts[0].header.begin(), starts[0].header.end());
+    ASSERT_NE(at, job.end());
+    ASSERT_EQ(at[5 + 8], 0);
+    at[5 + 8] = 1;
+    Write(name, job);
+  }
   ASSERT_EQ(Vok8GatherData(Path("tops.prn").c_str(), Path("middles.prn").c_str(), Path("both.prn").c_str()),
             0);
 
