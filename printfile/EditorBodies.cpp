@@ -23,7 +23,8 @@ int StackDataImpl(const std::u16string& input1, const std::u16string& input2, in
                   const std::u16string& output, FileSystem& files, const EditorRules& rules) {
   JobStreamSet3 set;
   return RunEditorBody(
-      EditorExport::StackData, set, TwoInputsOneOutput(input1, input2, output),
+      rules.stackFlagBitsAgree ? EditorExport::StackDataFlagChecked : EditorExport::StackData, set,
+      TwoInputsOneOutput(input1, input2, output),
       [value](JobStreamSet& s, const EditorRules& r) { return JobEditor::Stack(s[0], s[1], value, s[2], r); }, rules,
       files);
 }

@@ -16,8 +16,10 @@ namespace JobEditor {
 // Copies input's job header up to and including the head move mode command to the output. The
 // start command must be of kind 10-12, byte 1 "P", byte 7 2 or 4 and a page count of 1 or more
 // (else -303); the copy adds the colour bit 0x10 to byte 7. A platen command whose values differ
-// from (width, height) gives -402. Returns the page count.
-int CopyMatchingHeader(JobStreamFile& input, JobStreamFile& output, uint16_t platenWidth, uint16_t platenHeight);
+// from (width, height) gives -402. Returns the page count. The copy's byte 7 gains
+// `addedModeBits` (the colour bit 0x10, or a merge's whole second mode byte).
+int CopyMatchingHeader(JobStreamFile& input, JobStreamFile& output, uint16_t platenWidth, uint16_t platenHeight,
+                       uint8_t addedModeBits = 0x10);
 
 // Input 1 (white only) and input 2 (one colour page) into the output: input 1's last page and
 // input 2's page become one page, interleaved band by band.

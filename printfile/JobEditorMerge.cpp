@@ -5,6 +5,7 @@
 namespace printfile {
 
 int PadToBlockOf(JobStreamFile& output) { return output.PadToBlock(); }
+int PadJobFile(JobStreamFile& output) { return output.PadToUnitOf2048(); }
 
 const EditorRules& DuviduEditorRules() {
   static const EditorRules rules;
@@ -13,7 +14,15 @@ const EditorRules& DuviduEditorRules() {
 
 namespace JobEditor {
 
-int CopyMatchingHeader(JobStreamFile& input, JobStreamFile& output, uint16_t platenWidth, uint16_t platenHeight) {
+bool MergeWhiteMode(uint8_t mode) { return mode == 0x10; }
+bool ColourAndWhiteMode(uint8_t mode) { return mode == 0x12 || mode == 0x14; }
+int PolyEPageCount(uint8_t mode) {
+  if (mode != 0x14 && mode != 4) return -1;
+  return mode > 16 ? 2 : 1;
+}
+
+int CopyMatchingHeader(JobStreamFile& input, JobStreamFile& output, uint16_t platenWidth, uint16_t platenHeight,
+                       uint8_t addedModeBits) {
   int pages = -1;
   for (;;) {
     int result = ReadNeeded(input, false);
@@ -26,7 +35,7 @@ int CopyMatchingHeader(JobStreamFile& input, JobStreamFile& output, uint16_t pla
         return -303;
       }
       pages = input.payload.GetU8(8);
-      input.payload.SetU8(7, static_cast<uint8_t>(inkSet | 0x10));
+      input.payload.SetU8(7, static_cast<uint8_t>(inkSet | addedModeBits));
     } else if (input.IsSharp(kEditorPlaten)) {
       if (input.payload.GetBE16(2) != platenWidth || input.payload.GetBE16(4) != platenHeight) return -402;
     }
@@ -59,6 +68,8 @@ int ReadPageStart(JobStreamFile& input, bool second) {
 struct BandSide {
   JobStreamFile& input;
   bool second;
+  // Whether this input's raster commands 0xAB-0xAE are carried into the merged page.
+  bool carriesExtraRaster = false;
   int64_t band = -1;
   int mode = 1;
 };
@@ -73,7 +84,7 @@ int Advance(BandSide& side, JobStreamFile& output, int64_t lastWritten, int& mod
   JobStreamFile& in = side.input;
   if (in.IsSharp(kEditorCompress)) {
     side.mode = in.payload.GetU8(0);
-  } else if (in.IsRaster()) {
+  } else if (in.IsRaster() || (side.carriesExtraRaster && in.IsExtraRaster())) {
     if (side.mode != modeWritten) {
       if ((result = output.WriteCmd0B(static_cast<uint8_t>(side.mode))) < 0) return result;
       modeWritten = side.mode;
@@ -95,13 +106,15 @@ int Advance(BandSide& side, JobStreamFile& output, int64_t lastWritten, int& mod
 int Merge(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, const EditorRules& rules) {
   // Input 2's header is only checked.
   uint16_t platenWidth = 0, platenHeight = 0;
+  uint8_t secondMode = 0;
   bool startSeen = false;
   for (;;) {
     const int result = ReadNeeded(input2, true);
     if (result < 0) return result;
     if (input2.IsStart()) {
       const uint8_t kind = input2.payload.GetU8(0);
-      if (kind < 10 || kind > 12 || input2.payload.GetU8(1) != 'P' || input2.payload.GetU8(7) != 16 ||
+      secondMode = input2.payload.GetU8(7);
+      if (kind < 10 || kind > 12 || input2.payload.GetU8(1) != 'P' || !rules.mergeSecondMode(secondMode) ||
           input2.payload.GetU8(8) != 1) {
         return -352;
       }
@@ -114,7 +127,7 @@ int Merge(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, c
       break;
     }
   }
-  const int pages = CopyMatchingHeader(input1, output, platenWidth, platenHeight);
+  const int pages = CopyMatchingHeader(input1, output, platenWidth, platenHeight, secondMode);
   if (pages < 0) return pages;
   int result = CopyPages(input1, output, pages - 1);
   if (result < 0) return result;
@@ -131,10 +144,13 @@ int Merge(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, c
   input1.payload.SetU8(0, 1);
   input1.payload.SetU8(10, byte10);
   input1.payload.SetU8(13, byte13);
+  const uint8_t byte15 = input2.payload.GetU8(15);
+  if (rules.extraInks) input1.payload.SetU8(15, byte15);
   const uint64_t pageStart = output.Tell();
   if ((result = output.WriteCommandOf(input1)) < 0) return result;
 
-  BandSide side2{input2, true}, side1{input1, false};
+  // Input 2's extra white raster commands join the page; input 1's are left out.
+  BandSide side2{input2, true, rules.extraInks}, side1{input1, false};
   int64_t written = -1, firstBand = -1;
   int modeWritten = -1;
   while (side2.band != kBandEnd || side1.band != kBandEnd) {
@@ -156,6 +172,7 @@ int Merge(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, c
   DotCountTotals totals;
   while ((result = input2.ReadCommand()) > 0) {
     if (input2.IsSharp(kEditorDotCount)) totals.Set(input2);
+    if (rules.extraInks && input2.IsSharp(kEditorExtraDotCount)) totals.SetExtra(input2);
   }
   if (result < 0) return result - 50;
 
@@ -169,9 +186,14 @@ int Merge(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, c
       input1.payload.SetU8(entry + 13, byte13);
       input1.payload.SetBE32(entry + 16, pageSize);
       input1.payload.SetBE32(entry + 20, firstBand < 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(firstBand));
+      if (rules.extraInks) input1.payload.SetU8(entry + 15, byte15);
     } else if (input1.IsSharp(kEditorDotCount)) {
       totals.Add(input1);
       totals.WriteAllCommand(input1);
+      if ((result = output.WriteCommandOf(input1)) < 0) return result;
+      if (!rules.extraInks) continue;
+      // The extra inks' counts follow the combined dot counts.
+      totals.WriteExtraCommand(input1);
     } else if (input1.IsEnd()) {
       // The closing records as written: a dropped thumbnail no longer counts.
       input1.payload.SetBE32(7, static_cast<uint32_t>(output.Tell() - closingStart));

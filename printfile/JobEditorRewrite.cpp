@@ -37,7 +37,8 @@ constexpr uint16_t kFastMode = 144;
 
 // The header up to and including the head move mode command, FastMode dropped. Returns the page
 // count the ink set calls for.
-int CopyPolyEHeader(JobStreamFile& input, JobStreamFile& output, const PolyELevel& level, uint8_t levelIndex) {
+int CopyPolyEHeader(JobStreamFile& input, JobStreamFile& output, const PolyELevel& level, uint8_t levelIndex,
+                    PolyEPages pagesFor) {
   int pages = -1;
   for (;;) {
     int result = ReadNeeded(input, false);
@@ -47,9 +48,8 @@ int CopyPolyEHeader(JobStreamFile& input, JobStreamFile& output, const PolyELeve
     if (input.IsStart()) {
       if (p.GetU8(0) != 12) return -302;
       if (p.GetU8(1) != 'P') return -303;
-      const uint8_t inkSet = p.GetU8(7);
-      if (inkSet != 20 && inkSet != 4) return -401;
-      pages = inkSet > 16 ? 2 : 1;
+      pages = pagesFor(p.GetU8(7));
+      if (pages < 0) return -401;
       if (p.GetU8(8) != pages) return -402;
     } else if (input.IsSharp(kEditorDriverSettings)) {
       if (p.GetU8(10) != 0) return -403;
@@ -117,7 +117,7 @@ uint32_t PolyEWhiteEstimate(uint32_t value, uint32_t scale) {
 int PolyE(JobStreamFile& input, JobStreamFile& output, uint8_t levelIndex, const EditorRules& rules) {
   if (levelIndex >= kPolyELevels.size()) return -409;
   const PolyELevel& level = kPolyELevels[levelIndex];
-  const int pages = CopyPolyEHeader(input, output, level, levelIndex);
+  const int pages = CopyPolyEHeader(input, output, level, levelIndex, rules.polyEPages);
   if (pages < 0) return pages;
 
   int result = 0;

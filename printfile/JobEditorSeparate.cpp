@@ -20,6 +20,7 @@ struct Survey {
   uint32_t colourOnly = 0;
   uint8_t settings2Byte14 = 0;  // S
   SeparationForm form = SeparationForm::kCounted;
+  const EditorRules* rules = nullptr;
 };
 
 int SurveyJob(JobStreamFile& input, Survey& survey) {
@@ -65,6 +66,8 @@ void RewritePage(uint8_t* p, bool white, bool first, const Survey& survey) {
     p[0] = 0;
     p[13] &= 0xF8;
     p[14] &= 0xFE;
+    // The white flags of byte 15 stay with the white pages.
+    if (survey.rules->extraInks) p[15] = 0;
     if (first) p[11] = p[12] = 0;
     if (survey.form == SeparationForm::kFixed) return;  // byte 10 kept
     if (both) p[10] = 0;
@@ -76,6 +79,13 @@ void RewritePage(uint8_t* p, bool white, bool first, const Survey& survey) {
     p[14] &= 0x01;
     if (first && p[14] == 0) p[11] = p[12] = 0;
   }
+}
+
+// The driver settings2 byte 18 that some builds set in both outputs.
+void MarkSettings2(JobStreamFile& first, JobStreamFile& second, const EditorRules& rules) {
+  if (rules.separateSettings2Byte18 < 0) return;
+  first.payload.SetU8(18, static_cast<uint8_t>(rules.separateSettings2Byte18));
+  second.payload.SetU8(18, static_cast<uint8_t>(rules.separateSettings2Byte18));
 }
 
 int CopySeparatedHeader(JobStreamFile& input, Side& white, Side& colour, const Survey& survey) {
@@ -90,11 +100,11 @@ int CopySeparatedHeader(JobStreamFile& input, Side& white, Side& colour, const S
     if (input.IsStart()) {
       const ByteBuffer& p = input.payload;
       const uint8_t kind = p.GetU8(0), inkSet = p.GetU8(7);
-      if (kind < 10 || kind > 12 || p.GetU8(1) != 'P' || (inkSet != 18 && inkSet != 20)) return -301;
+      if (kind < 10 || kind > 12 || p.GetU8(1) != 'P' || !survey.rules->separateMode(inkSet)) return -301;
       pages = p.GetU8(8);
       c.SetU8(7, inkSet & 0xF0);
       c.SetU8(10, 0);
-      w.SetU8(7, inkSet & 0xEF);
+      w.SetU8(7, inkSet & 0x0F);
       w.SetU8(10, 0);
       if (pages > 1) {
         c.SetU8(8, 1);
@@ -114,6 +124,8 @@ int CopySeparatedHeader(JobStreamFile& input, Side& white, Side& colour, const S
       w.SetU8(14, static_cast<uint8_t>(base));
     } else if (input.IsSharp(kFastMode) && survey.form == SeparationForm::kCounted) {
       w.SetU8(0, 1);
+    } else if (input.IsSharp(kDriverSettings2)) {
+      MarkSettings2(white.stream, colour.stream, *survey.rules);
     }
     if (survey.form == SeparationForm::kFixed) {
       if ((result = colour.stream.WriteCommand()) < 0 || (result = white.stream.WriteCommand()) < 0) return result;
@@ -175,9 +187,10 @@ int SplitPages(JobStreamFile& input, Side& white, Side& colour, int pages, const
       mode = input.payload.GetU8(0);
     } else if (input.IsSharp(kEditorLf)) {
       band = input.payload.GetBE16(0);
-    } else if (input.IsRaster()) {
+    } else if (input.IsRaster() || (survey.rules->extraInks && input.IsExtraRaster())) {
       const uint16_t code = input.header.GetBE16(2);
-      const bool whiteRaster = code >= 91;
+      // 0x5B-0x64 go to output 1; 0x57-0x5A and the extra white rasters 0xAB-0xAE to output 2.
+      const bool whiteRaster = code >= 91 && code <= 100;
       if (whiteRaster && isWhite && (result = WriteRaster(white, input, mode, band)) < 0) return result;
       if (!whiteRaster && isColour && (result = WriteRaster(colour, input, mode, band)) < 0) return result;
     } else if (input.IsSharp(kEditorGraphicsEnd)) {
@@ -231,8 +244,18 @@ int SplitClosing(JobStreamFile& input, Side& white, Side& colour, const Survey& 
       }
       continue;
     }
+    if (rules.ink15Counts && input.IsSharp(kEditorInk15DotCount)) continue;
+    if (rules.extraInks && input.IsSharp(kEditorExtraDotCount)) {
+      // Output 2 gets the command rebuilt from its own counts; output 1 none.
+      DotCountTotals totals;
+      totals.SetExtra(input);
+      totals.WriteExtraCommand(colour.stream);
+      if ((result = colour.stream.WriteCommand()) < 0) return result;
+      continue;
+    }
     white.stream.CopyCommand(input);
     colour.stream.CopyCommand(input);
+    if (input.IsSharp(kDriverSettings2)) MarkSettings2(white.stream, colour.stream, rules);
     if (input.IsSharp(kEditorDotCount)) {
       DotCountTotals totals;
       totals.Set(input);
@@ -256,6 +279,7 @@ int Separate(JobStreamFile& input, JobStreamFile& whiteOutput, JobStreamFile& co
              const EditorRules& rules) {
   Survey survey;
   survey.form = rules.separation;
+  survey.rules = &rules;
   int result = 0;
   if (survey.form == SeparationForm::kCounted) {
     if ((result = SurveyJob(input, survey)) < 0) return result;

@@ -15,6 +15,7 @@ struct FirstHeader {
 
 struct StackRules {
   bool mmb = false;
+  const EditorRules& editor;
   int32_t value = 0;
   uint8_t level = 0;
   // Graphics start byte 14 of input 1's pages and of input 2's page (StackData_MMB).
@@ -57,12 +58,15 @@ int CopySecondHeader(JobStreamFile& input, JobStreamFile& output, const FirstHea
       if (p.GetU8(1) != 'P') return -353;
       pages = p.GetU8(8);
       if (rules.mmb) {
-        if (p.GetU8(7) != 18 && p.GetU8(7) != 20) return -413;
+        if (!rules.editor.mmbSecondMode(p.GetU8(7))) return -413;
         if (pages != 1) return -412;
         // The page count is one byte.
         if (first.pages + 1 > 255) return -415;
       } else if (first.pages + pages > 10) {
         return -401;
+      } else if (rules.editor.stackFlagBitsAgree) {
+        const uint8_t flags1 = first.inkSet & 0xE0, flags2 = p.GetU8(7) & 0xE0;
+        if (flags1 != 0 && flags2 != 0 && flags1 != flags2) return -403;
       }
       const uint8_t total = static_cast<uint8_t>(first.pages + pages);
       p.SetU8(7, static_cast<uint8_t>(p.GetU8(7) | first.inkSet));
@@ -104,8 +108,26 @@ void MarkSecondPage(ByteBuffer& page, const StackRules& rules, bool pageTableEnt
   if (rules.mmb) page.SetU8(14, rules.secondPageByte14());
 }
 
-int StackCore(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, const StackRules& rules,
-              const EditorRules& editorRules) {
+// Before input 2's end command StackData writes the extra inks' and ink 15's joined counts, where
+// the build's jobs carry them and the inks have counts.
+int WriteJoinedExtraCounts(const DotCountTotals& totals, bool extra, bool ink15, JobStreamFile& output) {
+  int result = 0;
+  if (extra && totals.HasExtraCounts()) {
+    totals.WriteExtraCommand(output);
+    if ((result = output.WriteCommand()) < 0) return result;
+  }
+  if (ink15 && totals.HasInk15Counts()) {
+    totals.WriteInk15Command(output);
+    if ((result = output.WriteCommand()) < 0) return result;
+  }
+  return 0;
+}
+
+int StackCore(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& output, const StackRules& rules) {
+  const EditorRules& editorRules = rules.editor;
+  // StackData joins the extra-ink and ink-15 counts; StackData_MMB passes input 2's commands on.
+  const bool joinExtra = editorRules.extraInks && !rules.mmb;
+  const bool joinInk15 = editorRules.ink15Counts && !rules.mmb;
   FirstHeader first;
   int result = ReadFirstHeader(input1, first);
   if (result < 0) return result;
@@ -134,6 +156,10 @@ int StackCore(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& outpu
       firstTableLength = input1.StatedLength();
     } else if (input1.IsSharp(kEditorDotCount)) {
       totals.Set(input1);
+    } else if (joinExtra && input1.IsSharp(kEditorExtraDotCount)) {
+      totals.SetExtra(input1);
+    } else if (joinInk15 && input1.IsSharp(kEditorInk15DotCount)) {
+      totals.SetInk15(input1);
     }
   }
   for (;;) {
@@ -148,11 +174,22 @@ int StackCore(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& outpu
       }
       continue;
     }
+    if (joinExtra && input2.IsSharp(kEditorExtraDotCount)) {
+      totals.AddExtra(input2);
+      continue;
+    }
+    if (joinInk15 && input2.IsSharp(kEditorInk15DotCount)) {
+      totals.AddInk15(input2);
+      continue;
+    }
     if (input2.IsSharp(kEditorDotCount)) {
       if (rules.mmb) totals.Blend(input2, rules.level);
       else totals.Add(input2);
       totals.WriteAllCommand(input2);
     } else if (input2.IsEnd()) {
+      if ((result = WriteJoinedExtraCounts(totals, joinExtra, joinInk15, output)) < 0) {
+        return result;
+      }
       input2.payload.SetBE32(7, static_cast<uint32_t>(output.Tell() - closingStart));
       if ((result = output.WriteCommandOf(input2)) < 0) return result;
       return editorRules.endPadding(output);
@@ -165,12 +202,12 @@ int StackCore(JobStreamFile& input1, JobStreamFile& input2, JobStreamFile& outpu
 
 int Stack(JobStreamFile& input1, JobStreamFile& input2, int32_t value, JobStreamFile& output,
           const EditorRules& rules) {
-  return StackCore(input1, input2, output, StackRules{false, value, 0}, rules);
+  return StackCore(input1, input2, output, StackRules{false, rules, value, 0});
 }
 
 int StackMmb(JobStreamFile& input1, JobStreamFile& input2, int32_t value, uint8_t level, JobStreamFile& output,
              const EditorRules& rules) {
-  return StackCore(input1, input2, output, StackRules{true, value, level}, rules);
+  return StackCore(input1, input2, output, StackRules{true, rules, value, level});
 }
 
 }  // namespace printfile::JobEditor

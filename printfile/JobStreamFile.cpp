@@ -94,8 +94,12 @@ int JobStreamFile::Write(const uint8_t* data, uint64_t size) {
 int JobStreamFile::WriteCommand() { return WriteCommandOf(*this); }
 
 int JobStreamFile::WriteCommandOf(const JobStreamFile& other) {
-  const int result = Write(other.header.Data(), other.header.Size());
-  return result < 0 ? result : Write(other.payload.Data(), other.payload.Size());
+  int result = Write(other.header.Data(), other.header.Size());
+  if (result < 0 || (result = Write(other.payload.Data(), other.payload.Size())) < 0) return result;
+  if (alignment_ <= 1) return 0;
+  static constexpr std::array<uint8_t, 256> kZeros{};
+  const uint64_t remainder = (other.header.Size() + other.payload.Size()) % alignment_;
+  return remainder == 0 ? 0 : Write(kZeros.data(), alignment_ - remainder);
 }
 
 void JobStreamFile::CopyCommand(const JobStreamFile& other) {

@@ -14,7 +14,8 @@ namespace printfile {
 enum EditorCode : uint16_t {
   kEditorPlaten = 4, kEditorHeadMoveMode = 8, kEditorCompress = 0x0B, kEditorDriverSettings = 0x2D,
   kEditorGraphicsStart = 0x50, kEditorGraphicsEnd = 0x51, kEditorDotCount = 0x53, kEditorPageTable = 0x54,
-  kEditorLf = 0x56, kEditorThumbnail = 0x65,
+  kEditorLf = 0x56, kEditorThumbnail = 0x65, kEditorExtraDotCount = 0xA6, kEditorInk15DotCount = 0xA7,
+  kEditorPlatenHeight = 0xB5,
 };
 
 // A write, the padding or the closing of an output failed.
@@ -36,6 +37,9 @@ class JobStreamFile {
 
   // The next record: bytes taken from the file, 0 at its end, or -201 ... -207, -301.
   int ReadCommand();
+  // Every command written from now on is followed by zero bytes up to a multiple of `unit` bytes
+  // of its header and payload (0 or 1: none). WriteBuffer writes as it stands.
+  void SetCommandAlignment(uint8_t unit) { alignment_ = unit; }
   // Writers: 0, or kEditorWriteFailed.
   int WriteCommand();
   int WriteCommandOf(const JobStreamFile& other);
@@ -61,6 +65,11 @@ class JobStreamFile {
   bool IsRaster() const {
     return header.Size() == 8 && header.GetU8(0) == '#' && header.GetBE16(2) >= 87 && header.GetBE16(2) <= 100;
   }
+  // The white raster commands that only some builds' jobs carry (0xAB-0xAE).
+  bool IsExtraRaster() const {
+    return header.Size() == 8 && header.GetU8(0) == '#' && header.GetBE16(2) >= 0xAB &&
+           header.GetBE16(2) <= 0xAE;
+  }
   // The record's stated payload length (sharp records).
   uint32_t StatedLength() const { return header.GetBE32(4); }
 
@@ -74,6 +83,7 @@ class JobStreamFile {
   int PadEnd(uint64_t padding);
 
   std::unique_ptr<File> file_;
+  uint8_t alignment_ = 1;
 };
 
 }  // namespace printfile

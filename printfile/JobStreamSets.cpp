@@ -81,9 +81,30 @@ void JobStreamSet::RemoveOpenedOutputs() {
   }
 }
 
+namespace {
+
+int MapAddPreviewResult(int result) {
+  if (result <= -101 && result >= -103) return -3500 + (result + 100);
+  return -3500;
+}
+
+int MapGatherDataResult(int result) {
+  if (result <= -101 && result >= -103) return -3300 + (result + 100);
+  if (result <= -201 && result >= -300) return -3304;
+  if (result <= -301 && result >= -400) return -3305;
+  if (result == -451) return -3306;
+  // -402 ... -410: the checks of input 2's header, page and bands in turn.
+  if (result <= -402 && result >= -410) return -3307 - (-402 - result);
+  return -3300;
+}
+
+}  // namespace
+
 int MapEditorResult(EditorExport which, int result) {
   if (result >= 0) return 0;
   if (which == EditorExport::PrintTime) return result;
+  if (which == EditorExport::AddPreview) return MapAddPreviewResult(result);
+  if (which == EditorExport::GatherData) return MapGatherDataResult(result);
   int base = -2800;
   switch (which) {
     case EditorExport::SeparateData: base = -2900; break;
@@ -94,10 +115,11 @@ int MapEditorResult(EditorExport which, int result) {
   }
   if (result <= -101 && result >= -103) return base - (-100 - result);
   const bool joining = which == EditorExport::MergeData || which == EditorExport::StackData ||
-                       which == EditorExport::StackDataMmb;
+                       which == EditorExport::StackDataMmb || which == EditorExport::StackDataFlagChecked;
   if (joining) {
     if (which == EditorExport::MergeData && result == -402) return -2809;
     if (which == EditorExport::MergeData && result == -403) return -2810;
+    if (which == EditorExport::StackDataFlagChecked && result == -403) return -2810;
     if (which != EditorExport::MergeData && result == -401) return -2808;
     if (which != EditorExport::MergeData && result == -402) return -2809;
     if (result <= -201 && result >= -250) return base - 4;
@@ -121,11 +143,13 @@ int RunEditorBody(EditorExport which, JobStreamSet& set, const std::vector<JobSt
 int RunEditorBody(EditorExport which, JobStreamSet& set, const std::vector<JobStreamSet::Entry>& entries,
                   const RuledEditorCore& core, const EditorRules& rules, FileSystem& files) {
   int result = set.Open(entries, files);
+  for (size_t i = 0; i < set.Count(); ++i) set[i].SetCommandAlignment(rules.commandAlignment);
   if (result >= 0) result = core(set, rules);
-  // A failed call's outputs never take their names.
-  if (result < 0) set.DiscardOutputs();
+  // A failed call's outputs never take their names, but for the calls that leave what they wrote.
+  const bool leavesOutput = which == EditorExport::PrintTime || which == EditorExport::AddPreview;
+  if (result < 0 && !leavesOutput) set.DiscardOutputs();
   if (!set.CloseAll() && result >= 0) result = kEditorWriteFailed;
-  if (result < 0 && which != EditorExport::PrintTime) set.RemoveOpenedOutputs();
+  if (result < 0 && !leavesOutput) set.RemoveOpenedOutputs();
   return MapEditorResult(which, result);
 }
 

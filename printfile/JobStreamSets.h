@@ -76,14 +76,20 @@ class JobStreamSet3 : public JobStreamSet {
 };
 
 // The editing exports, for mapping their results.
-enum class EditorExport { MergeData, StackData, StackDataMmb, SeparateData, ModifyDivide2, PolyEData, ReversalData, PrintTime };
+enum class EditorExport {
+  MergeData, StackData, StackDataMmb, SeparateData, ModifyDivide2, PolyEData, ReversalData, PrintTime,
+  AddPreview, GatherData,
+  // StackData of the builds that check the mode bytes' flag bits: -403 is its own code.
+  StackDataFlagChecked,
+};
 
 // The export code of a core result (0 for a result of 0 or more).
 int MapEditorResult(EditorExport which, int result);
 
 // The frame of every export body: open the set, run the core, give up the outputs when the core
 // failed, close, remove the outputs this call opened when the result is negative (every body but
-// PrintTime), map the result.
+// PrintTime and AddPreview, which leave what they wrote), map the result. Each stream writes its
+// commands with the rules' alignment.
 int RunEditorBody(EditorExport which, JobStreamSet& set, const std::vector<JobStreamSet::Entry>& entries,
                   const std::function<int(JobStreamSet&)>& core, FileSystem& files = StdioFileSystem());
 // The same frame for a core that follows a model build's editor rules, which it is handed.

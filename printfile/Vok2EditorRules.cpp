@@ -2,11 +2,8 @@
 
 #include <array>
 
-#include "JobStreamFile.h"
 
 namespace printfile {
-
-int PadJobFile(JobStreamFile& output) { return output.PadToUnitOf2048(); }
 
 int Vok2ReversalPauseSpan(uint8_t value) {
   static constexpr std::array<uint8_t, 5> kSpans{0, 25, 45, 70, 0};

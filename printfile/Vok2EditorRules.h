@@ -7,8 +7,6 @@
 
 namespace printfile {
 
-// Zero bytes after the job end up to a multiple of 2,048 bytes, 2,048 to 4,095 of them.
-int PadJobFile(JobStreamFile& output);
 // The reversal's pause spans 0, 25, 45, 70, 0 for values 0-4; any other value has none (0).
 int Vok2ReversalPauseSpan(uint8_t value);
 

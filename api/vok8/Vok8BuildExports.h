@@ -1,7 +1,7 @@
 // What the family's export sources need to know of the Vok8 build: its public header, its C
 // prefix and its traits (record, image-processing records, profile, dialog profile, model
-// library, status query, job information and log variant). The family's export sources are
-// compiled into libVok8Api.so with this header.
+// library, status query, job information, editor rules and log variant). The family's export
+// sources are compiled into libVok8Api.so with this header.
 #pragma once
 
 #include "Vok8Api.h"
@@ -10,6 +10,7 @@
 #include "access/ModelMask.h"
 #include "vok8family/Vok8Options.h"
 #include "vok8family/JobInformation.h"
+#include "vok8family/FamilyEditor.h"
 #include "vok8family/Vok8StatusQuery.h"
 #include "vok8dialog/Vok8SettingsDialog.h"
 #include "vok8log/Vok8LogFile.h"
@@ -32,6 +33,7 @@ struct ThisBuild {
   static const printerquery::StatusQueryProfile& StatusQuery() { return Vok8StatusQueryProfile(); }
   static const JobInfoBuild& JobInformation() { return Vok8JobInfoBuild(); }
   static constexpr size_t kJobInfoSize = kVok8JobInfoSize;
+  static const printfile::EditorRules& EditorRules() { return Vok8EditorRules(); }
   static constexpr vok8log::Vok8LogBuild kLogBuild = vok8log::Vok8LogBuild::Vok8;
   // Model bit 8 on the three port classes: network, local and file output.
   static constexpr printeraccess::ModelMask kEnumeratedPrinters = 0xE0000008;

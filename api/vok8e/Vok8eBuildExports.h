@@ -1,13 +1,14 @@
 // What the family's export sources need to know of the Vok8e build: its public header, its C
-// prefix and its traits (record, image-processing records, profile, model library, status query,
-// job information and log variant). The family's export sources are compiled into libVok8eApi.so
-// with this header.
+// prefix and its traits (record, image-processing records, profile, model library, status
+// query, job information, editor rules and log variant). The family's export sources are compiled
+// into libVok8eApi.so with this header.
 #pragma once
 
 #include "Vok8ModelLibrary.h"
 #include "Vok8eApi.h"
 #include "access/ModelMask.h"
 #include "frame/LibraryAttach.h"
+#include "vok8family/FamilyEditor.h"
 #include "vok8family/JobInformation.h"
 #include "vok8family/Vok8eOptions.h"
 #include "vok8family/Vok8eStatusQuery.h"
@@ -30,6 +31,7 @@ struct ThisBuild {
   static const printerquery::StatusQueryProfile& StatusQuery() { return Vok8eStatusQueryProfile(); }
   static const JobInfoBuild& JobInformation() { return Vok8eJobInfoBuild(); }
   static constexpr size_t kJobInfoSize = kVok8eJobInfoSize;
+  static const printfile::EditorRules& EditorRules() { return Vok8eEditorRules(); }
   static constexpr vok8log::Vok8LogBuild kLogBuild = vok8log::Vok8LogBuild::Vok8e;
   // Model bit 256 on the three port classes: network, local and file output.
   static constexpr printeraccess::ModelMask kEnumeratedPrinters = 0xE0000100;

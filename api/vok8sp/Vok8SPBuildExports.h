@@ -1,7 +1,7 @@
 // What the family's export sources need to know of the extra-colour build: its public header, its
 // C prefix and its traits (record, image-processing records, profile, dialog profile, model
-// library, status query, job information and log variant). The family's export sources are
-// compiled into libVok8SPApi.so with this header.
+// library, status query, job information, editor rules and log variant). The family's export
+// sources are compiled into libVok8SPApi.so with this header.
 #pragma once
 
 #include "Vok8ModelLibrary.h"
@@ -9,6 +9,7 @@
 #include "access/ModelMask.h"
 #include "vok8dialog/Vok8SPSettingsDialog.h"
 #include "frame/LibraryAttach.h"
+#include "vok8family/FamilyEditor.h"
 #include "vok8family/JobInformation.h"
 #include "vok8family/Vok8SPOptions.h"
 #include "vok8family/Vok8SPStatusQuery.h"
@@ -32,6 +33,7 @@ struct ThisBuild {
   static const printerquery::StatusQueryProfile& StatusQuery() { return Vok8SPStatusQueryProfile(); }
   static const JobInfoBuild& JobInformation() { return ExtraColourJobInfoBuild(); }
   static constexpr size_t kJobInfoSize = kExtraColourJobInfoSize;
+  static const printfile::EditorRules& EditorRules() { return Vok8EditorRules(); }
   static constexpr vok8log::Vok8LogBuild kLogBuild = vok8log::Vok8LogBuild::Vok8SP;
   // Model bit 16 on the three port classes: network, local and file output.
   static constexpr printeraccess::ModelMask kEnumeratedPrinters = 0xE0000010;

@@ -5,19 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzJobPair.h"
 #include "JobEditor.h"
 #include "MemoryFileSystem.h"
 #include "Vok2EditorRules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 2) return 0;
-  // The first two bytes place the split; the next two pick the value and the level.
-  const size_t split = 4 + ((size_t{data[0]} << 8 | data[1]) % (size > 4 ? size - 3 : 1));
-  const size_t cut = split < size ? split : size;
-  const int32_t value = size > 2 ? static_cast<int8_t>(data[2]) : 0;
-  const uint8_t level = size > 3 ? data[3] : 0;
-  const std::vector<uint8_t> first(data + (size > 4 ? 4 : size), data + cut);
-  const std::vector<uint8_t> second(data + cut, data + size);
+  const auto pair = printfile::test::SplitFuzzInput(data, size);
+  if (!pair) return 0;
+  const std::vector<uint8_t>& first = pair->first;
+  const std::vector<uint8_t>& second = pair->second;
+  const int32_t value = pair->value;
+  const uint8_t level = pair->level;
 
   printfile::JobStreamFile reader(std::make_unique<printfile::MemoryFile>(first));
   while (reader.ReadCommand() > 0) {

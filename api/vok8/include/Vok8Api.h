@@ -403,6 +403,26 @@ VOK8_API int32_t Vok8GetNumber(const char16_t* printer, const char16_t* codePath
  * the printer not opened, -2902 failed, -2904 refused. */
 VOK8_API int32_t Vok8ControlPrinter(const char16_t* printer, int32_t command, int32_t value, uint32_t guard);
 
+/* The print-data editor: saved print files rewritten without printing. A null path is the empty
+ * path, which cannot be opened. Results 0 or the operation's codes: AddPreview -3500 ... -3503
+ * (the output stays as written), GatherData -3300 ... -3315, MergeData and StackData(_MMB)
+ * -2800 ... -2810, SeparateData -2900 ... -2905, ModifyDivide2 -3000 ... -3005, PolyEData
+ * -3100 ... -3105, ReversalData -3400 ... -3405; PrintTime writes the estimate in seconds to its
+ * text file (null or empty: the standard output). */
+VOK8_API int32_t Vok8AddPreview(const char16_t* input, const char16_t* png, const char16_t* output);
+VOK8_API int32_t Vok8GatherData(const char16_t* input1, const char16_t* input2, const char16_t* output);
+VOK8_API int32_t Vok8MergeData(const char16_t* input1, const char16_t* input2, const char16_t* output);
+VOK8_API int32_t Vok8StackData(const char16_t* input1, const char16_t* input2, int32_t value,
+                               const char16_t* output);
+VOK8_API int32_t Vok8StackData_MMB(const char16_t* input1, const char16_t* input2, int32_t value, int32_t level,
+                                   const char16_t* output);
+VOK8_API int32_t Vok8SeparateData(const char16_t* input, const char16_t* output1, const char16_t* output2);
+VOK8_API int32_t Vok8ModifyDivide2(const char16_t* input, const char16_t* output, int32_t first,
+                                   int32_t second);
+VOK8_API int32_t Vok8PolyEData(const char16_t* input, const char16_t* output, int32_t level);
+VOK8_API int32_t Vok8ReversalData(const char16_t* input, const char16_t* output, int32_t value);
+VOK8_API int32_t Vok8PrintTime(const char16_t* input, const char16_t* output);
+
 #ifdef __cplusplus
 }
 #endif

@@ -7,6 +7,7 @@
 
 #include "ImageHelpers.h"
 #include "Journal.h"
+#include "Vok8Bitmaps.h"
 #include "Vok8InProcess.h"
 #include "platform/Reachability.h"
 #include "vok8family/Vok8Options.h"
@@ -15,30 +16,16 @@ namespace vok8api_test {
 namespace {
 
 // A small 24-bit bitmap, bottom row first, of colours and a white corner.
-struct OwnedBitmap {
-  DuviduBitmap descriptor{};
-  std::vector<uint8_t> pixels;
-};
-
 OwnedBitmap SmallBitmap(int32_t width, int32_t height) {
-  OwnedBitmap bitmap;
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-  bitmap.pixels.assign(stride * static_cast<size_t>(height), 255);
+  OwnedBitmap bitmap = WhiteBitmap(width, height);
   for (int32_t y = 0; y < height; ++y) {
     for (int32_t x = width / 4; x < width; ++x) {
-      uint8_t* p = bitmap.pixels.data() + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3;
+      uint8_t* p = bitmap.Pixel(x, y);
       p[0] = static_cast<uint8_t>(x * 13);
       p[1] = static_cast<uint8_t>(y * 7);
       p[2] = static_cast<uint8_t>(x + y);
     }
   }
-  DuviduBitmapInfoHeader& h = bitmap.descriptor.header;
-  h.biSize = 40;
-  h.biWidth = width;
-  h.biHeight = height;
-  h.biPlanes = 1;
-  h.biBitCount = 24;
-  bitmap.descriptor.pixels = bitmap.pixels.data();
   return bitmap;
 }
 

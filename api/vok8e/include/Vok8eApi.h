@@ -409,6 +409,23 @@ VOK8E_API int32_t Vok8eControlPrinter(const char16_t* printer, int32_t command, 
  * PNG file not written, -2305 not a ".png" name. */
 VOK8E_API int32_t Vok8eExtractData(char16_t* path, Vok8eJobInfo* info, const char16_t* png, uint64_t size);
 
+/* The print-data editor: saved print files rewritten without printing. A null path is the empty
+ * path, which cannot be opened. Results 0 or the operation's codes: MergeData and StackData(_MMB)
+ * -2800 ... -2810, SeparateData -2900 ... -2905, ModifyDivide2 -3000 ... -3005, PolyEData
+ * -3100 ... -3105, ReversalData -3400 ... -3405; PrintTime writes the estimate in seconds to its
+ * text file (null or empty: the standard output). */
+VOK8E_API int32_t Vok8eMergeData(const char16_t* input1, const char16_t* input2, const char16_t* output);
+VOK8E_API int32_t Vok8eStackData(const char16_t* input1, const char16_t* input2, int32_t value,
+                                 const char16_t* output);
+VOK8E_API int32_t Vok8eStackData_MMB(const char16_t* input1, const char16_t* input2, int32_t value, int32_t level,
+                                     const char16_t* output);
+VOK8E_API int32_t Vok8eSeparateData(const char16_t* input, const char16_t* output1, const char16_t* output2);
+VOK8E_API int32_t Vok8eModifyDivide2(const char16_t* input, const char16_t* output, int32_t first,
+                                     int32_t second);
+VOK8E_API int32_t Vok8ePolyEData(const char16_t* input, const char16_t* output, int32_t level);
+VOK8E_API int32_t Vok8eReversalData(const char16_t* input, const char16_t* output, int32_t value);
+VOK8E_API int32_t Vok8ePrintTime(const char16_t* input, const char16_t* output);
+
 #ifdef __cplusplus
 }
 #endif

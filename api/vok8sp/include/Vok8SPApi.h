@@ -428,6 +428,26 @@ VOK8SP_API int32_t Vok8SPControlPrinter(const char16_t* printer, int32_t command
  * PNG file not written, -2305 not a ".png" name. */
 VOK8SP_API int32_t Vok8SPExtractData(char16_t* path, Vok8SPJobInfo* info, const char16_t* png, uint64_t size);
 
+/* The print-data editor: saved print files rewritten without printing. A null path is the empty
+ * path, which cannot be opened. Results 0 or the operation's codes: AddPreview -3500 ... -3503
+ * (the output stays as written), GatherData -3300 ... -3315, MergeData and StackData(_MMB)
+ * -2800 ... -2810, SeparateData -2900 ... -2905, ModifyDivide2 -3000 ... -3005, PolyEData
+ * -3100 ... -3105, ReversalData -3400 ... -3405; PrintTime writes the estimate in seconds to its
+ * text file (null or empty: the standard output). */
+VOK8SP_API int32_t Vok8SPAddPreview(const char16_t* input, const char16_t* png, const char16_t* output);
+VOK8SP_API int32_t Vok8SPGatherData(const char16_t* input1, const char16_t* input2, const char16_t* output);
+VOK8SP_API int32_t Vok8SPMergeData(const char16_t* input1, const char16_t* input2, const char16_t* output);
+VOK8SP_API int32_t Vok8SPStackData(const char16_t* input1, const char16_t* input2, int32_t value,
+                                   const char16_t* output);
+VOK8SP_API int32_t Vok8SPStackData_MMB(const char16_t* input1, const char16_t* input2, int32_t value, int32_t level,
+                                       const char16_t* output);
+VOK8SP_API int32_t Vok8SPSeparateData(const char16_t* input, const char16_t* output1, const char16_t* output2);
+VOK8SP_API int32_t Vok8SPModifyDivide2(const char16_t* input, const char16_t* output, int32_t first,
+                                       int32_t second);
+VOK8SP_API int32_t Vok8SPPolyEData(const char16_t* input, const char16_t* output, int32_t level);
+VOK8SP_API int32_t Vok8SPReversalData(const char16_t* input, const char16_t* output, int32_t value);
+VOK8SP_API int32_t Vok8SPPrintTime(const char16_t* input, const char16_t* output);
+
 #ifdef __cplusplus
 }
 #endif

@@ -288,6 +288,34 @@ PrintFileBuilder& PrintFileBuilder::DotCount136(const std::vector<DotCountGroup>
   return Record(kCodeDotCount, p);
 }
 
+namespace {
+
+// Groups of an ink index and three counts, 16 bytes each, from byte 0 of a payload.
+std::vector<uint8_t> GroupPayload(const std::vector<DotCountGroup>& groups, size_t length, size_t maxGroups) {
+  std::vector<uint8_t> p(length);
+  for (size_t i = 0; i < groups.size() && i < maxGroups; ++i) {
+    p[i * 16] = groups[i].ink;
+    for (int k = 0; k < 3; ++k) Be32(p, i * 16 + 4 + 4 * k, groups[i].counts[k]);
+  }
+  return p;
+}
+
+}  // namespace
+
+PrintFileBuilder& PrintFileBuilder::ExtraDotCount(const std::vector<DotCountGroup>& groups, uint32_t firstTotal,
+                                                  uint32_t secondTotal) {
+  std::vector<uint8_t> p = GroupPayload(groups, 40, 2);
+  Be32(p, 32, firstTotal);
+  Be32(p, 36, secondTotal);
+  return Record(kCodeExtraDotCount, p);
+}
+
+PrintFileBuilder& PrintFileBuilder::Ink15DotCount(const std::vector<DotCountGroup>& groups, uint32_t total) {
+  std::vector<uint8_t> p = GroupPayload(groups, 68, 4);
+  Be32(p, 64, total);
+  return Record(kCodeInk15DotCount, p);
+}
+
 PrintFileBuilder& PrintFileBuilder::PageTable(const std::vector<std::vector<uint8_t>>& entries) {
   std::vector<uint8_t> p;
   for (const auto& entry : entries) p.insert(p.end(), entry.begin(), entry.end());

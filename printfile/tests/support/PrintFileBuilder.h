@@ -19,7 +19,8 @@ enum : uint16_t {
   kCodeRasterK = 87, kCodeRasterY = 88, kCodeRasterC = 89, kCodeRasterM = 90,
   kCodeRasterW1 = 91, kCodeRasterW4 = 92, kCodeRasterW3 = 93, kCodeRasterW2 = 94,
   kCodeRasterW4chNormal = 99, kCodeRasterW4chReverse = 100, kCodeThumbnail = 101, kCodeFastMode = 144,
-  kCodePlatenHeight = 181,
+  kCodePlatenHeight = 181, kCodeExtraDotCount = 0xA6, kCodeInk15DotCount = 0xA7,
+  kCodeExtraRasterFirst = 0xAB, kCodeExtraRasterLast = 0xAE,
 };
 
 struct StartCommand {
@@ -126,6 +127,11 @@ class PrintFileBuilder {
   PrintFileBuilder& DotCount128(const std::vector<DotCountGroup>& groups);
   PrintFileBuilder& DotCount136(const std::vector<DotCountGroup>& groups, uint32_t whiteAmount, uint32_t colorAmount);
   PrintFileBuilder& PageTable(const std::vector<std::vector<uint8_t>>& entries);
+  // The extra-ink dot count command (two groups, two totals) and the ink-15 dot count command
+  // (four groups, one total); groups past those are left out.
+  PrintFileBuilder& ExtraDotCount(const std::vector<DotCountGroup>& groups, uint32_t firstTotal,
+                                  uint32_t secondTotal);
+  PrintFileBuilder& Ink15DotCount(const std::vector<DotCountGroup>& groups, uint32_t total);
 };
 
 }  // namespace printfile::test
