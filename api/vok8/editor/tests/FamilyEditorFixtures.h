@@ -40,7 +40,7 @@ struct Page {
   std::vector<Band> bands{{}};
 };
 
-struct JobSpec {
+struct JobLayout {
   uint8_t mode = 0x14;
   bool platen = true;
   uint16_t platenWidth = 9000, platenHeight = 12000;
@@ -58,21 +58,21 @@ struct JobSpec {
   bool end = true;
 };
 
-inline PrintFileBuilder HeaderOf(const JobSpec& spec) {
+inline PrintFileBuilder HeaderOf(const JobLayout& layout) {
   PrintFileBuilder job;
-  const auto pages = static_cast<uint8_t>(spec.pageCount.value_or(spec.pages.size()));
-  job.Start({.inkSet = spec.mode, .pages = pages, .images = pages});
-  if (spec.platen) job.Platen(spec.platenWidth, spec.platenHeight);
-  if (spec.driverSettings) {
+  const auto pages = static_cast<uint8_t>(layout.pageCount.value_or(layout.pages.size()));
+  job.Start({.inkSet = layout.mode, .pages = pages, .images = pages});
+  if (layout.platen) job.Platen(layout.platenWidth, layout.platenHeight);
+  if (layout.driverSettings) {
     DriverSettings settings;
-    settings.Whiteness(spec.driverValue).Set(15, 5);
+    settings.Whiteness(layout.driverValue).Set(15, 5);
     job.DriverSettingsRecord(settings);
   }
-  if (spec.settingsB) job.Record(0x33, {spec.settingsBValue, 0, 0, 0, 0, 0, 0, 0});
-  if (spec.platenHeightCode) job.PlatenHeight(*spec.platenHeightCode);
-  if (spec.settings2) job.DriverSettings2(0);
+  if (layout.settingsB) job.Record(0x33, {layout.settingsBValue, 0, 0, 0, 0, 0, 0, 0});
+  if (layout.platenHeightCode) job.PlatenHeight(*layout.platenHeightCode);
+  if (layout.settings2) job.DriverSettings2(0);
   job.HeadMoveMode(0);
-  if (spec.preview) job.Record(kCodeThumbnail, {0x89, 'P', 'N', 'G'});
+  if (layout.preview) job.Record(kCodeThumbnail, {0x89, 'P', 'N', 'G'});
   return job;
 }
 
@@ -87,18 +87,18 @@ inline std::vector<DotCountGroup> InkCounts(uint32_t base) {
   return groups;
 }
 
-inline std::vector<uint8_t> BuildJob(const JobSpec& spec) {
-  PrintFileBuilder job = HeaderOf(spec);
+inline std::vector<uint8_t> BuildJob(const JobLayout& layout) {
+  PrintFileBuilder job = HeaderOf(layout);
   std::vector<std::vector<uint8_t>> entries;
-  for (const Page& page : spec.pages) {
+  for (const Page& page : layout.pages) {
     job.GraphicsStartRecord(page.start);
     for (const Band& band : page.bands) AddBand(job, band);
     job.GraphicsEnd(page.bands.empty() ? 0 : page.bands.front().position);
     entries.push_back(PageTableEntry(page.start, 0, 0, static_cast<uint32_t>(page.bands.size())));
   }
   job.PageTable(entries).DotCount136(InkCounts(10), 100, 200);
-  if (spec.trailer) spec.trailer(job);
-  if (spec.end) job.End();
+  if (layout.trailer) layout.trailer(job);
+  if (layout.end) job.End();
   return job.bytes;
 }
 

@@ -14,20 +14,20 @@ using printfile::EditorRules;
 
 DotCountGroup Group(uint8_t ink, uint32_t a, uint32_t b = 0, uint32_t c = 0) { return {ink, {a, b, c}}; }
 
-JobSpec OnePage(uint8_t mode, uint8_t colour, uint8_t white, uint16_t band) {
-  JobSpec spec;
-  spec.mode = mode;
-  spec.pages = {Page{.start = {.color = colour, .white = white}, .bands = {At(band)}}};
-  return spec;
+JobLayout OnePage(uint8_t mode, uint8_t colour, uint8_t white, uint16_t band) {
+  JobLayout layout;
+  layout.mode = mode;
+  layout.pages = {Page{.start = {.color = colour, .white = white}, .bands = {At(band)}}};
+  return layout;
 }
 
 // A white page, then a colour page.
-JobSpec TwoPages(uint8_t mode) {
-  JobSpec spec;
-  spec.mode = mode;
-  spec.pages = {Page{.start = {.color = 0, .white = 1}, .bands = {At(0)}},
+JobLayout TwoPages(uint8_t mode) {
+  JobLayout layout;
+  layout.mode = mode;
+  layout.pages = {Page{.start = {.color = 0, .white = 1}, .bands = {At(0)}},
                 Page{.start = {.color = 1, .white = 0}, .bands = {At(0)}}};
-  return spec;
+  return layout;
 }
 
 enum class Op { Preview, Gather, Merge, Stack, StackMmb, Separate, Divide, PolyE, Reverse };
@@ -61,8 +61,8 @@ int RunOp(Op op, const EditorRules& rules, Files& files) {
 
 // The inputs an operation takes, with the given mode bytes.
 void PutInputs(Op op, uint8_t mode1, uint8_t mode2, Files& files,
-               const std::function<void(JobSpec&, int)>& edit) {
-  JobSpec first, second;
+               const std::function<void(JobLayout&, int)>& edit) {
+  JobLayout first, second;
   switch (op) {
     case Op::Gather:
       first = OnePage(mode1, 1, 1, 1);
@@ -133,10 +133,10 @@ TEST(FamilyOperations, TheModeBytesEachOperationAccepts) {
   // One page without the high bits, two with any of them.
   for (const auto& [mode, pages, expected] :
        {std::tuple{0x04, 1, 0}, {0x02, 1, 0}, {0x14, 1, -3100}, {0x04, 2, -3100}}) {
-    JobSpec spec = TwoPages(static_cast<uint8_t>(mode));
-    spec.pages.resize(static_cast<size_t>(pages));
+    JobLayout layout = TwoPages(static_cast<uint8_t>(mode));
+    layout.pages.resize(static_cast<size_t>(pages));
     Files files;
-    files.Put(u"in1", BuildJob(spec));
+    files.Put(u"in1", BuildJob(layout));
     EXPECT_EQ(RunOp(Op::PolyE, vok8, files), expected) << mode << " " << pages;
   }
 }
@@ -189,7 +189,7 @@ TEST(FamilyOperations, WhereTheExtraInkAndInk15CommandsGo) {
   for (const auto& c : cases) {
     Files files;
     const uint8_t mode1 = c.op == Op::Merge ? 4 : c.op == Op::StackMmb ? 4 : 0x14;
-    PutInputs(c.op, mode1, c.op == Op::Merge ? 0x10 : 0x14, files, [&](JobSpec& job, int input) {
+    PutInputs(c.op, mode1, c.op == Op::Merge ? 0x10 : 0x14, files, [&](JobLayout& job, int input) {
       const auto ink = static_cast<uint8_t>(input == 1 ? 9 : 10);
       const bool ink15 = c.vok8e;
       job.trailer = [ink, ink15](PrintFileBuilder& j) {
@@ -210,7 +210,7 @@ TEST(FamilyOperations, WhereTheExtraInkAndInk15CommandsGo) {
 // end command and counted in its trailer length; without counts neither is written.
 TEST(FamilyOperations, StackDataJoinsTheExtraAndInk15Counts) {
   Files files;
-  PutInputs(Op::Stack, 0x14, 0x14, files, [](JobSpec& job, int input) {
+  PutInputs(Op::Stack, 0x14, 0x14, files, [](JobLayout& job, int input) {
     job.trailer = [input](PrintFileBuilder& j) {
       if (input == 1)
         j.ExtraDotCount({Group(9, 1, 2, 3), Group(12, 5)}, 10, 20).Ink15DotCount({Group(15, 1, 2, 3)}, 10);
@@ -234,7 +234,7 @@ TEST(FamilyOperations, StackDataJoinsTheExtraAndInk15Counts) {
   EXPECT_EQ(commands[end].Be32(7), trailer);
 
   Files none;
-  PutInputs(Op::Stack, 0x14, 0x14, none, [](JobSpec& job, int) {
+  PutInputs(Op::Stack, 0x14, 0x14, none, [](JobLayout& job, int) {
     job.trailer = [](PrintFileBuilder& j) { j.ExtraDotCount({}, 3, 3).Ink15DotCount({}, 3); };
   });
   ASSERT_EQ(RunOp(Op::Stack, Vok8eEditorRules(), none), 0);
@@ -245,7 +245,7 @@ TEST(FamilyOperations, StackDataJoinsTheExtraAndInk15Counts) {
 // page and its page table entry; its white rasters 0xAB-0xAE join the page, input 1's do not.
 TEST(FamilyOperations, MergeDataCarriesInput2sWhiteFields) {
   Files files;
-  PutInputs(Op::Merge, 4, 0x50, files, [](JobSpec& job, int input) {
+  PutInputs(Op::Merge, 4, 0x50, files, [](JobLayout& job, int input) {
     job.pages[0].start.byte15 = input == 1 ? 0x02 : 0x40;
     job.pages[0].bands = {At(static_cast<uint16_t>(input), input == 1 ? 0xAC : 0xAB)};
   });
@@ -268,7 +268,7 @@ TEST(FamilyOperations, SeparateDataSplitsTheFamilysFields) {
   } cases[] = {{Vok8EditorRules(), 0x74, 0x04, 0x70, 0}, {Vok8eEditorRules(), 0x34, 0x04, 0x30, 0xFE}};
   for (const auto& c : cases) {
     Files files;
-    PutInputs(Op::Separate, c.mode, 0, files, [](JobSpec& job, int) {
+    PutInputs(Op::Separate, c.mode, 0, files, [](JobLayout& job, int) {
       job.settings2 = true;
       job.pages[0].start.byte15 = 0x30;
       job.pages[0].bands = {At(1, 0x5B), At(2, 0x57), At(3, 0xAB)};

@@ -10,7 +10,7 @@ int Gather(Files& files, const std::u16string& output = u"out") {
   return GatherDataImpl(u"in1", u"in2", output, files.fs, Vok8EditorRules());
 }
 
-int Gather(const JobSpec& first, const JobSpec& second, Files& files) {
+int Gather(const JobLayout& first, const JobLayout& second, Files& files) {
   files.Put(u"in1", BuildJob(first)).Put(u"in2", BuildJob(second));
   return Gather(files);
 }
@@ -21,7 +21,7 @@ DotCountGroup Group(uint8_t ink, uint32_t a, uint32_t b = 0, uint32_t c = 0) { r
 // and 7 (compression 1); the gathered page holds all five in order, each raster behind the
 // compress command of its own input.
 TEST(GatherData, InterleavesTheBandsOfBothPagesByteForByte) {
-  JobSpec first, second;
+  JobLayout first, second;
   first.pages[0].start.byte15 = 0x20;
   first.pages[0].bands = {At(1, 0x5B, 0x11, 2), At(5, 0xAB, 0x15)};
   first.trailer = [](PrintFileBuilder& j) { j.ExtraDotCount({Group(9, 4, 5, 6)}, 40, 50); };
@@ -32,7 +32,7 @@ TEST(GatherData, InterleavesTheBandsOfBothPagesByteForByte) {
   Files files;
   ASSERT_EQ(Gather(first, second, files), 0);
 
-  JobSpec header = second;
+  JobLayout header = second;
   header.mode = 0x54;  // 0x14 | 0x54
   PrintFileBuilder expected = HeaderOf(header);
   const size_t pageStart = expected.bytes.size();
@@ -69,7 +69,7 @@ TEST(GatherData, InterleavesTheBandsOfBothPagesByteForByte) {
 // No extra-ink counts in either input: the command is written all the same, empty, and counted in
 // the end command's trailer length. A page without bands has no first band.
 TEST(GatherData, WritesTheExtraInkCommandBeforeTheEndEvenWithoutCounts) {
-  JobSpec first, second;
+  JobLayout first, second;
   first.pages[0].bands = {};
   second.pages[0].bands = {};
   Files files;
@@ -92,70 +92,70 @@ TEST(GatherData, WritesTheExtraInkCommandBeforeTheEndEvenWithoutCounts) {
 
 struct CodeCase {
   const char* name;
-  std::function<void(JobSpec& first, JobSpec& second)> change;
+  std::function<void(JobLayout& first, JobLayout& second)> change;
   int expected;
 };
 
 TEST(GatherData, EachCheckGivesItsCodeAndNoOutput) {
-  const auto band = [](JobSpec& job, uint16_t position) { job.pages[0].bands = {At(position)}; };
+  const auto band = [](JobLayout& job, uint16_t position) { job.pages[0].bands = {At(position)}; };
   const std::vector<CodeCase> cases = {
       {"input 1 without graphics start",
-       [](JobSpec& a, JobSpec&) {
+       [](JobLayout& a, JobLayout&) {
          a.pages = {};
          a.pageCount = 1;
        },
        -3305},
       {"input 2 without graphics start",
-       [](JobSpec&, JobSpec& b) {
+       [](JobLayout&, JobLayout& b) {
          b.pages = {};
          b.pageCount = 1;
        },
        -3305},
-      {"input 1 of two pages", [](JobSpec& a, JobSpec&) { a.pageCount = 2; }, -3306},
-      {"input 2 of no page", [](JobSpec&, JobSpec& b) { b.pageCount = 0; }, -3307},
-      {"mode bytes differ in the low five bits", [](JobSpec& a, JobSpec&) { a.mode = 0x12; }, -3308},
-      {"platens differ", [](JobSpec&, JobSpec& b) { b.platenHeight = 1; }, -3309},
-      {"only input 1 has a platen", [](JobSpec&, JobSpec& b) { b.platen = false; }, -3309},
-      {"only input 2 has a platen", [](JobSpec& a, JobSpec&) { a.platen = false; }, -3309},
-      {"driver settings differ", [](JobSpec&, JobSpec& b) { b.driverValue = 7; }, -3310},
-      {"only input 1 has driver settings", [](JobSpec&, JobSpec& b) { b.driverSettings = false; }, -3310},
-      {"0x33 differs", [](JobSpec&, JobSpec& b) { b.settingsBValue = 4; }, -3311},
-      {"only input 1 has 0x33", [](JobSpec&, JobSpec& b) { b.settingsB = false; }, -3311},
+      {"input 1 of two pages", [](JobLayout& a, JobLayout&) { a.pageCount = 2; }, -3306},
+      {"input 2 of no page", [](JobLayout&, JobLayout& b) { b.pageCount = 0; }, -3307},
+      {"mode bytes differ in the low five bits", [](JobLayout& a, JobLayout&) { a.mode = 0x12; }, -3308},
+      {"platens differ", [](JobLayout&, JobLayout& b) { b.platenHeight = 1; }, -3309},
+      {"only input 1 has a platen", [](JobLayout&, JobLayout& b) { b.platen = false; }, -3309},
+      {"only input 2 has a platen", [](JobLayout& a, JobLayout&) { a.platen = false; }, -3309},
+      {"driver settings differ", [](JobLayout&, JobLayout& b) { b.driverValue = 7; }, -3310},
+      {"only input 1 has driver settings", [](JobLayout&, JobLayout& b) { b.driverSettings = false; }, -3310},
+      {"0x33 differs", [](JobLayout&, JobLayout& b) { b.settingsBValue = 4; }, -3311},
+      {"only input 1 has 0x33", [](JobLayout&, JobLayout& b) { b.settingsB = false; }, -3311},
       {"platen heights differ",
-       [](JobSpec& a, JobSpec& b) {
+       [](JobLayout& a, JobLayout& b) {
          a.platenHeightCode = 1;
          b.platenHeightCode = 2;
        },
        -3312},
-      {"resolutions differ", [](JobSpec&, JobSpec& b) { b.pages[0].start.yResolution = 600; }, -3313},
-      {"multi-pass bytes differ", [](JobSpec&, JobSpec& b) { b.pages[0].start.multiPass = 1; }, -3314},
+      {"resolutions differ", [](JobLayout&, JobLayout& b) { b.pages[0].start.yResolution = 600; }, -3313},
+      {"multi-pass bytes differ", [](JobLayout&, JobLayout& b) { b.pages[0].start.multiPass = 1; }, -3314},
       {"both have a band at 0",
-       [&](JobSpec& a, JobSpec& b) {
+       [&](JobLayout& a, JobLayout& b) {
          band(a, 0);
          band(b, 0);
        },
        -3315},
       {"both have a band at 9",
-       [&](JobSpec& a, JobSpec& b) {
+       [&](JobLayout& a, JobLayout& b) {
          band(a, 9);
          band(b, 9);
        },
        -3315},
       {"input 1 descends",
-       [](JobSpec& a, JobSpec& b) {
+       [](JobLayout& a, JobLayout& b) {
          a.pages[0].bands = {At(5), At(2)};
          b.pages[0].bands = {At(1)};
        },
        -3305},
       {"input 2 descends",
-       [](JobSpec& a, JobSpec& b) {
+       [](JobLayout& a, JobLayout& b) {
          a.pages[0].bands = {At(4)};
          b.pages[0].bands = {At(6), At(3)};
        },
        -3305},
   };
   for (const CodeCase& c : cases) {
-    JobSpec first, second;
+    JobLayout first, second;
     first.pages[0].bands = {At(1)};
     second.pages[0].bands = {At(2)};
     c.change(first, second);
@@ -210,7 +210,7 @@ TEST(GatherData, PlatenHeightsCompareWithAMissingOneAs255) {
       {7, none, -3312}, {7, 7, 0},        {3, 4, -3312},
   };
   for (const auto& c : cases) {
-    JobSpec first, second;
+    JobLayout first, second;
     first.pages[0].bands = {At(1)};
     second.pages[0].bands = {At(2)};
     first.platenHeightCode = c.first;
@@ -223,7 +223,7 @@ TEST(GatherData, PlatenHeightsCompareWithAMissingOneAs255) {
 
 // Previews are left out of the gathered job; input 2's other trailer commands are copied.
 TEST(GatherData, DropsPreviewsAndKeepsInput2sOtherCommands) {
-  JobSpec first, second;
+  JobLayout first, second;
   first.preview = second.preview = true;
   first.pages[0].bands = {At(1)};
   second.pages[0].bands = {At(2)};

@@ -25,12 +25,12 @@ TEST(FamilyWritingRules, TheEndPaddingReachesTheNextBlockOf2048AndOneMore) {
 // A two-page job with zero runs of 3 and 5 bytes copied by ModifyDivide2 and ReversalData: the
 // Vok8 build lengthens them to 4 and 8 bytes, the Vok8e build writes them as read.
 TEST(FamilyWritingRules, OnlyTheVok8BuildAlignsWrittenCommands) {
-  JobSpec spec;
-  spec.pages = {Page{.start = {.color = 0, .white = 1}, .bands = {At(0)}},
+  JobLayout layout;
+  layout.pages = {Page{.start = {.color = 0, .white = 1}, .bands = {At(0)}},
                 Page{.start = {.color = 1, .white = 0}, .bands = {At(0)}}};
   // The builder pads the command after the first run with one zero byte, so the second run has 5.
-  spec.trailer = [](PrintFileBuilder& j) { j.Zeros(3).Record(0x70, {1, 2, 3, 4}).Zeros(4); };
-  const std::vector<uint8_t> job = BuildJob(spec);
+  layout.trailer = [](PrintFileBuilder& j) { j.Zeros(3).Record(0x70, {1, 2, 3, 4}).Zeros(4); };
+  const std::vector<uint8_t> job = BuildJob(layout);
   const struct {
     const char* name;
     const printfile::EditorRules& rules;

@@ -51,28 +51,28 @@ struct ExportCase {
   int32_t expected;
 };
 
-JobSpec Single(uint8_t mode, uint16_t band) {
-  JobSpec spec;
-  spec.mode = mode;
-  spec.pages = {Page{.start = {.color = 1, .white = 1}, .bands = {At(band)}}};
-  return spec;
+JobLayout Single(uint8_t mode, uint16_t band) {
+  JobLayout layout;
+  layout.mode = mode;
+  layout.pages = {Page{.start = {.color = 1, .white = 1}, .bands = {At(band)}}};
+  return layout;
 }
 
 TEST_F(EditorExportCodes, EachExportMapsItsCodes) {
   // Well-formed jobs, and a job cut short, one with a byte that starts no command and files that
   // break each operation's checks.
-  JobSpec colour = Single(4, 1);
+  JobLayout colour = Single(4, 1);
   colour.pages[0].start.white = 0;
-  JobSpec white = Single(0x10, 2);
+  JobLayout white = Single(0x10, 2);
   white.pages[0].start.color = 0;
-  JobSpec twoPages = Single(0x14, 1);
+  JobLayout twoPages = Single(0x14, 1);
   twoPages.pages = {Page{.start = {.color = 0, .white = 1}, .bands = {At(0)}},
                     Page{.start = {.color = 1, .white = 0}, .bands = {At(0)}}};
-  JobSpec otherPlaten = Single(0x14, 2);
+  JobLayout otherPlaten = Single(0x14, 2);
   otherPlaten.platenHeight = 1;
-  JobSpec otherResolution = white;
+  JobLayout otherResolution = white;
   otherResolution.pages[0].start.yResolution = 600;
-  JobSpec manyPages = Single(0x14, 1);
+  JobLayout manyPages = Single(0x14, 1);
   manyPages.pageCount = 10;
   const std::vector<uint8_t> job = BuildJob(Single(0x14, 1));
   const std::u16string good = File("good.prn", job), second = File("second.prn", BuildJob(Single(0x54, 2)));
