@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,29 +26,12 @@ using vok8family::Options;
 // The caller's uiReserved1 bit that fixes the print method to DTG.
 constexpr uint32_t kDtgOnlyBit = vok8family::kDtgOnlyBit;
 
-// The trackbars and the boxes that show their positions.
-constexpr std::pair<int, int> kValueBoxes[] = {
-    {kMask, kMaskValue},           {kInkVolume, kInkVolumeValue},
-    {kDoublePrint, kDoublePrintValue}, {kDivideSpan, kDivideSpanValue},
-    {kPauseSpan, kPauseSpanValue}, {kTolerance, kToleranceValue},
-    {kMinWhite, kMinWhiteValue},   {kChoke, kChokeValue},
-    {kSaturation, kSaturationValue}, {kBrightness, kBrightnessValue},
-    {kContrast, kContrastValue},   {kCyanBalance, kCyanBalanceValue},
-    {kMagentaBalance, kMagentaBalanceValue}, {kYellowBalance, kYellowBalanceValue},
-    {kBlackBalance, kBlackBalanceValue},
-    // Only in the template of the build with extra inks.
-    {kOrangeBalance, kOrangeBalanceValue}, {kGreenBalance, kGreenBalanceValue},
-};
-
-// The trackbars whose moves refresh the dialog: the value-box trackbars and the highlight.
-bool IsRefreshingTrackbar(int id) {
-  if (id == kHighlight) return true;
-  return std::any_of(std::begin(kValueBoxes), std::end(kValueBoxes), [id](const auto& row) { return row.first == id; });
-}
-
-constexpr int kResolutionRadioCount = 5;
 // The highlight tick labels 3, 5, ... 13 and the limit each needs.
 constexpr std::pair<int, int> kHighlightTicks[] = {{1021, 3}, {1022, 5}, {1023, 7}, {1024, 9}, {1025, 11}, {1027, 13}};
+// The white enhance's tick labels "2" to "12" and the cap each needs to be above.
+constexpr std::pair<int, int> kWhiteEnhanceTicks[] = {{1066, 0}, {1067, 4}, {1068, 8}, {1096, 12}, {1097, 16}, {1098, 20}};
+// The white/colour border's highest position.
+constexpr int kBorderHighest = 3;
 
 bool Runs(int id, std::initializer_list<int> ids) {
   return id == 0 || std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -84,8 +68,28 @@ std::u16string SettingsDialog::Text(int stringId) const {
 bool SettingsDialog::Checked(int id) const { return optiondialog::IsChecked(*this, id); }
 void SettingsDialog::Check(int id, bool checked) { optiondialog::SetChecked(*this, id, checked); }
 
+int SettingsDialog::ResolutionRadioCount() const { return static_cast<int>(profile_.resolutionKinds.size()); }
+
 void SettingsDialog::CheckResolution(int offset) {
-  for (int radio = 0; radio < kResolutionRadioCount; ++radio) Check(kResolutionPq + radio, radio == offset);
+  for (int radio = 0; radio < ResolutionRadioCount(); ++radio) Check(kResolutionFirst + radio, radio == offset);
+}
+
+int SettingsDialog::ResolutionOffsetOf(ResolutionKind kind) const {
+  const auto& kinds = profile_.resolutionKinds;
+  const auto found = std::find(kinds.begin(), kinds.end(), kind);
+  return found != kinds.end() ? static_cast<int>(found - kinds.begin()) : -1;
+}
+
+std::optional<ResolutionKind> SettingsDialog::KindAt(int offset) const {
+  if (offset < 0 || offset >= ResolutionRadioCount()) return std::nullopt;
+  return profile_.resolutionKinds[static_cast<size_t>(offset)];
+}
+
+int SettingsDialog::PlainResolutionId() const { return kResolutionFirst + ResolutionOffsetOf(ResolutionKind::k1200); }
+
+void SettingsDialog::EnableResolution(ResolutionKind kind, bool enabled) {
+  const int offset = ResolutionOffsetOf(kind);
+  if (offset >= 0) Enable(kResolutionFirst + offset, enabled);
 }
 
 void SettingsDialog::Enable(int id, bool enabled) { optiondialog::EnableControl(*this, id, enabled); }
@@ -110,15 +114,25 @@ int SettingsDialog::Selection(int listId) const {
 }
 
 int SettingsDialog::ResolutionOffset() const {
-  for (int radio = 0; radio < kResolutionRadioCount; ++radio) {
-    if (Checked(kResolutionPq + radio)) return radio;
+  for (int radio = 0; radio < ResolutionRadioCount(); ++radio) {
+    if (Checked(kResolutionFirst + radio)) return radio;
   }
   return -1;
 }
 
 bool SettingsDialog::HasExtraInks() const { return profile_.build.record.byExtraColor.has_value(); }
+bool SettingsDialog::HasWhiteEnhance() const { return profile_.build.record.byWhiteEnhance.has_value(); }
+bool SettingsDialog::HasFinishingFluid() const { return profile_.build.record.byFFVolume.has_value(); }
 
-bool SettingsDialog::Dtf() const { return Checked(kMethodDtf); }
+// The trackbars whose moves refresh the dialog: the highlight, the value-box trackbars and the
+// white enhance.
+bool SettingsDialog::IsRefreshingTrackbar(int id) const {
+  if (id == kHighlight || (HasWhiteEnhance() && id == kWhiteEnhance)) return true;
+  const auto& boxes = profile_.valueBoxes;
+  return std::any_of(boxes.begin(), boxes.end(), [id](const ValueBox& row) { return row.trackbar == id; });
+}
+
+bool SettingsDialog::Dtf() const { return Checked(profile_.ids.methodDtf); }
 
 uint8_t SettingsDialog::Ink() const {
   const int position = Selection(kInkList);
@@ -188,9 +202,10 @@ void SettingsDialog::InitSettingsDialog() {
   if (auto* heights = ItemAs<ui::ComboBox>(kPlatenHeightList)) {
     heights->ResetContent();
     heights->AddString(Text(kStringUnspecified));
-    // Every two characters of the text are one item.
+    // Every few characters of the text are one item.
     const std::u16string letters = Text(kStringPlatenHeights);
-    for (size_t at = 0; at + 2 <= letters.size(); at += 2) heights->AddString(letters.substr(at, 2));
+    const size_t length = profile_.platenHeightItemLength;
+    for (size_t at = 0; at + length <= letters.size(); at += length) heights->AddString(letters.substr(at, length));
   }
   if (auto* inks = ItemAs<ui::ComboBox>(kInkList)) {
     inks->ResetContent();
@@ -212,7 +227,7 @@ void SettingsDialog::InitSettingsDialog() {
   if ((caller.uiReserved1 & kDtgOnlyBit) != 0) {
     state_.record[layout.byPrintMethod] = vok8family::kMethodDtg;
     caller.byPrintMethod = vok8family::kMethodDtg;
-    for (int id : {kMethodLabel, kMethodDtg, kMethodDtf}) Show(id, false);
+    for (int id : {profile_.ids.methodLabel, profile_.ids.methodDtg, profile_.ids.methodDtf}) Show(id, false);
   }
   FillSettingsControls(caller);
   RefreshSettingsControls(0);
@@ -222,8 +237,8 @@ void SettingsDialog::InitSettingsDialog() {
 
 void SettingsDialog::FillSettingsControls(const Options& o) {
   if (auto* copies = ItemAs<ui::NumberEdit>(kCopies)) copies->SetPos(static_cast<int>(std::min<uint32_t>(o.uiCopies, 999)));
-  Check(kMethodDtf, o.byPrintMethod != 0);
-  Check(kMethodDtg, o.byPrintMethod == 0);
+  Check(profile_.ids.methodDtf, o.byPrintMethod != 0);
+  Check(profile_.ids.methodDtg, o.byPrintMethod == 0);
   if (auto* platens = ItemAs<ui::ComboBox>(kPlatenList)) platens->SetCurSel(PositionOf(profile_.platenValues, o.byPlatenSize, 0));
   if (auto* heights = ItemAs<ui::ComboBox>(kPlatenHeightList)) {
     heights->SetCurSel(o.bPlatenHeight != 0 ? PositionOf(profile_.platenHeightValues, o.byPlatenHeight, -1) + 1 : 0);
@@ -243,10 +258,16 @@ void SettingsDialog::FillSettingsControls(const Options& o) {
     SetPosition(kGreenBalance, o.iGreenBalance.value_or(0));
   }
 
+  if (HasFinishingFluid()) SetPosition(kFfVolume, o.byFFVolume.value_or(0));
+  if (HasWhiteEnhance()) {
+    SetPosition(kWhiteEnhance, o.byWhiteEnhance.value_or(0));
+    SetPosition(kBorder, o.byWhiteEnhanceNonBleed.value_or(0));
+  }
+
   const auto& offsets = profile_.resolutionOffsets;
-  const int offset = o.byResolution < offsets.size() ? offsets[o.byResolution] : kResolutionPlain - kResolutionPq;
+  const int offset = o.byResolution < offsets.size() ? offsets[o.byResolution] : ResolutionOffsetOf(ResolutionKind::k1200);
   CheckResolution(offset);
-  if (Window* plain = Item(kResolutionPlain)) plain->SetUserData(offset);
+  if (Window* plain = Item(PlainResolutionId())) plain->SetUserData(offset);
 
   SetPosition(kInkVolume, o.byInkVolume);
   SetPosition(kDoublePrint, o.byDoublePrint);
@@ -283,7 +304,7 @@ void SettingsDialog::FillSettingsControls(const Options& o) {
 
 void SettingsDialog::ReadSettingsControls(Options& o) const {
   if (const auto* copies = ItemAs<ui::NumberEdit>(kCopies)) o.uiCopies = static_cast<uint32_t>(copies->GetPos());
-  o.byPrintMethod = Checked(kMethodDtg) ? vok8family::kMethodDtg : vok8family::kMethodDtfCutSheet;
+  o.byPrintMethod = Checked(profile_.ids.methodDtg) ? vok8family::kMethodDtg : vok8family::kMethodDtfCutSheet;
   const int platen = Selection(kPlatenList);
   o.byPlatenSize = profile_.platenValues[platen >= 0 && static_cast<size_t>(platen) < profile_.platenValues.size()
                                              ? static_cast<size_t>(platen)
@@ -302,8 +323,14 @@ void SettingsDialog::ReadSettingsControls(Options& o) const {
     o.iOrangeBalance = Position(kOrangeBalance);
     o.iGreenBalance = Position(kGreenBalance);
   }
+  if (HasFinishingFluid()) o.byFFVolume = static_cast<uint8_t>(Position(kFfVolume));
+  if (HasWhiteEnhance()) {
+    o.byWhiteEnhance = static_cast<uint8_t>(Position(kWhiteEnhance));
+    o.byWhiteEnhanceNonBleed = static_cast<uint8_t>(Position(kBorder));
+  }
   const int offset = ResolutionOffset();
-  o.byResolution = profile_.resolutionValues[static_cast<size_t>(offset >= 0 ? offset : kResolutionPlain - kResolutionPq)];
+  o.byResolution =
+      profile_.resolutionValues[static_cast<size_t>(offset >= 0 ? offset : ResolutionOffsetOf(ResolutionKind::k1200))];
 
   o.byInkVolume = static_cast<uint8_t>(Position(kInkVolume));
   o.byDoublePrint = static_cast<uint8_t>(Position(kDoublePrint));
@@ -366,10 +393,10 @@ void SettingsDialog::OnSettingsCommand(int code, int id) {
       break;
   }
   if (code != ui::BN_CLICKED) return;
-  if (id >= kResolutionPq && id < kResolutionPq + kResolutionRadioCount) {
+  if (id >= kResolutionFirst && id < kResolutionFirst + ResolutionRadioCount()) {
     RefreshSettingsControls(kResolutionLabel);
-  } else if (id == kMethodDtg || id == kMethodDtf) {
-    RefreshSettingsControls(kMethodLabel);
+  } else if (id == profile_.ids.methodDtg || id == profile_.ids.methodDtf) {
+    RefreshSettingsControls(profile_.ids.methodLabel);
   } else if (HasExtraInks() && (id == kEcoNormal || id == kEcoMode)) {
     RefreshSettingsControls(kEcoLabel);
   } else if (HasExtraInks() && id == kExtraColour) {
@@ -408,8 +435,9 @@ void SettingsDialog::ChooseColour() {
 // The refresh.
 
 void SettingsDialog::RefreshSettingsControls(int id) {
+  const int methodLabel = profile_.ids.methodLabel;
   // 1. The print method: what the lists hold.
-  if (Runs(id, {kMethodLabel})) RefreshMethod();
+  if (Runs(id, {methodLabel})) RefreshMethod();
 
   // 1a. The white mode: the extra inks' bleeding reduction goes with "Normal".
   if (HasExtraInks() && Runs(id, {kEcoLabel})) {
@@ -423,25 +451,27 @@ void SettingsDialog::RefreshSettingsControls(int id) {
 
   // 2. The ink and the method: what is shown and which resolutions are offered. A change of
   // either goes on as a refresh of everything.
-  if (Runs(id, {kInkList, kMethodLabel}) || (HasExtraInks() && id == kExtraColour)) {
+  if (Runs(id, {kInkList, methodLabel}) || (HasExtraInks() && id == kExtraColour)) {
     RefreshInkAndResolution(ink, dtf);
     id = 0;
   }
 
-  // 1200 x 1200 in any of its three forms.
+  // 1200 x 1200 in any of its forms.
   const int offset = ResolutionOffset();
-  const bool full = offset >= 0 && offset <= 2;
+  const std::optional<ResolutionKind> kind = KindAt(offset);
+  const bool full = kind == ResolutionKind::k1200Pq || kind == ResolutionKind::k1200Hq || kind == ResolutionKind::k1200;
 
   // 3. Colour ink.
   if (Runs(id, {kResolutionLabel, kMinWhiteLabel})) {
     if (id == kResolutionLabel) {
-      if (Window* plain = Item(kResolutionPlain)) plain->SetUserData(offset);
+      if (Window* plain = Item(PlainResolutionId())) plain->SetUserData(offset);
     }
+    const RenumberedControls& ids = profile_.ids;
     const bool volume = !white || dtf;
-    for (int control : {1095, 1019, 1039, 1096}) Enable(control, volume);
+    for (int control : {ids.colourInkLabel, 1019, kInkVolume, ids.inkVolumeValue}) Enable(control, volume);
     EnableRange(1028, 1037, volume);
     const bool doublePrint = full && !white;
-    for (int control : {1097, 1101, 1098}) Enable(control, doublePrint);
+    for (int control : {ids.doublePrintLabel, kDoublePrint, ids.doublePrintValue}) Enable(control, doublePrint);
     EnableRange(1058, 1061, doublePrint);
     Enable(kUniDirection, full);
   }
@@ -457,7 +487,7 @@ void SettingsDialog::RefreshSettingsControls(int id) {
 
   // 5. The pause between white and colour.
   if (Runs(id, {kResolutionLabel, kPause})) {
-    const bool allowed = (offset == 1 || offset == 2) && !dtf;
+    const bool allowed = (kind == ResolutionKind::k1200Hq || kind == ResolutionKind::k1200) && !dtf;
     Enable(kPause, allowed);
     const bool interval = allowed && Checked(kPause);
     EnableRange(1187, 1193, interval);
@@ -497,30 +527,38 @@ void SettingsDialog::RefreshSettingsControls(int id) {
   // 9. The highlight's limit.
   if (Runs(id, {kResolutionLabel, kHighlight, kDivide})) RefreshHighlightLimit(id, dtf);
 
+  // 9a. The white enhance, which the highlight's headroom caps, and the border it allows.
+  if (HasWhiteEnhance() && Runs(id, {kResolutionLabel, kHighlight, kWhiteEnhance, kDivide, kBorder})) {
+    RefreshWhiteEnhance(dtf);
+  }
+
   // 10. The value boxes.
   RefreshValueBoxes(id);
 
   // 11. The figures.
-  if (Runs(id, {kResolutionLabel, kHighlight, kInkVolume, kMultiple, kPause, kDivide, kUniDirection})) {
+  if (Runs(id, {kResolutionLabel, kHighlight, kInkVolume, kMultiple, kPause, kDivide, kUniDirection}) ||
+      (HasWhiteEnhance() && id == kWhiteEnhance) || (HasFinishingFluid() && id == kFfVolume)) {
     RefreshFigures(ink, dtf);
   }
 }
 
 void SettingsDialog::RefreshMethod() {
   const bool dtf = Dtf();
-  Enable(kMaterialBlack, !dtf);
+  for (int id : profile_.dtgOnlyByMethod) Enable(id, !dtf);
   if (HasExtraInks()) Enable(kBleedReduce, !dtf);
   auto* inks = ItemAs<ui::ComboBox>(kInkList);
-  auto* heights = ItemAs<ui::ComboBox>(kPlatenHeightList);
+  // The height list changes with the method only where its last item is for DTF alone.
+  auto* heights = profile_.platenHeightLastForDtfOnly ? ItemAs<ui::ComboBox>(kPlatenHeightList) : nullptr;
+  const int dtgHeights = static_cast<int>(profile_.platenHeightValues.size());
   if (!dtf) {
-    // DTG offers the inks without white again, and no "A-" height.
+    // DTG offers the inks without white again, and not the DTF height.
     if (inks != nullptr && inks->GetCount() == 2) {
       inks->AddString(Text(kStringColourOnly));
       inks->AddString(Text(kStringBlackOnly));
     }
-    if (heights != nullptr && heights->GetCount() == 10) {
-      if (heights->GetCurSel() == 9) heights->SetCurSel(0);
-      heights->DeleteString(9);
+    if (heights != nullptr && heights->GetCount() == dtgHeights + 1) {
+      if (heights->GetCurSel() == dtgHeights) heights->SetCurSel(0);
+      heights->DeleteString(dtgHeights);
     }
     return;
   }
@@ -531,9 +569,10 @@ void SettingsDialog::RefreshMethod() {
     inks->DeleteString(3);
     inks->DeleteString(2);
   }
-  if (heights != nullptr && heights->GetCount() == 9) {
+  if (heights != nullptr && heights->GetCount() == dtgHeights) {
     const std::u16string letters = Text(kStringPlatenHeights);
-    if (letters.size() >= 2) heights->AddString(letters.substr(letters.size() - 2));
+    const size_t length = profile_.platenHeightItemLength;
+    if (letters.size() >= length) heights->AddString(letters.substr(letters.size() - length));
   }
 }
 
@@ -547,25 +586,35 @@ void SettingsDialog::RefreshInkAndResolution(uint8_t ink, bool dtf) {
     if (pair.id == -1) break;
     Show(pair.id, (pair.inks & bits) != 0);
   }
+  using enum ResolutionKind;
   const bool white = UsesWhite(ink);
-  const Window* plain = Item(kResolutionPlain);
-  const auto remembered = static_cast<int>(plain != nullptr ? plain->GetUserData() : 2);
-  const int offset = ResolutionOffset();
-  constexpr int kPlainOffset = kResolutionPlain - kResolutionPq;
-  if ((!dtf && offset == 0) || (dtf && (offset == 3 || offset == 4)) || (!white && offset == 1)) {
-    CheckResolution(kPlainOffset);
+  const int plainOffset = ResolutionOffsetOf(k1200);
+  const Window* plain = Item(PlainResolutionId());
+  const auto remembered = static_cast<int>(plain != nullptr ? plain->GetUserData() : plainOffset);
+  const std::optional<ResolutionKind> selected = KindAt(ResolutionOffset());
+  if ((!dtf && selected == k1200Pq) || (dtf && (selected == k900 || selected == k600)) ||
+      (!white && selected == k1200Hq)) {
+    CheckResolution(plainOffset);
   }
   // The user's own choice comes back where it is offered again.
-  if ((!dtf && remembered >= 2) || (dtf && remembered == 0) || (white && remembered == 1)) CheckResolution(remembered);
-  Enable(kResolutionPq, white && dtf);
-  Enable(kResolutionHq, white);
-  Enable(kResolution900, !dtf);
-  Enable(kResolution600, !dtf);
+  const std::optional<ResolutionKind> chosen = KindAt(remembered);
+  if ((!dtf && (chosen == k1200 || chosen == k900 || chosen == k600)) || (dtf && chosen == k1200Pq) ||
+      (white && chosen == k1200Hq)) {
+    CheckResolution(remembered);
+  }
+  EnableResolution(k1200Pq, white && dtf);
+  EnableResolution(k1200Hq, white);
+  EnableResolution(k900, !dtf);
+  EnableResolution(k600, !dtf);
+  for (int id : profile_.dtgOnlyWithResolutions) Enable(id, !dtf);
 }
 
 void SettingsDialog::RefreshMinWhiteRange(uint8_t ink, bool dtf) {
-  const bool relaxed = (toolsregistry::GetSetupModeOfModel(profile_.build.modelBit) & vok8family::kSetupMinWhiteZero) != 0;
-  const int lower = !dtf && !relaxed ? 1 : 0;
+  const vok8family::Build& build = profile_.build;
+  const bool relaxed = (toolsregistry::GetSetupModeOfModel(build.modelBit) & vok8family::kSetupMinWhiteZero) != 0;
+  // A build whose minimum whiteness goes down to 0 by "SetupMode" only keeps 1 under DTF too.
+  const bool floored = !relaxed && (!dtf || build.rules.minWhiteZeroBySetupModeOnly);
+  const int lower = floored ? 1 : 0;
   const int upper = Checked(kMinWhiteSpecial) ? 6 : 2;
   if (auto* minWhite = ItemAs<ui::Trackbar>(kMinWhite)) minWhite->SetRange(lower, upper, true);
   // The labels of the values in range spread evenly from the place of "0" to the place of "6".
@@ -584,17 +633,20 @@ void SettingsDialog::RefreshMinWhiteRange(uint8_t ink, bool dtf) {
   }
 }
 
-void SettingsDialog::RefreshHighlightLimit(int id, bool dtf) {
-  int limit = 9;
-  if (!dtf) {
-    switch (ResolutionOffset()) {
-      case 2: limit = Checked(kDivide) ? 13 : 9; break;
-      case 0:
-      case 1: limit = 5; break;
-      case 3: limit = 3; break;
-      default: limit = 1; break;
-    }
+int SettingsDialog::HighlightLimit(bool dtf) const {
+  if (dtf) return profile_.dtfHighlightLimit;
+  switch (KindAt(ResolutionOffset()).value_or(ResolutionKind::k600)) {
+    case ResolutionKind::k1200: return Checked(kDivide) ? 13 : 9;
+    case ResolutionKind::k1200Pq:
+    case ResolutionKind::k1200Hq: return 5;
+    case ResolutionKind::k900: return 3;
+    case ResolutionKind::k600: return 1;
   }
+  return 1;
+}
+
+void SettingsDialog::RefreshHighlightLimit(int id, bool dtf) {
+  const int limit = HighlightLimit(dtf);
   for (const auto& [tick, needs] : kHighlightTicks) Enable(tick, limit >= needs);
   Window* highlight = Item(kHighlight);
   if (highlight == nullptr) return;
@@ -602,12 +654,37 @@ void SettingsDialog::RefreshHighlightLimit(int id, bool dtf) {
   if (id == kResolutionLabel || id == kDivide) SetPosition(kHighlight, static_cast<int>(highlight->GetUserData()));
   if (Position(kHighlight) > limit) SetPosition(kHighlight, limit);
   if (id == kHighlight) highlight->SetUserData(Position(kHighlight));
-  ShowNumber(kHighlightValue, Position(kHighlight));
+  ShowNumber(profile_.ids.highlightValue, Position(kHighlight));
+}
+
+void SettingsDialog::RefreshWhiteEnhance(bool dtf) {
+  // The white enhance may use twice the highlight levels left above the highlight.
+  const int cap = std::max(0, 2 * (HighlightLimit(dtf) - Position(kHighlight)));
+  for (const auto& [tick, above] : kWhiteEnhanceTicks) Enable(tick, !dtf && cap > above);
+  for (int id : {kWhiteEnhanceTickZero, kWhiteEnhanceLabel, kWhiteEnhance, kWhiteEnhanceValue}) Enable(id, !dtf);
+  if (!dtf && Position(kWhiteEnhance) > cap) SetPosition(kWhiteEnhance, cap);
+  // The position counts half levels.
+  const int enhance = Position(kWhiteEnhance);
+  if (Window* box = Item(kWhiteEnhanceValue)) {
+    // Whole levels show as whole numbers, half levels with one decimal: 7 shows as 3.5.
+    box->SetText(optiondialog::FormatShortText(enhance % 2 == 0 ? "%.0f" : "%.1f", enhance / 2.0));
+  }
+  // The border needs as many levels of white enhance as its own.
+  for (int id : {kBorderTickFirst, kBorderTickFirst + 1, kBorderLabel, kBorder, kBorderValue}) {
+    Enable(id, !dtf && enhance >= 1);
+  }
+  Enable(kBorderTickFirst + 2, !dtf && enhance >= 2);
+  Enable(kBorderTickFirst + 3, !dtf && enhance >= 3);
+  const int borderCap = std::min(enhance, kBorderHighest);
+  if (!dtf && Position(kBorder) > borderCap) {
+    SetPosition(kBorder, borderCap);
+    ShowNumber(kBorderValue, Position(kBorder));
+  }
 }
 
 void SettingsDialog::RefreshValueBoxes(int id) {
-  for (const auto& [trackbar, box] : kValueBoxes) {
-    if (id == 0 || id == trackbar) ShowNumber(box, Position(trackbar));
+  for (const ValueBox& row : profile_.valueBoxes) {
+    if (id == 0 || id == row.trackbar) ShowNumber(row.box, Position(row.trackbar));
   }
 }
 

@@ -88,10 +88,25 @@ constexpr TrackbarRange kTrackbarRanges[] = {
     {kMagentaBalance, -5, 5}, {kYellowBalance, -5, 5}, {kBlackBalance, -5, 5},
 };
 
+constexpr ValueBox kValueBoxes[] = {
+    {kMask, kMaskValue},           {kInkVolume, kInkVolumeValue},
+    {kDoublePrint, kDoublePrintValue}, {kDivideSpan, kDivideSpanValue},
+    {kPauseSpan, kPauseSpanValue}, {kTolerance, kToleranceValue},
+    {kMinWhite, kMinWhiteValue},   {kChoke, kChokeValue},
+    {kSaturation, kSaturationValue}, {kBrightness, kBrightnessValue},
+    {kContrast, kContrastValue},   {kCyanBalance, kCyanBalanceValue},
+    {kMagentaBalance, kMagentaBalanceValue}, {kYellowBalance, kYellowBalanceValue},
+    {kBlackBalance, kBlackBalanceValue},
+};
+
+constexpr int kDtgOnlyByMethod[] = {kMaterialBlack};
+
 constexpr const char16_t* kPlatenNames[] = {u"24x34", u"24x24", u"18x22", u"16x18", u"14x16", u"10x12", u"7x8"};
 constexpr uint8_t kPlatenValues[] = {7, 5, 6, 1, 2, 3, 4};
 constexpr uint8_t kPlatenHeightValues[] = {0, 1, 2, 3, 4, 5, 6, 7, 18};
 constexpr uint8_t kInkValues[] = {2, 1, 0, 3};
+constexpr ResolutionKind kResolutionKinds[] = {ResolutionKind::k1200Pq, ResolutionKind::k1200Hq, ResolutionKind::k1200,
+                                               ResolutionKind::k900, ResolutionKind::k600};
 constexpr uint8_t kResolutionValues[] = {5, 4, 1, 2, 3};
 // byResolution 0 shows as 1200 x 600, which OK writes as 3.
 constexpr uint8_t kResolutionOffsets[] = {4, 2, 3, 4, 1, 0};
@@ -122,6 +137,14 @@ const SettingsDialogProfile& Vok8SettingsDialog() {
   static const SettingsDialogProfile profile{
       .resources = Vok8ResourceContext(),
       .build = vok8family::Vok8Build(),
+      .ids = {.methodLabel = kMethodLabel,
+              .methodDtg = kMethodDtg,
+              .methodDtf = kMethodDtf,
+              .colourInkLabel = 1095,
+              .inkVolumeValue = kInkVolumeValue,
+              .doublePrintLabel = 1097,
+              .doublePrintValue = kDoublePrintValue,
+              .highlightValue = kHighlightValue},
       .controlTexts = kControlTexts,
       .visibility = kVisibility,
       .trackbarRanges = kTrackbarRanges,
@@ -129,6 +152,14 @@ const SettingsDialogProfile& Vok8SettingsDialog() {
       .platenValues = kPlatenValues,
       .platenHeightValues = kPlatenHeightValues,
       .inkValues = kInkValues,
+      .valueBoxes = kValueBoxes,
+      // Two characters an item: "A " to "H " and, for DTF only, "A-".
+      .platenHeightItemLength = 2,
+      .platenHeightLastForDtfOnly = true,
+      .dtgOnlyByMethod = kDtgOnlyByMethod,
+      .dtgOnlyWithResolutions = {},
+      .dtfHighlightLimit = 9,
+      .resolutionKinds = kResolutionKinds,
       .resolutionValues = kResolutionValues,
       .resolutionOffsets = kResolutionOffsets,
       .customColours = kCustomColours,

@@ -18,6 +18,7 @@ constexpr ControlText kAddedTexts[] = {
 };
 
 constexpr TrackbarRange kAddedRanges[] = {{kOrangeBalance, -5, 5}, {kGreenBalance, -5, 5}};
+constexpr ValueBox kAddedValueBoxes[] = {{kOrangeBalance, kOrangeBalanceValue}, {kGreenBalance, kGreenBalanceValue}};
 
 constexpr uint8_t kColourInks = kShowColourOnly | kShowColourAndWhite;                 // 10
 constexpr uint8_t kExtraInks = kShowColourOnlyExtra | kShowColourAndWhiteExtra;        // 48
@@ -65,9 +66,11 @@ const SettingsDialogProfile& Vok8SPSettingsDialog() {
   static const std::vector<ControlText> texts = Joined(vok8.controlTexts, kAddedTexts);
   static const std::vector<TrackbarRange> ranges = Joined(vok8.trackbarRanges, kAddedRanges);
   static const std::vector<VisibilityPair> visibility = Visibility(vok8.visibility);
+  static const std::vector<ValueBox> valueBoxes = Joined(vok8.valueBoxes, kAddedValueBoxes);
   static const SettingsDialogProfile profile{
       .resources = Vok8SPResourceContext(),
       .build = vok8family::Vok8SPBuild(),
+      .ids = vok8.ids,
       .controlTexts = texts,
       .visibility = visibility,
       .trackbarRanges = ranges,
@@ -75,6 +78,13 @@ const SettingsDialogProfile& Vok8SPSettingsDialog() {
       .platenValues = vok8.platenValues,
       .platenHeightValues = vok8.platenHeightValues,
       .inkValues = vok8.inkValues,
+      .valueBoxes = valueBoxes,
+      .platenHeightItemLength = vok8.platenHeightItemLength,
+      .platenHeightLastForDtfOnly = vok8.platenHeightLastForDtfOnly,
+      .dtgOnlyByMethod = vok8.dtgOnlyByMethod,
+      .dtgOnlyWithResolutions = vok8.dtgOnlyWithResolutions,
+      .dtfHighlightLimit = vok8.dtfHighlightLimit,
+      .resolutionKinds = vok8.resolutionKinds,
       .resolutionValues = vok8.resolutionValues,
       .resolutionOffsets = vok8.resolutionOffsets,
       .customColours = vok8.customColours,

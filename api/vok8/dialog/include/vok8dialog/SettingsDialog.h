@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -40,7 +41,14 @@ class SettingsDialog : public ui::Dialog {
   std::u16string Text(int stringId) const;
   bool Checked(int id) const;
   void Check(int id, bool checked);
+  int ResolutionRadioCount() const;
   void CheckResolution(int offset);
+  // The offset of the build's radio of that kind, -1 when it has none; and the kind at an offset.
+  int ResolutionOffsetOf(ResolutionKind kind) const;
+  std::optional<ResolutionKind> KindAt(int offset) const;
+  // The "1200dpi x 1200dpi" radio, which keeps the remembered resolution offset.
+  int PlainResolutionId() const;
+  void EnableResolution(ResolutionKind kind, bool enabled);
   void Enable(int id, bool enabled);
   void EnableRange(int first, int last, bool enabled);
   void Show(int id, bool shown);
@@ -59,11 +67,17 @@ class SettingsDialog : public ui::Dialog {
 
   // Whether the build's record has the extra inks, and so the dialog their controls.
   bool HasExtraInks() const;
+  // Whether the build's record has the white enhance and its border, and the finishing fluid.
+  bool HasWhiteEnhance() const;
+  bool HasFinishingFluid() const;
+  bool IsRefreshingTrackbar(int id) const;
+  int HighlightLimit(bool dtf) const;
 
   void RefreshMethod();
   void RefreshInkAndResolution(uint8_t ink, bool dtf);
   void RefreshMinWhiteRange(uint8_t ink, bool dtf);
   void RefreshHighlightLimit(int id, bool dtf);
+  void RefreshWhiteEnhance(bool dtf);
   void RefreshValueBoxes(int id);
   void RefreshFigures(uint8_t ink, bool dtf);
 

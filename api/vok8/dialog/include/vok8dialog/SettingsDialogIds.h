@@ -31,8 +31,28 @@ inline constexpr int kOrangeBalance = 1082;
 inline constexpr int kOrangeBalanceValue = 1083;
 inline constexpr int kGreenBalance = 1085;
 inline constexpr int kGreenBalanceValue = 1086;
+// The Vok8e build's method group, its finishing fluid, its white enhance and the white/colour
+// border that goes with it.
+inline constexpr int kVok8eMethodLabel = 1283;
+inline constexpr int kVok8eMethodDtg = 1284;
+inline constexpr int kVok8eMethodDtf = 1285;
+inline constexpr int kFfVolume = 1091;
+inline constexpr int kFfVolumeValue = 1092;
+inline constexpr int kWhiteEnhanceLabel = 1062;
+inline constexpr int kWhiteEnhance = 1063;
+inline constexpr int kWhiteEnhanceValue = 1064;
+inline constexpr int kWhiteEnhanceTickZero = 1065;  // "0"; "2" to "12" are 1066 to 1068, 1096 to 1098
+inline constexpr int kBorderLabel = 1275;
+inline constexpr int kBorder = 1276;
+inline constexpr int kBorderValue = 1277;
+inline constexpr int kBorderTickFirst = 1279;  // "0"; "1" to "3" follow
+inline constexpr int kVok8eInkVolumeValue = 1290;
+inline constexpr int kVok8eDoublePrintValue = 1292;
+inline constexpr int kVok8eHighlightValue = 1295;
 inline constexpr int kResolutionLabel = 1013;  // also the refresh id of the resolution radios
-inline constexpr int kResolutionPq = 1014;     // radio offset 0; 1015 to 1018 follow
+inline constexpr int kResolutionFirst = 1014;  // radio offset 0; the build's others follow
+// The Vok8 build's five.
+inline constexpr int kResolutionPq = 1014;
 inline constexpr int kResolutionHq = 1015;
 inline constexpr int kResolutionPlain = 1016;  // keeps the remembered resolution offset
 inline constexpr int kResolution900 = 1017;

@@ -42,9 +42,37 @@ struct ControlText {
   int string;
 };
 
+// What each resolution radio button stands for; a build offers some of them.
+enum class ResolutionKind : uint8_t {
+  k1200Pq,  // 1200 x 1200 PQ
+  k1200Hq,  // 1200 x 1200 HQ
+  k1200,    // 1200 x 1200, which keeps the remembered resolution
+  k900,     // 1200 x 900
+  k600,     // 1200 x 600
+};
+
+// The controls whose ids differ between the builds' templates.
+struct RenumberedControls {
+  int methodLabel;  // also the refresh id of both method radios
+  int methodDtg;
+  int methodDtf;
+  int colourInkLabel;
+  int inkVolumeValue;
+  int doublePrintLabel;
+  int doublePrintValue;
+  int highlightValue;
+};
+
+// A trackbar and the box that shows its position.
+struct ValueBox {
+  int trackbar;
+  int box;
+};
+
 struct SettingsDialogProfile {
   const optiondialog::ResourceContext& resources;
   const vok8family::Build& build;
+  RenumberedControls ids;
   std::span<const ControlText> controlTexts;
   std::span<const VisibilityPair> visibility;
   // Set once at the start; the minimum whiteness is ranged by the refresh.
@@ -56,8 +84,20 @@ struct SettingsDialogProfile {
   std::span<const uint8_t> platenHeightValues;
   // byInk of the ink list's items.
   std::span<const uint8_t> inkValues;
-  // byResolution of each resolution radio, by offset from the first; and the offset shown for
-  // each byResolution.
+  // The trackbars with value boxes, which the refresh keeps showing their positions.
+  std::span<const ValueBox> valueBoxes;
+  // Characters of the platen height text per item after "Unspecified".
+  size_t platenHeightItemLength;
+  // The last height item is offered for DTF only: the method adds and removes it.
+  bool platenHeightLastForDtfOnly;
+  // Enabled only for DTG: by the method, and with the resolutions by the ink and the method.
+  std::span<const int> dtgOnlyByMethod;
+  std::span<const int> dtgOnlyWithResolutions;
+  // The highlight's limit of a DTF print.
+  int dtfHighlightLimit;
+  // What each resolution radio stands for and its byResolution, by offset from the first; and
+  // the offset shown for each byResolution.
+  std::span<const ResolutionKind> resolutionKinds;
   std::span<const uint8_t> resolutionValues;
   std::span<const uint8_t> resolutionOffsets;
   // The colour chooser's custom colours when the library starts, as 0x00BBGGRR.
