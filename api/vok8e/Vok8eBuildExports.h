@@ -1,6 +1,6 @@
 // What the family's export sources need to know of the Vok8e build: its public header, its C
-// prefix and its traits (record, image-processing records, profile, model library, status
-// query, job information, editor rules and log variant). The family's export sources are compiled
+// prefix and its traits (record, image-processing records, profile, dialog profile, model
+// library, status query, job information, editor rules and log variant). The family's export sources are compiled
 // into libVok8eApi.so with this header.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "Vok8eApi.h"
 #include "access/ModelMask.h"
 #include "frame/LibraryAttach.h"
+#include "vok8dialog/Vok8eSettingsDialog.h"
 #include "vok8family/FamilyEditor.h"
 #include "vok8family/JobInformation.h"
 #include "vok8family/Vok8eOptions.h"
@@ -27,6 +28,7 @@ struct ThisBuild {
   using Params = Vok8eImgParams;
   using OpenEntry = Vok8eOpenZkImgProcessParamEntry;
   static const Build& Profile() { return Vok8eBuild(); }
+  static const vok8dialog::SettingsDialogProfile& Dialog() { return vok8dialog::Vok8eSettingsDialog(); }
   static apiframe::ModelLibrary& Library() { return apiframe::HeldModelLibrary(); }
   static const printerquery::StatusQueryProfile& StatusQuery() { return Vok8eStatusQueryProfile(); }
   static const JobInfoBuild& JobInformation() { return Vok8eJobInfoBuild(); }

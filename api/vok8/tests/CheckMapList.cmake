@@ -1,5 +1,7 @@
-# Checks that a linker version script lists as global exactly the given export names.
-# Usage: cmake -DVERSION_SCRIPT=<map> -DNAMES=<name;name;...> -P CheckMapList.cmake
+# Checks that a linker version script lists as global exactly the given export names. The names
+# are numbered from 1 in the order given, which must be alphabetical; NUMBERED pairs check a
+# number ("28=Vok8SPProcessImage_RGBA_SP").
+# Usage: cmake -DVERSION_SCRIPT=<map> -DNAMES=<name;name;...> [-DNUMBERED=<n=name;...>] -P CheckMapList.cmake
 file(STRINGS ${VERSION_SCRIPT} lines REGEX "^[ \t]*[A-Za-z_][A-Za-z_0-9]*;[ \t]*$")
 set(listed "")
 foreach(line ${lines})
@@ -10,6 +12,19 @@ endforeach()
 list(SORT listed)
 set(expected ${NAMES})
 list(SORT expected)
+if(NOT expected STREQUAL NAMES)
+  message(FATAL_ERROR "${VERSION_SCRIPT}: the list is not in alphabetical order: [${NAMES}]")
+endif()
+foreach(pair ${NUMBERED})
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 number)
+  list(GET pair 1 name)
+  math(EXPR index "${number} - 1")
+  list(GET NAMES ${index} at)
+  if(NOT at STREQUAL name)
+    message(FATAL_ERROR "${VERSION_SCRIPT}: number ${number} is ${at}, not ${name}")
+  endif()
+endforeach()
 if(NOT listed STREQUAL expected)
   set(missing ${expected})
   list(REMOVE_ITEM missing ${listed})

@@ -332,6 +332,26 @@ typedef int32_t (*Vok8eEnumPrintersCallback)(const char16_t* printerName);
 VOK8E_API int32_t Vok8eCheckStatus(void);
 /* 0 when the record passes the option check, else its first VOK8E_E_OPTION_ code. */
 VOK8E_API int32_t Vok8eCheckOption(Vok8ePrintOption option);
+
+/* The two figures the print-settings dialog shows: the print time in hundredths (125: 1.25 times
+ * as long) and the whiteness in percent. The record's first VOK8E_E_OPTION_ code when it fails
+ * the option check, with nothing written; else 0, with the figures written into the outputs that
+ * are not null. */
+VOK8E_API int32_t Vok8eCalcOption(Vok8ePrintOption option, int32_t* printTime, int32_t* whiteness);
+
+/* The print-settings dialog with the finishing fluid and the white enhance: shows the record in a
+ * modal dialog owned by `owner` (null, or a window handle the library's dialog layer gave out in
+ * this process) and writes the edited values into it when the user presses OK; the file name, job
+ * name, transfer file and reserved words are never changed. Returns 1 after OK and 0 after
+ * Cancel; the record's first VOK8E_E_OPTION_ code when it fails the option check;
+ * VOK8E_E_CONFIG_NOT_WINDOW for any other owner; VOK8E_E_CONFIG_FAILED for a null record, a call
+ * from a thread other than the one that started the library's windows, a process with no display,
+ * a call while another of its dialogs is open, or a failure while the dialog ran. No window is
+ * shown in those cases. With bit 18 of uiReserved1 set the method is fixed to DTG: byPrintMethod
+ * becomes 0 also after Cancel. */
+#define VOK8E_E_CONFIG_NOT_WINDOW (-1201)
+#define VOK8E_E_CONFIG_FAILED (-1202)
+VOK8E_API int32_t Vok8eConfigOption(void* owner, Vok8ePrintOption* option);
 /* Calls back for each Vok-8e printer on a network, local or file-output port; 0 after the last,
  * else a code of -1301 to -1304. */
 VOK8E_API int32_t Vok8eEnumPrinters(Vok8eEnumPrintersCallback callback);

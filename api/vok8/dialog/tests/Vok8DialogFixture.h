@@ -62,10 +62,17 @@ class Vok8DialogTest : public testing::Test {
     ASSERT_TRUE(platform::Registry().SetDword(kVok8ToolsKey, name, value));
   }
 
-  // Calls the export on `record`; `script` runs inside the dialog. The result is the export's.
+  // Calls the export on `record`; `script` runs inside the dialog. The result is the export's; a
+  // dialog that never opened (a record the option check refuses) fails the test.
   int32_t Run(Vok8PrintOption& record, const std::function<void(Driver&)>& script, void* owner = nullptr) {
-    driver.OnModal(kTemplateId, script);
-    return Vok8ConfigOption(owner, &record);
+    bool opened = false;
+    driver.OnModal(kTemplateId, [&](Driver& d) {
+      opened = true;
+      script(d);
+    });
+    const int32_t result = Vok8ConfigOption(owner, &record);
+    EXPECT_TRUE(opened) << "the dialog did not open: " << result;
+    return result;
   }
 
   static ui::Trackbar& Bar(Driver& d, int id) { return *d.Current().ItemAs<ui::Trackbar>(id); }

@@ -55,6 +55,7 @@ typedef int32_t (*sp_check_option_function)(Vok8SPPrintOption);
 typedef int32_t (*sp_config_option_function)(void*, Vok8SPPrintOption*);
 typedef int32_t (*sp_open_function)(ApiJobHandle**, const char16_t*, Vok8SPPrintOption);
 typedef int32_t (*e_check_option_function)(Vok8ePrintOption);
+typedef int32_t (*e_config_option_function)(void*, Vok8ePrintOption*);
 typedef int32_t (*e_open_function)(ApiJobHandle**, const char16_t*, Vok8ePrintOption);
 
 static char prefix[64] = "Vok8";
@@ -171,7 +172,12 @@ static void config_option(uint32_t copies) {
   char name[96];
   void* f = entry("ConfigOption", name, sizeof name);
   int32_t code;
-  if (extra_colour_build()) {
+  if (finishing_build()) {
+    Vok8ePrintOption option = default_e_option(copies);
+    strcpy(option.szJobName, "dlopen");
+    code = ((e_config_option_function)f)(NULL, &option);
+    printf("%s %d copies %u job %s\n", name, (int)code, (unsigned)option.uiCopies, option.szJobName);
+  } else if (extra_colour_build()) {
     Vok8SPPrintOption option = default_sp_option(copies);
     strcpy(option.szJobName, "dlopen");
     code = ((sp_config_option_function)f)(NULL, &option);

@@ -43,9 +43,17 @@ class Vok8SPDialogTest : public testing::Test {
   platform::TestConfigDirectory config;
   Driver driver;
 
+  // Calls the export on `record`; `script` runs inside the dialog. The result is the export's; a
+  // dialog that never opened (a record the option check refuses) fails the test.
   int32_t Run(Vok8SPPrintOption& record, const std::function<void(Driver&)>& script, void* owner = nullptr) {
-    driver.OnModal(kTemplateId, script);
-    return Vok8SPConfigOption(owner, &record);
+    bool opened = false;
+    driver.OnModal(kTemplateId, [&](Driver& d) {
+      opened = true;
+      script(d);
+    });
+    const int32_t result = Vok8SPConfigOption(owner, &record);
+    EXPECT_TRUE(opened) << "the dialog did not open: " << result;
+    return result;
   }
 };
 
