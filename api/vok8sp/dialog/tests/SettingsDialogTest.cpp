@@ -169,7 +169,7 @@ TEST_F(Vok8SPSettingsDialogTest, LanguageFromTheBuildsToolsKeyWithTheFamilysTurk
   const std::pair<uint32_t, const char16_t*> cases[] = {{1055, u"%350"}, {1046, u"350%"}};
   for (const auto& [language, whiteness] : cases) {
     SCOPED_TRACE(language);
-    ASSERT_TRUE(platform::Registry().SetDword("SOFTWARE\\Quorvel\\Vok-8 SP Tools", "SetupLangID", language));
+    SetToolsDword("SetupLangID", language);
     Vok8SPPrintOption record = SpRecord(kDtg, kBoth, 1);
     record.byHighlight = 4;
     Run(record, [&, whiteness = whiteness](Driver& d) {
