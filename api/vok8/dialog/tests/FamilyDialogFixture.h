@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Registry.h"
 #include "platform/TestConfigDirectory.h"
 #include "ui/Controls.h"
 #include "ui/test/Driver.h"
 #include "vok8dialog/SettingsDialogIds.h"
+#include "vok8dialog/SettingsDialogProfile.h"
 
 namespace vok8dialog::test {
 
@@ -33,6 +38,41 @@ T Field(T value) {
 inline std::u16string Number(int value) {
   const std::string text = std::to_string(value);
   return std::u16string(text.begin(), text.end());
+}
+
+// Controls first..last under one visibility mask: 1 black only, 2 colour only, 4 white only, 8
+// colour and white, 16 and 32 colour only and colour and white with the extra inks on.
+struct Shown {
+  int first, last;
+  uint8_t inks;
+};
+
+// Each control of the rows with its mask, in order.
+inline std::vector<std::pair<int, int>> Expanded(std::span<const Shown> rows) {
+  std::vector<std::pair<int, int>> expanded;
+  for (const Shown& row : rows) {
+    for (int id = row.first; id <= row.last; ++id) expanded.emplace_back(id, row.inks);
+  }
+  return expanded;
+}
+
+// The pairs of a dialog's visibility table before the row that ends it.
+inline std::vector<std::pair<int, int>> TableRows(std::span<const VisibilityPair> table) {
+  std::vector<std::pair<int, int>> rows;
+  for (const VisibilityPair& pair : table) {
+    if (pair.id == -1) break;
+    rows.emplace_back(pair.id, pair.inks);
+  }
+  return rows;
+}
+
+// Each control of the rows is shown exactly when its mask has one of `bits`. The minimum
+// whiteness's tick labels, which also follow its range, are left out.
+inline void ExpectShownFor(Driver& d, std::span<const Shown> rows, uint8_t bits) {
+  for (const auto& [id, inks] : Expanded(rows)) {
+    if (id >= kMinWhiteTickFirst && id <= kMinWhiteTickLast) continue;
+    EXPECT_EQ(d.Visible(id), (inks & bits) != 0) << "control " << id;
+  }
 }
 
 template <class Record, int32_t (*ConfigOption)(void*, Record*), const char* ToolsKey>
@@ -57,6 +97,32 @@ class FamilyDialogTest : public testing::Test {
     const int32_t result = ConfigOption(owner, &record);
     EXPECT_TRUE(opened) << "the dialog did not open: " << result;
     return result;
+  }
+
+  // Default then Cancel leaves `record` as it was; Default then OK writes the build's Default
+  // record into it, all but the job name, which the dialog never writes. `onDefault` runs after
+  // the first Default click.
+  void ExpectDefaultWrittenOnlyByOk(Record& record, const Record& defaults,
+                                    const std::function<void(Driver&)>& onDefault = [](Driver&) {}) {
+    const Record before = record;
+    EXPECT_EQ(Run(record,
+                  [&](Driver& d) {
+                    d.Click(kDefault);
+                    onDefault(d);
+                    d.Click(kCancel);
+                  }),
+              0);
+    EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
+
+    EXPECT_EQ(Run(record,
+                  [](Driver& d) {
+                    d.Click(kDefault);
+                    d.Click(kOk);
+                  }),
+              1);
+    Record expected = defaults;
+    std::memcpy(expected.szJobName, record.szJobName, sizeof expected.szJobName);
+    EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0);
   }
 
   static ui::Trackbar& Bar(Driver& d, int id) { return *d.Current().ItemAs<ui::Trackbar>(id); }

@@ -309,26 +309,10 @@ TEST_F(Vok8SettingsDialogTest, DefaultThenCancelKeepsTheRecordAndDefaultThenOkWr
   record.bTransColor = 1;
   record.colorTrans = 0x123456;
   record.iCyanBalance = -3;
-  const Vok8PrintOption before = record;
-  EXPECT_EQ(Run(record,
-                [](Driver& d) {
-                  d.Click(kDefault);
-                  EXPECT_TRUE(d.Checked(kMethodDtg));
-                  EXPECT_EQ(d.Selection(kInkList), 0);
-                  d.Click(kCancel);
-                }),
-            0);
-  EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
-
-  EXPECT_EQ(Run(record, [](Driver& d) {
-              d.Click(kDefault);
-              d.Click(kOk);
-            }),
-            1);
-  // Everything but the fields the dialog never writes is the Default record.
-  Vok8PrintOption expected = vok8family::Vok8DefaultPrintOption();
-  std::memcpy(expected.szJobName, record.szJobName, sizeof expected.szJobName);
-  EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0);
+  ExpectDefaultWrittenOnlyByOk(record, vok8family::Vok8DefaultPrintOption(), [](Driver& d) {
+    EXPECT_TRUE(d.Checked(kMethodDtg));
+    EXPECT_EQ(d.Selection(kInkList), 0);
+  });
   EXPECT_EQ(Vok8CheckOption(record), 0);
 }
 

@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "Vok8DialogFixture.h"
+#include "vok8dialog/Vok8SettingsDialog.h"
 
 namespace vok8dialog::test {
 namespace {
-
-// Controls first..last under one mask: 1 black only, 2 colour only, 4 white only, 8 colour and
-// white.
-struct Shown {
-  int first, last;
-  uint8_t inks;
-};
 
 const Shown kVisibility[] = {
     {1099, 1100, 12},                                              // white ink version
@@ -46,6 +40,12 @@ const int kAlwaysShown[] = {1007, 1008, 1090, 1091, 1092, 1073, 1074, 1009, 1069
 // The ink list's items and their masks' bits.
 const std::pair<uint8_t, uint8_t> kInkOfItem[] = {{kBoth, 8}, {kWhite, 4}, {kColour, 2}, {kBlack, 1}};
 
+TEST(Vok8VisibilityTable, IsTheDocumentedTable) {
+  EXPECT_EQ(TableRows(Vok8SettingsDialog().visibility), Expanded(kVisibility));
+  EXPECT_EQ(TableRows(Vok8SettingsDialog().visibility).size(), 134u);
+  EXPECT_EQ(Vok8SettingsDialog().visibility.back().id, -1);
+}
+
 class Vok8VisibilityTest : public Vok8DialogTest {};
 
 TEST_F(Vok8VisibilityTest, ShownAndEnabledByInkMethodAndResolution) {
@@ -60,13 +60,7 @@ TEST_F(Vok8VisibilityTest, ShownAndEnabledByInkMethodAndResolution) {
           if (dtf) d.Click(kMethodDtf);
           d.Select(kInkList, item);
           if (d.Enabled(kResolutionPq + radio)) d.Click(kResolutionPq + radio);
-          for (const Shown& row : kVisibility) {
-            // The minimum-whiteness tick labels also follow the range; the others only the ink.
-            for (int id = row.first; id <= row.last; ++id) {
-              if (id >= 1114 && id <= 1120) continue;
-              EXPECT_EQ(d.Visible(id), (row.inks & bit) != 0) << id;
-            }
-          }
+          ExpectShownFor(d, kVisibility, bit);
           for (int id : kAlwaysShown) EXPECT_TRUE(d.Visible(id)) << id;
           EXPECT_FALSE(d.Visible(kTransLayer));
 

@@ -239,24 +239,8 @@ TEST_F(Vok8eSettingsDialogTest, DefaultThenCancelKeepsTheRecordAndDefaultThenOkW
   record.byWhiteEnhance = 4;
   record.byWhiteEnhanceNonBleed = 1;
   record.uiCopies = 7;
-  const Vok8ePrintOption before = record;
-  EXPECT_EQ(Run(record,
-                [](Driver& d) {
-                  d.Click(kDefault);
-                  EXPECT_EQ(Bar(d, kFfVolume).GetPos(), 2);
-                  d.Click(kCancel);
-                }),
-            0);
-  EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
-
-  EXPECT_EQ(Run(record, [](Driver& d) {
-              d.Click(kDefault);
-              d.Click(kOk);
-            }),
-            1);
-  Vok8ePrintOption expected = vok8family::Vok8eDefaultPrintOption();
-  std::memcpy(expected.szJobName, record.szJobName, sizeof expected.szJobName);
-  EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0);
+  ExpectDefaultWrittenOnlyByOk(record, vok8family::Vok8eDefaultPrintOption(),
+                               [](Driver& d) { EXPECT_EQ(Bar(d, kFfVolume).GetPos(), 2); });
   EXPECT_EQ(record.byFFVolume, 2);
   EXPECT_EQ(Vok8eCheckOption(record), 0);
 }

@@ -1,4 +1,5 @@
-// The Vok8e dialog's visibility table, written out from the model's documentation, and what the
+// The Vok8e dialog's visibility table, written out from the model's documentation (the mode rows
+// keep the extra-colour build's masks 56 and 40, which act as 8 here), and what the
 // dialog shows for each ink.
 #include <gtest/gtest.h>
 
@@ -10,13 +11,6 @@
 
 namespace vok8dialog::test {
 namespace {
-
-// Controls first..last under one mask: 1 black only, 2 colour only, 4 white only, 8 colour and
-// white; the mode rows keep the extra-colour build's masks 56 and 40, which act as 8 here.
-struct Shown {
-  int first, last;
-  uint8_t inks;
-};
 
 const Shown kRows[] = {
     {1289, 1289, 11}, {1019, 1019, 11}, {1039, 1039, 11}, {1028, 1037, 11}, {1290, 1290, 11},  // colour ink
@@ -36,22 +30,10 @@ const Shown kRows[] = {
     {1154, 1164, 11}, {1165, 1173, 10}, {1174, 1176, 11},                                      // balances
 };
 
-std::vector<std::pair<int, int>> Expanded() {
-  std::vector<std::pair<int, int>> rows;
-  for (const Shown& row : kRows) {
-    for (int id = row.first; id <= row.last; ++id) rows.emplace_back(id, row.inks);
-  }
-  return rows;
-}
-
 TEST(Vok8eVisibilityTable, IsTheVok8TableRenumberedWithTheWhiteEnhanceAndBorderRows) {
-  std::vector<std::pair<int, int>> actual;
-  for (const VisibilityPair& pair : Vok8eSettingsDialog().visibility) {
-    if (pair.id == -1) break;
-    actual.emplace_back(pair.id, pair.inks);
-  }
+  const auto actual = TableRows(Vok8eSettingsDialog().visibility);
   EXPECT_EQ(actual.size(), 149u);
-  EXPECT_EQ(actual, Expanded());
+  EXPECT_EQ(actual, Expanded(kRows));
   EXPECT_EQ(Vok8eSettingsDialog().visibility.back().id, -1);
 }
 
@@ -67,11 +49,7 @@ TEST_F(Vok8eVisibilityTest, ShownByInkWithTheFinishingFluidAlways) {
     Vok8ePrintOption record = ERecord(kDtg, kBoth);
     Run(record, [&](Driver& d) {
       d.Select(kInkList, item);
-      for (const auto& [id, inks] : Expanded()) {
-        // The minimum whiteness's tick labels show only for the values in its range.
-        if (id >= kMinWhiteTickFirst && id <= kMinWhiteTickLast) continue;
-        EXPECT_EQ(d.Visible(id), (inks & kItems[item].bit) != 0) << "control " << id;
-      }
+      ExpectShownFor(d, kRows, kItems[item].bit);
       for (int id : {1087, 1088, 1089, 1090, 1095, kFfVolume, kFfVolumeValue}) EXPECT_TRUE(d.Visible(id)) << id;
       d.Click(kCancel);
     });

@@ -121,24 +121,8 @@ TEST_F(Vok8SPSettingsDialogTest, DefaultThenCancelKeepsTheRecordAndDefaultThenOk
   record.iOrangeBalance = 3;
   record.iGreenBalance = -2;
   record.uiCopies = 7;
-  const Vok8SPPrintOption before = record;
-  EXPECT_EQ(Run(record,
-                [](Driver& d) {
-                  d.Click(kDefault);
-                  EXPECT_TRUE(d.Checked(kExtraColour));
-                  d.Click(kCancel);
-                }),
-            0);
-  EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
-
-  EXPECT_EQ(Run(record, [](Driver& d) {
-              d.Click(kDefault);
-              d.Click(kOk);
-            }),
-            1);
-  Vok8SPPrintOption expected = vok8family::Vok8SPDefaultPrintOption();
-  std::memcpy(expected.szJobName, record.szJobName, sizeof expected.szJobName);
-  EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0);
+  ExpectDefaultWrittenOnlyByOk(record, vok8family::Vok8SPDefaultPrintOption(),
+                               [](Driver& d) { EXPECT_TRUE(d.Checked(kExtraColour)); });
   EXPECT_EQ(record.byExtraColor, 1);
   EXPECT_EQ(Vok8SPCheckOption(record), 0);
 }

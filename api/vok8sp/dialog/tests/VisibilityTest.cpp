@@ -11,13 +11,6 @@
 namespace vok8dialog::test {
 namespace {
 
-// Controls first..last under one mask: 1 black only, 2 colour only, 4 white only, 8 colour and
-// white, 16 colour only with the extra inks on, 32 colour and white with the extra inks on.
-struct Shown {
-  int first, last;
-  uint8_t inks;
-};
-
 const Shown kRows[] = {
     {1075, 1075, 10},                                                                          // extra inks
     {1099, 1100, 12},                                                                          // white ink version
@@ -37,22 +30,10 @@ const Shown kRows[] = {
     {1081, 1086, 48},                                                                          // orange, green
 };
 
-std::vector<std::pair<int, int>> Expanded() {
-  std::vector<std::pair<int, int>> rows;
-  for (const Shown& row : kRows) {
-    for (int id = row.first; id <= row.last; ++id) rows.emplace_back(id, row.inks);
-  }
-  return rows;
-}
-
 TEST(Vok8SPVisibilityTable, IsTheVok8TableWithTheExtraInksRows) {
-  std::vector<std::pair<int, int>> actual;
-  for (const VisibilityPair& pair : Vok8SPSettingsDialog().visibility) {
-    if (pair.id == -1) break;
-    actual.emplace_back(pair.id, pair.inks);
-  }
+  const auto actual = TableRows(Vok8SPSettingsDialog().visibility);
   EXPECT_EQ(actual.size(), 146u);
-  EXPECT_EQ(actual, Expanded());
+  EXPECT_EQ(actual, Expanded(kRows));
   EXPECT_EQ(Vok8SPSettingsDialog().visibility.back().id, -1);
 }
 
@@ -71,11 +52,7 @@ TEST_F(Vok8SPVisibilityTest, ShownByInkAndTheExtraInksSwitch) {
       Run(record, [&](Driver& d) {
         d.Select(kInkList, item);
         const uint8_t bits = static_cast<uint8_t>(items.bit | (extra ? items.extraBit : 0));
-        for (const auto& [id, inks] : Expanded()) {
-          // The minimum whiteness's tick labels show only for the values in its range.
-          if (id >= kMinWhiteTickFirst && id <= kMinWhiteTickLast) continue;
-          EXPECT_EQ(d.Visible(id), (inks & bits) != 0) << "control " << id;
-        }
+        ExpectShownFor(d, kRows, bits);
         d.Click(kCancel);
       });
     }
