@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -73,6 +76,23 @@ inline void ExpectShownFor(Driver& d, std::span<const Shown> rows, uint8_t bits)
     if (id >= kMinWhiteTickFirst && id <= kMinWhiteTickLast) continue;
     EXPECT_EQ(d.Visible(id), (inks & bits) != 0) << "control " << id;
   }
+}
+
+// Saves a screenshot of the dialog as `name` (into $DUVIDU_SCREENSHOT_DIR, default
+// build/screenshots) and expects the template's 505 x `height` dialog units in the dialog's font,
+// with more than one colour in it.
+inline void SaveScreenshot(Driver& d, const std::string& name, int height) {
+  const auto path = Driver::Screenshot(d.Current(), name);
+  const QImage image(QString::fromStdString(path.string()));
+  ASSERT_FALSE(image.isNull());
+  const ui::Rect client = d.Current().MapDialogRect({0, 0, 505, height});
+  EXPECT_EQ(image.width(), client.right - client.left);
+  EXPECT_EQ(image.height(), client.bottom - client.top);
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height() && colours.size() < 2; y += 7) {
+    for (int x = 0; x < image.width() && colours.size() < 2; x += 7) colours.insert(image.pixel(x, y));
+  }
+  EXPECT_GT(colours.size(), 1u);
 }
 
 template <class Record, int32_t (*ConfigOption)(void*, Record*), const char* ToolsKey>

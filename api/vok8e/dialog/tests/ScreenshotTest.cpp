@@ -2,8 +2,6 @@
 // white, and DTF. Written into $DUVIDU_SCREENSHOT_DIR (default build/screenshots).
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include "Vok8eDialogFixture.h"
 
 namespace vok8dialog::test {
@@ -21,13 +19,7 @@ TEST_F(Vok8eDialogScreenshot, DtgColourAndWhiteAndDtf) {
     record.byWhiteEnhance = 3;
     record.byWhiteEnhanceNonBleed = 1;
     const int32_t result = Run(record, [&](Driver& d) {
-      const auto path = Driver::Screenshot(d.Current(), shot.name);
-      const QImage image(QString::fromStdString(path.string()));
-      ASSERT_FALSE(image.isNull());
-      // The template's 505 x 536 dialog units in the dialog's font.
-      const ui::Rect client = d.Current().MapDialogRect({0, 0, 505, 536});
-      EXPECT_EQ(image.width(), client.right - client.left);
-      EXPECT_EQ(image.height(), client.bottom - client.top);
+      SaveScreenshot(d, shot.name, 536);
       d.Click(kCancel);
     });
     EXPECT_EQ(result, 0);
